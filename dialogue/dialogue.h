@@ -1,0 +1,23 @@
+// The phases of one run and the driver that repeats them.
+#ifndef DIALOGUE_DIALOGUE_H
+#define DIALOGUE_DIALOGUE_H
+
+#include <fstream>
+
+// The last answer to the fifth-team offer; 'n' when no offer was made.
+extern char response;
+
+// Writes the introduction and the three-column list of all 30 teams.
+void initialize();
+
+// Runs the selection dialogue, storing picks in teament[1..5]; false when
+// the console input ended (or output failed) before it was complete.
+bool calculate(short *teament);
+
+// Writes the chosen teams' names, the fifth only when response is 'y'.
+void output(short *teament);
+
+// Runs one run after another until the user declines; the exit status.
+int teampick(std::ifstream &instream);
+
+#endif

@@ -1,0 +1,36 @@
+// The run loop: load, introduce, select, summarise, and ask to run again.
+#include <cstdio>
+#include <cstring>
+
+#include "console.h"
+#include "dialogue.h"
+#include "readdata.h"
+
+// The exit status: 0, or 1 with a message when the output could not be
+// written (a user cannot answer questions they were never shown).
+static int finish() {
+  conout->flush();
+  if (!writeerr && conout->fail()) writeerr = -1;
+  if (!writeerr) return 0;
+  std::fprintf(stderr, "teampick: cannot write output: %s\n",
+               writeerr > 0 ? std::strerror(writeerr) : "write error");
+  return 1;
+}
+
+int teampick(std::ifstream &instream) {
+  // Picks are always written before they are read in the same run; the
+  // zeros only keep a sanitizer from seeing an unset array.
+  short teament[6] = {0, 0, 0, 0, 0, 0};
+  char again = 'y';
+  while (again == 'y') {
+    readdata(instream);
+    initialize();
+    if (!calculate(teament)) return finish();
+    output(teament);
+    lineend();
+    if (!ask("Run Again? (y or n) ", "Please answer (y or n) ", again))
+      return finish();
+    lineend();
+  }
+  return finish();
+}

@@ -1,0 +1,10 @@
+// POSIX console set-up.
+#include <csignal>
+
+#include "platform.h"
+
+void platforminit() {
+  // A closed pipe must come back as a failed write, which the program
+  // reports, instead of a silent kill by SIGPIPE.
+  std::signal(SIGPIPE, SIG_IGN);
+}
