@@ -1,0 +1,39 @@
+// Exact search for the largest sets of teams no two of which meet.
+#ifndef TEAMPLAN_MIS_H
+#define TEAMPLAN_MIS_H
+
+#include <cstdint>
+#include <vector>
+
+// A league's conflict graph over teams 0..n-1: bit u of row v is set when
+// v and u meet. Kept symmetric by addedge.
+struct graph {
+  int n = 0;                  // number of teams
+  int words = 0;              // 64-bit words per row
+  std::vector<uint64_t> bits; // n rows of `words` words
+};
+
+// An empty graph of n teams.
+graph makegraph(int n);
+
+// Records that a and b meet (both rows); a == b is ignored.
+void addedge(graph &g, int a, int b);
+
+// True when a and b meet.
+bool meets(const graph &g, int a, int b);
+
+// The result of findbest.
+struct bestsets {
+  int size = 0;                       // largest size of a set
+  unsigned long long count = 0;       // how many sets have that size
+  std::vector<std::vector<int>> sets; // the first `limit` of them
+};
+
+// Finds the largest size of a set of mutually non-meeting teams that holds
+// every team in `with` (which must not meet each other), counts every set
+// of that size, and keeps the first `limit` sets in lexicographic order of
+// their ascending team lists.
+bestsets findbest(const graph &g, const std::vector<int> &with,
+                  std::size_t limit);
+
+#endif
