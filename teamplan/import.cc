@@ -241,6 +241,11 @@ static int findcolumns(const std::vector<csvfield> &header,
       if (f.index < 0)
         return usage(file + ": no column named " + inquotes(v) +
                      " in the first row (" + cols + ")");
+      if (f.second >= 0)
+        return usage(file + ": columns " + std::to_string(f.index + 1) +
+                     " and " + std::to_string(f.second + 1) +
+                     " are both named " + inquotes(v) + "; give " + opt +
+                     " as a number");
     } else {
       f = teamcolumn(header, k == 1);
       if (f.index < 0) continue;
@@ -437,24 +442,30 @@ static void listorder(const std::string &text, const std::string &list,
     byword.emplace(s.teams[i].word, static_cast<int>(i));
   std::vector<bool> listed(s.teams.size(), false);
   std::unordered_map<std::string, std::pair<int, std::string>> seen;
+  // The names and their lines; lines end with LF, CR LF or CR.
+  std::vector<std::pair<int, std::string>> names;
   std::size_t i = text.compare(0, 3, "\xef\xbb\xbf") == 0 ? 3 : 0;
-  std::size_t names = 0;
   for (int line = 1; i <= text.size(); line++) {
     std::size_t j = text.find_first_of("\r\n", i);
     if (j == std::string::npos) j = text.size();
     std::string t = trimname(text.substr(i, j - i));
     i = j + (text.compare(j, 2, "\r\n") == 0 ? 2 : 1);
     if (t.empty()) continue;
-    std::string where = at(list, line);
-    int b = badbyte(t);
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(b & 0xff));
-    if (++names > maxteams) {
-      fault(nerr, where,
+    if (names.size() == maxteams) {
+      fault(nerr, at(list, line),
             "more than " + num(maxteams) +
                 " teams listed; teamplan handles at most " + num(maxteams));
       return;
     }
+    names.emplace_back(line, t);
+  }
+  for (const auto &entry : names) {
+    int line = entry.first;
+    const std::string &t = entry.second;
+    std::string where = at(list, line);
+    int b = badbyte(t);
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(b & 0xff));
     if (t.size() > maxname) {
       fault(nerr, where, "name longer than " + num(maxname) + " bytes");
       continue;
@@ -651,12 +662,6 @@ int runimport(int argc, char **argv) {
   std::string pnum = infolder(o.dir, "numbers.dat");
   std::string pteam = infolder(o.dir, "teams.dat");
   int nerr = 0;
-  if (!o.force)
-    for (const std::string *p : {&pnum, &pteam})
-      if (std::filesystem::exists(std::filesystem::symlink_status(*p, ec)))
-        fault(nerr, "teamplan import",
-              *p + " already exists; pass --force to replace it");
-  if (nerr > 0) return 1;
 
   std::string list, err;
   if (!o.teams.empty() && !readsmall(o.teams, list, maxlist, err)) {
@@ -705,6 +710,11 @@ int runimport(int argc, char **argv) {
     });
   }
   checkcounts(s, file, nerr);
+  if (!o.force)
+    for (const std::string *p : {&pnum, &pteam})
+      if (std::filesystem::exists(std::filesystem::symlink_status(*p, ec)))
+        fault(nerr, "teamplan import",
+              *p + " already exists; pass --force to replace it");
   if (nerr > 0) {
     std::fprintf(stderr, "teamplan import: %d error%s; nothing written\n", nerr,
                  nerr == 1 ? "" : "s");
