@@ -119,7 +119,7 @@ static std::string at(const std::string &file, int line, int column = 0) {
   return column > 0 ? s + ":" + std::to_string(column) : s;
 }
 
-static std::string num(unsigned long n) {
+static std::string num(unsigned long long n) {
   return std::to_string(n);
 }
 
@@ -612,26 +612,25 @@ static int writefiles(const std::string &numbers, const std::string &teams,
 static int summary(const season &s, std::size_t n, const std::string &file,
                    const std::string &dir, const std::string &pnum,
                    const std::string &pteam) {
-  unsigned long pairs = n * (n - 1) / 2;
-  unsigned long meet = s.pairs.size();
-  std::printf("Read %lu game%s between %zu teams from %s.\n", s.games,
-              s.games == 1 ? "" : "s", n, file.c_str());
-  std::printf("Pairs of teams: %lu; %lu meet, %lu never meet.\n", pairs, meet,
-              pairs - meet);
-  std::printf("Wrote %s and %s.\n", pnum.c_str(), pteam.c_str());
+  std::size_t pairs = n * (n - 1) / 2, meet = s.pairs.size();
   std::string arg = dir == "." ? "" : " " + shellword(dir);
+  std::string text = "Read " + num(s.games) +
+                     (s.games == 1 ? " game" : " games") + " between " +
+                     num(n) + " teams from " + file + ".\n" +
+                     "Pairs of teams: " + num(pairs) + "; " + num(meet) +
+                     " meet, " + num(pairs - meet) + " never meet.\n" +
+                     "Wrote " + pnum + " and " + pteam + ".\n";
   if (n == 30) {
-    std::printf("Next: check them with 'teamplan check%s', then run teampick "
-                "in %s.\n",
-                arg.c_str(), dir == "." ? "this folder" : dir.c_str());
+    text += "Next: check them with 'teamplan check" + arg +
+            "', then run teampick in " + (dir == "." ? "this folder" : dir) +
+            ".\n";
   } else {
-    std::printf("Note: teampick itself reads exactly 30 teams, so with %zu "
-                "teams only teamplan can use these files.\n",
-                n);
-    std::printf("Next: check them with 'teamplan check%s', then plan with "
-                "'teamplan best%s'.\n",
-                arg.c_str(), arg.c_str());
+    text += "Note: teampick itself reads exactly 30 teams, so with " + num(n) +
+            " teams only teamplan can use these files.\n" +
+            "Next: check them with 'teamplan check" + arg +
+            "', then plan with 'teamplan best" + arg + "'.\n";
   }
+  std::fputs(text.c_str(), stdout);
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "teamplan import: cannot write the summary: %s\n",
                  std::strerror(errno));

@@ -68,15 +68,17 @@ struct result {
 // Runs `teamplan import ARGS` in the scratch folder; args and prefix are
 // shell text, prefix runs first (as in "ulimit -f 1;").
 static result runimport(const scratch &s, const std::string &args,
-                        const std::string &prefix = "") {
-  fs::path out = s.base / "stdout", err = s.base / "stderr";
+                        const std::string &prefix = "",
+                        fs::path out = fs::path()) {
+  if (out.empty()) out = s.base / "stdout";
+  fs::path err = s.base / "stderr";
   std::string cmd = "cd '" + s.work.string() + "' && " + prefix + " '" +
                     TEAMPLAN_EXE + "' import " + args + " >'" + out.string() +
                     "' 2>'" + err.string() + "'";
   int st = std::system(cmd.c_str());
   result r;
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  r.out = readfile(out);
+  if (fs::is_regular_file(out)) r.out = readfile(out);
   r.err = readfile(err);
   return r;
 }
@@ -482,6 +484,16 @@ TEST(Import, FailedWritesLeaveNothing) {
   EXPECT_EQ(r.err, "teamplan import: cannot write out/numbers.dat: File too "
                    "large; nothing written\n");
   EXPECT_EQ(snapshot(s.work), before);
+
+  // The files are complete before the summary; a summary that cannot be
+  // written still fails the run.
+  r = runimport(s, "crlf.csv -o out", "", "/dev/full");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "teamplan import: cannot write the summary: No space left "
+                   "on device\n");
+  EXPECT_EQ(readfile(s.work / "out/teams.dat"), "Bears\nLions\nTigers\n");
+  fs::remove(s.work / "out/teams.dat");
+  fs::remove(s.work / "out/numbers.dat");
 
   // A folder where numbers.dat should go cannot be replaced.
   fs::create_directory(s.work / "out/numbers.dat");
