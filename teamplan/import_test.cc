@@ -161,6 +161,38 @@ TEST(Import, Dialects) {
   }
 }
 
+TEST(Import, HeaderWords) {
+  // Each header names the two team columns among decoys; a wrong pick
+  // would bring the decoys' values in as teams.
+  const char *headers[] = {
+      "Date,Home,Notes,Away",
+      "date,HOME TEAM,notes,away team",
+      "Date,home_team,Notes,Away-Team",
+      "Date,Team 1,Notes,Team 2",
+      "Date,team_a,Notes,TEAM B",
+      "Date,Host,Notes,Visiting",
+      "Date,Local,Notes,Guests",
+      "Date,Home/Neutral,Notes,Visitor/Neutral",
+      "Date,Hosts,Notes,Road Team",
+      "Date,Home Team Name,Notes,Visitors",
+  };
+  for (const char *h : headers) {
+    scratch s;
+    writefile(s.work / "h.csv",
+              std::string(h) + "\n2024-01-01,A,x,B\n2024-01-02,C,y,A\n");
+    result r = runimport(s, "h.csv -o out");
+    EXPECT_EQ(r.status, 0) << h << ": " << r.err;
+    EXPECT_EQ(readfile(s.work / "out/teams.dat"), "A\nB\nC\n") << h;
+  }
+  // Away before home: the message points at the away field.
+  scratch s;
+  writefile(s.work / "h.csv", "Visitor,Score,Home\nA,1-2,B\nB,0-0,B\n");
+  result r = runimport(s, "h.csv -o out");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "h.csv:3:1: home and away are the same team, 'B'\n"
+                   "teamplan import: 1 error; nothing written\n");
+}
+
 TEST(Import, StandardInputAndCurrentFolder) {
   scratch s;
   result r = runimport(s, "--no-header --home 2 --away 3 - < noheader.csv");
