@@ -38,8 +38,8 @@ struct csverror {
 enum csvresult { csvrecord, csvend, csvbad };
 
 // Reads the next record into fields. Records end at LF, CR LF or CR; a
-// leading UTF-8 byte-order mark is skipped; blank and space-only lines are
-// records too (of one blank field). On csvbad, err says what and where, and
+// leading UTF-8 byte-order mark is skipped; a blank line is a record of
+// one empty field. On csvbad, err says what and where, and
 // the reader has skipped to the end of that line so reading can go on.
 csvresult readrecord(csvreader &r, std::vector<csvfield> &fields,
                      csverror &err);
