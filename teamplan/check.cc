@@ -23,6 +23,8 @@ static std::string where(const place &p) {
 
 std::vector<finding> crosscheck(const league &lg) {
   std::vector<finding> found;
+  // What teampick does about a problem; other sizes are teamplan's alone.
+  bool thirty = lg.n == nteams;
   auto add = [&](const std::string &file, const place &p, std::string text) {
     finding f;
     f.file = file;
@@ -40,28 +42,33 @@ std::vector<finding> crosscheck(const league &lg) {
       bool ab = lg.value[at(lg, a, b)] != 0, ba = lg.value[at(lg, b, a)] != 0;
       if (ab == ba) continue;
       int p = ab ? a : b, q = ab ? b : a; // p's row says they meet
+      std::string np = std::to_string(p + 1), nq = std::to_string(q + 1);
       add(lg.numbersfile, lg.where[at(lg, p, q)],
           teamname(p, nameof(lg, p)) + " plays " + teamname(q, nameof(lg, q)) +
-              ", but team " + std::to_string(q + 1) +
-              "'s row says they never meet (" + where(lg.where[at(lg, q, p)]) +
-              "): teampick offers " + std::to_string(p + 1) + " after " +
-              std::to_string(q + 1) + " is picked, but not " +
-              std::to_string(q + 1) + " after " + std::to_string(p + 1));
+              ", but team " + nq + "'s row says they never meet (" +
+              where(lg.where[at(lg, q, p)]) + "): " +
+              (thirty ? "teampick offers " + np + " after " + nq +
+                            " is picked, but not " + nq + " after " + np
+                      : std::string("teamplan counts them as meeting")));
     }
   for (int a = 0; a < lg.n; a++) {
     if (!isread(a, lg.n - 1)) break;
     int meets = 0;
     for (int b = 0; b < lg.n; b++)
       if (b != a && lg.value[at(lg, a, b)] != 0) meets++;
-    std::string who = teamname(a, nameof(lg, a));
+    std::string row = "the row of " + teamname(a, nameof(lg, a));
     if (meets == lg.n - 1)
       add(lg.numbersfile, lg.where[at(lg, a, 0)],
-          who + "'s row says it plays every other team: teampick offers no "
-                "team once it is picked");
+          row + " says it plays every other team: " +
+              (thirty ? "teampick offers no team once it is picked"
+                      : "no set of teams that never meet holds it and "
+                        "another team"));
     else if (meets == 0)
       add(lg.numbersfile, lg.where[at(lg, a, 0)],
-          who + "'s row says it meets no other team: teampick offers every "
-                "team once it is picked");
+          row + " says it meets no other team: " +
+              (thirty ? "teampick offers every team once it is picked"
+                      : "it fits in every set, unless another team's row says "
+                        "they meet"));
   }
   std::stable_sort(found.begin(), found.end(),
                    [](const finding &x, const finding &y) {
@@ -76,7 +83,8 @@ std::vector<finding> crosscheck(const league &lg) {
         "team " + std::to_string(k + 1) + " has the same name " +
             quote(nameof(lg, k)) + " as team " + std::to_string(j + 1) + " (" +
             where(lg.namewhere[static_cast<std::size_t>(j)]) +
-            "): teampick's lists show the two alike");
+            "): " + (thirty ? "teampick's" : "teamplan's") +
+            " lists show the two alike");
   }
   return found;
 }
@@ -96,8 +104,9 @@ int runcheck(const std::string &dir, const std::string &shown, int teams,
       std::to_string(nteams) + " names and " + std::to_string(nteams * nteams) +
       " values), so only teamplan can use this league as it is";
   if (n == 0) {
-    int names = countnames(joinpath(dir, "teams.dat"));
-    n = names >= leaguemin && names <= leaguemax ? names : nteams;
+    int names = 0;
+    n = leaguesize(dir, names);
+    if (n == 0) n = nteams;
     if (n != nteams)
       size = joinpath(shown, "teams.dat") + ": " + count(names, "name") +
              ", but " + sizetext;

@@ -35,6 +35,12 @@ static void unplaced(std::vector<finding> &found, const std::string &file,
   found.push_back(f);
 }
 
+// Who reads a league this way: teampick for 30 teams, only teamplan for
+// other sizes.
+static std::string reader(int n) {
+  return n == nteams ? "teampick" : "teamplan";
+}
+
 static std::string cantopen(int err) {
   return std::string("cannot open it (") + std::strerror(err) + ")";
 }
@@ -48,9 +54,21 @@ int countnames(const std::string &path) {
   return n;
 }
 
+// How many whitespace-separated words the file holds as teampick's
+// reading sees them, counting at most to most; -1 when it cannot be opened.
+static long long countwords(const std::string &path, long long most);
+
+int leaguesize(const std::string &dir, int &names) {
+  names = countnames(joinpath(dir, "teams.dat"));
+  long long words =
+      countwords(joinpath(dir, "numbers.dat"), nteams * nteams + 1);
+  if (names != nteams && words == nteams * nteams) return nteams;
+  return names >= leaguemin && names <= leaguemax ? names : 0;
+}
+
 // At the end of what teampick reads: when that end is a Ctrl+Z with more
 // than blanks after it, says that the rest is never read.
-static void ctrlz(posbuf &b, const std::string &file,
+static void ctrlz(posbuf &b, const std::string &file, int n,
                   std::vector<finding> &found) {
   if (b.sgetc() != 26) return;
   place at = b.where();
@@ -59,8 +77,8 @@ static void ctrlz(posbuf &b, const std::string &file,
   while ((c = b.sbumpc()) != EOF)
     if (!iswhite(c)) {
       note(found, file, at,
-           "a Ctrl+Z (byte 26) ends the file here for teampick: it never "
-           "reads what follows");
+           "a Ctrl+Z (byte 26) ends the file here for " + reader(n) +
+               ": it never reads what follows");
       return;
     }
 }
@@ -77,6 +95,18 @@ static long long wordsleft(posbuf &b) {
   return n;
 }
 
+static long long countwords(const std::string &path, long long most) {
+  std::filebuf fb;
+  if (!fb.open(path, std::ios::in | std::ios::binary)) return -1;
+  long long n = 0;
+  int c;
+  while (n < most && (c = skipblank(&fb, true)) != EOF) {
+    n++;
+    while ((c = peekc(&fb, true)) != EOF && !iswhite(c)) fb.sbumpc();
+  }
+  return n;
+}
+
 // "entries 124 to 900 (from row 5, column 4) keep their values ...".
 static std::string keeps(long long k, long long total, int n) {
   std::string at = "row " + std::to_string(k / n + 1) + ", column " +
@@ -87,6 +117,7 @@ static std::string keeps(long long k, long long total, int n) {
   else
     s = "entries " + std::to_string(k + 1) + " to " + std::to_string(total) +
         " (from " + at + ") keep their values";
+  if (n != nteams) return s + " of 0";
   return s + " from teampick's previous run (0 in a fresh process)";
 }
 
@@ -115,7 +146,8 @@ struct part {
 // How a lone value written as text (carriage returns dropped) looks to a
 // reader; empty when it looks like what teampick stores.
 static std::string looks(const std::string &raw, const std::string &text,
-                         short value) {
+                         short value, int n) {
+  std::string who = reader(n);
   std::size_t i = 0;
   bool neg = false;
   if (i < text.size() && (text[i] == '-' || text[i] == '+'))
@@ -149,21 +181,22 @@ static std::string looks(const std::string &raw, const std::string &text,
     decimal = -decimal;
   }
   std::string s;
-  std::string kept = " (teampick keeps numbers modulo 65536, as -32768 to "
+  std::string kept = " (" + who +
+                     " keeps numbers modulo 65536, as -32768 to "
                      "32767)";
   if (base == 16) {
     s = quote(raw) + " is hexadecimal";
     if (!huge && exact == value)
-      s += ": teampick reads " + std::to_string(value);
+      s += ": " + who + " reads " + std::to_string(value);
     else
-      s += (huge ? "" : " " + std::to_string(exact)) + ": teampick stores " +
+      s += (huge ? "" : " " + std::to_string(exact)) + ": " + who + " stores " +
            std::to_string(value) + kept;
   } else if (base == 8 && (huge || decimal != value)) {
     s = quote(raw) + " is octal, because of its leading 0";
     if (!huge && exact == value)
-      s += ": teampick reads " + std::to_string(value);
+      s += ": " + who + " reads " + std::to_string(value);
     else
-      s += (huge ? "" : " " + std::to_string(exact)) + ": teampick stores " +
+      s += (huge ? "" : " " + std::to_string(exact)) + ": " + who + " stores " +
            std::to_string(value) + kept;
   } else if (base == 10 && (huge || exact != value)) {
     s = quote(raw) + " is stored as " + std::to_string(value) + kept;
@@ -181,9 +214,8 @@ static void word(const std::string &raw, const std::vector<part> &parts,
   std::string shown = trimreturns(raw);
   if (shown.find('\r') != std::string::npos)
     note(found, file, at,
-         quote(shown) +
-             ": teampick drops the carriage return inside it "
-             "and reads " +
+         quote(shown) + ": " + reader(n) +
+             " drops the carriage return inside it and reads " +
              quote(noreturns(shown)));
   auto text = [&](std::size_t i) {
     std::size_t end = i + 1 < parts.size() ? parts[i + 1].begin : raw.size();
@@ -191,7 +223,7 @@ static void word(const std::string &raw, const std::vector<part> &parts,
     return noreturns(raw.substr(parts[i].begin, end - parts[i].begin));
   };
   if (parts.size() == 1 && !failed) {
-    std::string s = looks(shown, noreturns(shown), parts[0].value);
+    std::string s = looks(shown, noreturns(shown), parts[0].value, n);
     if (!s.empty()) note(found, file, at, s);
     return;
   }
@@ -205,8 +237,8 @@ static void word(const std::string &raw, const std::vector<part> &parts,
              (t[i + 1] == 'x' || t[i + 1] == 'X'))
       why = " (0x must be followed by a hexadecimal digit)";
     note(found, file, at,
-         quote(shown) + " is not a number" + why +
-             ": teampick stops reading here, so " + keeps(k, total, n));
+         quote(shown) + " is not a number" + why + ": " + reader(n) +
+             " stops reading here, so " + keeps(k, total, n));
     return;
   }
   std::size_t nok = failed ? parts.size() - 1 : parts.size();
@@ -232,7 +264,7 @@ static void word(const std::string &raw, const std::vector<part> &parts,
     s += " (a leading 0 makes a number octal, and 8 and 9 are not octal "
          "digits)";
   if (failed)
-    s += ", then teampick stops at " + quote(text(parts.size() - 1)) +
+    s += ", then " + reader(n) + " stops at " + quote(text(parts.size() - 1)) +
          ", which is not a number, so " + keeps(k, total, n);
   note(found, file, at, s);
 }
@@ -245,9 +277,12 @@ void readnumbersfile(const std::string &path, league &lg,
   errno = 0;
   if (!fb.open(path, std::ios::in | std::ios::binary)) {
     unplaced(found, file,
-             cantopen(errno) + ": teampick keeps every entry at its value "
-                               "from its previous run (0 in a fresh "
-                               "process, where no two teams meet)");
+             cantopen(errno) +
+                 (lg.n == nteams ? ": teampick keeps every entry at its value "
+                                   "from its previous run (0 in a fresh "
+                                   "process, where no two teams meet)"
+                                 : ": teamplan takes every entry as 0, where "
+                                   "no two teams meet"));
     return;
   }
   posbuf b(&fb);
@@ -256,7 +291,7 @@ void readnumbersfile(const std::string &path, league &lg,
   while (k < total) {
     if (skipblank(&b, true) == EOF) {
       place at = b.where();
-      ctrlz(b, file, found);
+      ctrlz(b, file, lg.n, found);
       note(found, file, at,
            "the file ends after " + std::to_string(k) + " of " +
                count(total, "value") + ": " + keeps(k, total, lg.n));
@@ -293,11 +328,12 @@ void readnumbersfile(const std::string &path, league &lg,
     place at = b.where();
     long long more = wordsleft(b);
     note(found, file, at,
-         "more than " + count(total, "value") + ": teampick reads the first " +
-             std::to_string(total) + " and ignores the rest from here (" +
-             std::to_string(more) + " more)");
+         "more than " + count(total, "value") + ": " + reader(lg.n) +
+             " reads the first " + std::to_string(total) +
+             " and ignores the rest from here (" + std::to_string(more) +
+             " more)");
   }
-  ctrlz(b, file, found);
+  ctrlz(b, file, lg.n, found);
 }
 
 void readnamesfile(const std::string &path, league &lg,
@@ -307,7 +343,8 @@ void readnamesfile(const std::string &path, league &lg,
   errno = 0;
   if (!fb.open(path, std::ios::in | std::ios::binary)) {
     unplaced(found, file,
-             cantopen(errno) + ": teampick shows every team's name as empty");
+             cantopen(errno) + ": " + reader(lg.n) +
+                 " shows every team's name as empty");
     return;
   }
   posbuf b(&fb);
@@ -315,14 +352,14 @@ void readnamesfile(const std::string &path, league &lg,
   for (int k = 0; k < lg.n; k++) {
     if (skipblank(&b, true) == EOF) {
       place at = b.where();
-      ctrlz(b, file, found);
+      ctrlz(b, file, lg.n, found);
       std::string empty =
           k + 1 == lg.n ? "the name of team " + std::to_string(lg.n) + " empty"
                         : "the names of teams " + std::to_string(k + 1) +
                               " to " + std::to_string(lg.n) + " empty";
       note(found, file, at,
            "the file ends after " + std::to_string(k) + " of " +
-               count(lg.n, "name") + ": teampick leaves " + empty);
+               count(lg.n, "name") + ": " + reader(lg.n) + " leaves " + empty);
       return;
     }
     place at = b.where();
@@ -336,15 +373,15 @@ void readnamesfile(const std::string &path, league &lg,
     lg.nnames = k + 1;
     if (raw.find('\r') != std::string::npos)
       note(found, file, at,
-           "name " + quote(raw) +
-               ": teampick drops the carriage return inside it and reads " +
+           "name " + quote(raw) + ": " + reader(lg.n) +
+               " drops the carriage return inside it and reads " +
                quote(noreturns(raw)));
     if (length > namemax) {
       std::size_t cut = std::strlen(name);
       std::string s = "name " + quote(noreturns(raw)) + " is " +
-                      std::to_string(length) +
-                      " bytes long: teampick keeps the first " +
-                      std::to_string(cut) + ", " + quote(name);
+                      std::to_string(length) + " bytes long: " + reader(lg.n) +
+                      " keeps the first " + std::to_string(cut) + ", " +
+                      quote(name);
       if (static_cast<int>(cut) < namemax)
         s += ", so as not to split a character";
       note(found, file, at, s);
@@ -354,11 +391,10 @@ void readnamesfile(const std::string &path, league &lg,
     place at = b.where();
     long long more = wordsleft(b);
     note(found, file, at,
-         "more than " + count(lg.n, "name") +
-             ": teampick ignores the rest from here (" + std::to_string(more) +
-             " more)");
+         "more than " + count(lg.n, "name") + ": " + reader(lg.n) +
+             " ignores the rest from here (" + std::to_string(more) + " more)");
   }
-  ctrlz(b, file, found);
+  ctrlz(b, file, lg.n, found);
 }
 
 void readleague(const std::string &dir, const std::string &shown, int n,
@@ -389,13 +425,13 @@ bool loadleague(const std::string &dir, const std::string &shown, int teams,
       return false;
     }
   }
-  int n = teams;
+  int n = teams, names = 0;
   if (n == 0) {
-    n = countnames(joinpath(dir, "teams.dat"));
-    if (n < leaguemin || n > leaguemax) {
+    n = leaguesize(dir, names);
+    if (n == 0) {
       err << "teamplan: " << joinpath(shown, "teams.dat") << ": "
-          << (n > leaguemax ? "more than " + count(leaguemax, "name")
-                            : count(n, "name"))
+          << (names > leaguemax ? "more than " + count(leaguemax, "name")
+                                : count(names, "name"))
           << ", but a league has " << leaguemin << " to " << leaguemax
           << " teams (or say how many with --teams N)\n";
       return false;
@@ -404,11 +440,11 @@ bool loadleague(const std::string &dir, const std::string &shown, int teams,
   std::vector<finding> found;
   readleague(dir, shown, n, lg, found);
   if (!found.empty())
-    err << "teamplan: warning: teampick reads "
-        << (shown.empty() ? "the data files" : "the data files in " + shown)
-        << " differently from how they look ("
+    err << "teamplan: warning: the data files"
+        << (shown.empty() ? "" : " in " + shown) << " have "
         << count(static_cast<long long>(found.size()), "problem")
-        << "); see teamplan check\n";
+        << "; run 'teamplan check" << (shown.empty() ? "" : " " + shown)
+        << "' for details\n";
   return true;
 }
 

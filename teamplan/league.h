@@ -40,8 +40,15 @@ struct league {
 std::string joinpath(const std::string &dir, const char *file);
 
 // How many names teampick's reading finds in the file, counting at most
-// to leaguemax + 1; -1 when it cannot be opened (errno tells why).
+// to leaguemax + 1; -1 when it cannot be opened.
 int countnames(const std::string &path);
+
+// The size of dir's league when none is given: as many teams as teams.dat
+// holds names, except that a numbers.dat of exactly 900 values makes it
+// teampick's 30 whatever teams.dat holds (the files then disagree, and
+// teams.dat is the one to mend). 0 when neither gives a size from 2 to
+// 1000. names gets the count of names, as countnames counts them.
+int leaguesize(const std::string &dir, int &names);
 
 // Reads lg.n * lg.n schedule entries from path into lg, adding a finding
 // for each place teampick reads differently from how the file looks.
