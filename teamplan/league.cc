@@ -181,27 +181,21 @@ static std::string looks(const std::string &raw, const std::string &text,
     decimal = -decimal;
   }
   std::string s;
-  std::string kept = " (" + who +
-                     " keeps numbers modulo 65536, as -32768 to "
-                     "32767)";
-  if (base == 16) {
-    s = quote(raw) + " is hexadecimal";
+  const std::string modulo = "keeps numbers modulo 65536 (-32768 to 32767)";
+  std::string v = std::to_string(value);
+  if (base != 10 && (base == 16 || huge || decimal != value)) {
+    s = quote(raw) + (base == 16 ? " is hexadecimal"
+                                 : " is octal (it starts "
+                                   "with 0)");
     if (!huge && exact == value)
-      s += ": " + who + " reads " + std::to_string(value);
+      s += ": " + who + " reads " + v;
     else
-      s += (huge ? "" : " " + std::to_string(exact)) + ": " + who + " stores " +
-           std::to_string(value) + kept;
-  } else if (base == 8 && (huge || decimal != value)) {
-    s = quote(raw) + " is octal, because of its leading 0";
-    if (!huge && exact == value)
-      s += ": " + who + " reads " + std::to_string(value);
-    else
-      s += (huge ? "" : " " + std::to_string(exact)) + ": " + who + " stores " +
-           std::to_string(value) + kept;
+      s += (huge ? "" : " for " + std::to_string(exact)) + ": " + who +
+           " stores " + v + ", as it " + modulo;
   } else if (base == 10 && (huge || exact != value)) {
-    s = quote(raw) + " is stored as " + std::to_string(value) + kept;
+    s = quote(raw) + " is stored as " + v + ": " + who + " " + modulo;
   }
-  if (!s.empty() && value == 0) s += ", which means the teams never meet";
+  if (!s.empty() && value == 0) s += ", and 0 means the teams never meet";
   return s;
 }
 
