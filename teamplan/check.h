@@ -1,0 +1,26 @@
+// teamplan check: every place where teampick reads a league differently
+// from how its files look, and a verdict.
+#ifndef TEAMPLAN_CHECK_H
+#define TEAMPLAN_CHECK_H
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "league.h"
+
+// The problems that only show across the whole league: one-sided entries,
+// teams that play every other team or none, duplicate names; in file
+// order, numbers.dat first.
+std::vector<finding> crosscheck(const league &lg);
+
+// Writes a finding as "file:line:column: text" (or "file: text").
+void writefinding(std::ostream &out, const finding &f);
+
+// Checks the league in dir (shown as `shown`, "" for the current folder)
+// of `teams` teams (0: as many as teams.dat names); writes each problem and
+// the verdict to out. Returns 0 when fine, 1 when problems were found.
+int runcheck(const std::string &dir, const std::string &shown, int teams,
+             std::ostream &out);
+
+#endif

@@ -1,0 +1,77 @@
+// A league of 2 to 1000 teams read from DIR/numbers.dat and DIR/teams.dat
+// by teampick's own reading rules, with a note of every place where what
+// teampick reads differs from what the files seem to say.
+#ifndef TEAMPLAN_LEAGUE_H
+#define TEAMPLAN_LEAGUE_H
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "posbuf.h"
+
+// Fewest and most teams teamplan reads; teampick itself reads 30.
+const int leaguemin = 2;
+const int leaguemax = 1000;
+
+// One problem: where it is (when it has a place) and what it means.
+struct finding {
+  std::string file;    // the file as shown to the user
+  bool placed = false; // whether `at` holds a line and column
+  place at;            // where in the file
+  std::string text;    // the message
+};
+
+// What was read. Entries that teampick would not read stay 0, as they are
+// in a fresh teampick process.
+struct league {
+  int n = 0;                     // number of teams
+  std::vector<short> value;      // n*n schedule entries, row by row
+  std::vector<place> where;      // where each read entry starts
+  long long nread = 0;           // entries read, all from the start
+  std::vector<std::string> name; // n names as teampick stores them
+  std::vector<place> namewhere;  // where each read name starts
+  int nnames = 0;                // names read, all from the start
+  std::string numbersfile;       // numbers.dat as shown to the user
+  std::string teamsfile;         // teams.dat as shown to the user
+};
+
+// dir joined with a file name ("numbers.dat" alone when dir is empty).
+std::string joinpath(const std::string &dir, const char *file);
+
+// How many names teampick's reading finds in the file, counting at most
+// to leaguemax + 1; -1 when it cannot be opened.
+int countnames(const std::string &path);
+
+// The size of dir's league when none is given: as many teams as teams.dat
+// holds names, except that a numbers.dat of exactly 900 values makes it
+// teampick's 30 whatever teams.dat holds (the files then disagree, and
+// teams.dat is the one to mend). 0 when neither gives a size from 2 to
+// 1000. names gets the count of names, as countnames counts them.
+int leaguesize(const std::string &dir, int &names);
+
+// Reads lg.n * lg.n schedule entries from path into lg, adding a finding
+// for each place teampick reads differently from how the file looks.
+void readnumbersfile(const std::string &path, league &lg,
+                     std::vector<finding> &found);
+
+// Reads lg.n names from path into lg, adding findings the same way.
+void readnamesfile(const std::string &path, league &lg,
+                   std::vector<finding> &found);
+
+// Sizes lg for n teams and reads both files of dir into it; shown is the
+// folder as the user named it ("" for the current one).
+void readleague(const std::string &dir, const std::string &shown, int n,
+                league &lg, std::vector<finding> &found);
+
+// For grid and best: reads the league of `teams` teams (0: as many as
+// teams.dat names) or, when a file cannot be opened or the size is outside
+// 2..1000, writes "teamplan: ..." to err and returns false. Warns on err
+// when teampick's reading of the files has problems.
+bool loadleague(const std::string &dir, const std::string &shown, int teams,
+                league &lg, std::ostream &err);
+
+// True when the two teams' entries are both read and either is non-zero.
+bool plays(const league &lg, int a, int b);
+
+#endif
