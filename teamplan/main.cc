@@ -10,18 +10,13 @@
 #include <string>
 #include <vector>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 #include "best.h"
 #include "check.h"
 #include "grid.h"
 #include "help.h"
 #include "import.h"
 #include "league.h"
+#include "system.h"
 
 #ifndef TEAMPLAN_VERSION
 #define TEAMPLAN_VERSION "unknown"
@@ -44,11 +39,7 @@ static bool colourwanted() {
   if (no && *no) return false;
   const char *term = std::getenv("TERM");
   if (term && std::strcmp(term, "dumb") == 0) return false;
-#ifdef _WIN32
-  return _isatty(_fileno(stdout)) != 0;
-#else
-  return isatty(fileno(stdout)) != 0;
-#endif
+  return outputisterminal();
 }
 
 // Writes a usage error and the hint to --help; returns 2.

@@ -5,24 +5,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <random>
 #include <system_error>
 
-#ifdef _WIN32
-#include <io.h>
-#define openfile(p) _open(p, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, 0666)
-#define writebytes(f, s, n) _write(f, s, static_cast<unsigned>(n))
-#define syncfile _commit
-#define closefile _close
-#else
-#include <unistd.h>
-#define openfile(p) open(p, O_WRONLY | O_CREAT | O_EXCL, 0666)
-#define writebytes(f, s, n) write(f, s, n)
-#define syncfile fsync
-#define closefile close
-#endif
+#include "system.h"
 
 // A name for a temporary beside path that no other run is likely to pick;
 // creation is exclusive, so a clash only costs another try.
@@ -42,7 +29,7 @@ bool writetemp(const std::string &path, const std::string &text,
   int f = -1;
   for (int tries = 0; f < 0 && tries < 100; tries++) {
     tmp = tempname(path);
-    f = openfile(tmp.c_str());
+    f = createnew(tmp.c_str());
     if (f < 0 && errno != EEXIST) break;
   }
   if (f < 0) {
@@ -53,7 +40,7 @@ bool writetemp(const std::string &path, const std::string &text,
   std::size_t left = text.size();
   bool ok = true;
   while (ok && left > 0) {
-    auto n = writebytes(f, p, left);
+    long n = writesome(f, p, left);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n == 0) errno = EIO;
