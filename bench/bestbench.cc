@@ -1,5 +1,6 @@
 // Times the largest-set search on edge-list leagues ("n m" then "u v"
 // lines, teams from 0): size and count, then the size-only proof.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,14 +31,18 @@ static double since(std::chrono::steady_clock::time_point t) {
 
 int main(int argc, char **argv) {
   bool sizeonly = false, countonly = false;
+  int repeat = 1; // runs per league; the fastest is shown
   int first = 1;
   for (; first < argc && argv[first][0] == '-'; first++) {
     if (!std::strcmp(argv[first], "--size"))
       sizeonly = true;
     else if (!std::strcmp(argv[first], "--count"))
       countonly = true;
+    else if (!std::strncmp(argv[first], "--repeat=", 9))
+      repeat = std::max(1, std::atoi(argv[first] + 9));
     else {
-      std::fprintf(stderr, "usage: bestbench [--size|--count] FILE...\n");
+      std::fprintf(stderr,
+                   "usage: bestbench [--size|--count] [--repeat=N] FILE...\n");
       return 2;
     }
   }
@@ -51,15 +56,17 @@ int main(int argc, char **argv) {
     }
     bestsets c, z;
     double cms = -1, zms = -1;
-    if (!sizeonly) {
+    for (int r = 0; r < repeat && !sizeonly; r++) {
       auto t = std::chrono::steady_clock::now();
       c = findbest(g, {}, 0);
-      cms = since(t);
+      double ms = since(t);
+      cms = r == 0 ? ms : std::min(cms, ms);
     }
-    if (!countonly) {
+    for (int r = 0; r < repeat && !countonly; r++) {
       auto t = std::chrono::steady_clock::now();
       z = findsize(g, {});
-      zms = since(t);
+      double ms = since(t);
+      zms = r == 0 ? ms : std::min(zms, ms);
     }
     const char *name = std::strrchr(argv[i], '/');
     std::printf("%-24s %5d %10llu %12.3f %12llu %8d %12.3f %12llu\n",

@@ -29,10 +29,10 @@ bool meets(const graph &g, int a, int b) {
   return (g.bits[i] >> (b % 64)) & 1;
 }
 
-// How long the local search runs: long enough to find the largest size of
-// season-like leagues almost always, short next to the exact search.
+// How long the local search runs: short, as the exact search soon finds
+// the largest sets itself; longer runs did not make it faster.
 static long rounds(int n) {
-  return 40L * n + 200;
+  return n;
 }
 
 // Solves the part of g left once `with` is taken: the teams outside it that
