@@ -19,7 +19,7 @@ if [ ! -x "$bench" ]; then
   # Not built by CMake: build it here the same way.
   bench=$work/bestbench
   ${CXX:-c++} -std=c++17 -O2 -I"$here/teamplan" "$here/bench/bestbench.cc" \
-    "$here"/teamplan/mis*.cc -o "$bench" || exit 1
+    "$here"/teamplan/mis.cc "$here"/teamplan/mislocal.cc "$here"/teamplan/missearch.cc -o "$bench" || exit 1
 fi
 leagues="R30-k12:random:-k:12:30 R30-k16:random:-k:16:30 D30-d12:division:-c:8:30
 R64-k12:random:-k:12:64 R64-k16:random:-k:16:64 R64-k32:random:-k:32:64
@@ -44,8 +44,9 @@ echo "== size only, ${CAP:-60} s cap each"
 for l in $hard; do
   IFS=: read -r name model flag value n <<<"$l"
   make "$name" "$model" "$flag" "$value" "$n"
-  timeout "${CAP:-60}" "$bench" --size "$work/$name.edges" | tail -n 1 ||
+  timeout "${CAP:-60}" "$bench" --size "$work/$name.edges" >"$work/out" ||
     echo "$name: no proof within ${CAP:-60} s"
+  tail -n +2 "$work/out"
 done
 tp=$build/teamplan
 if [ -x "$tp" ] && "$tp" best --count "$work/R30-k12" >/dev/null 2>&1; then

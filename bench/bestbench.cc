@@ -48,6 +48,7 @@ int main(int argc, char **argv) {
   }
   std::printf("%-24s %5s %10s %12s %12s %8s %12s %12s\n", "file", "size",
               "count", "count_ms", "nodes", "start", "size_ms", "size_nodes");
+  std::fflush(stdout);
   for (int i = first; i < argc; i++) {
     graph g;
     if (!load(argv[i], g)) {
