@@ -605,5 +605,15 @@ TEST(Import, RealSeasons) {
     }
     EXPECT_EQ(std::to_string(never / 2), fact(source, "pairs that never meet"));
     EXPECT_EQ(counts, fact(source, "never-met count per team"));
+
+    // What import writes, check finds clean.
+    std::string check = "cd '" + s.work.string() + "' && '" + TEAMPLAN_EXE +
+                        "' check out >'" + (s.base / "check").string() + "'";
+    int st = std::system(check.c_str());
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+    EXPECT_EQ(readfile(s.base / "check"),
+              "numbers.dat and teams.dat are fine: 30 teams, " +
+                  fact(source, "pairs that meet") + " pairs meet, " +
+                  fact(source, "pairs that never meet") + " never meet\n");
   }
 }

@@ -1,7 +1,9 @@
-// Largest independent sets by plain branching over bitsets.
+// The conflict graph and the entry points of the largest-set search.
 #include "mis.h"
 
 #include <algorithm>
+
+#include "misparts.h"
 
 graph makegraph(int n) {
   graph g;
@@ -27,54 +29,51 @@ bool meets(const graph &g, int a, int b) {
   return (g.bits[i] >> (b % 64)) & 1;
 }
 
-namespace {
-struct search {
-  const graph &g;
-  std::size_t limit;
-  bestsets best;
-  std::vector<int> chosen;
-};
-} // namespace
+// How long the local search runs: short, as the exact search soon finds
+// the largest sets itself; longer runs did not make it faster.
+static long rounds(int n) {
+  return n;
+}
 
-// Extends `chosen` by teams v >= from that meet no chosen team, in
-// ascending order, so sets are found in lexicographic order.
-static void grow(search &s, std::vector<char> &free, int from) {
-  int room = 0;
-  for (int v = from; v < s.g.n; v++) room += free[static_cast<size_t>(v)];
-  if (static_cast<int>(s.chosen.size()) + room < s.best.size) return;
-  for (int v = from; v < s.g.n; v++) {
-    if (!free[static_cast<size_t>(v)]) continue;
-    std::vector<char> next = free;
-    for (int u = v; u < s.g.n; u++)
-      if (u == v || meets(s.g, u, v)) next[static_cast<size_t>(u)] = 0;
-    s.chosen.push_back(v);
-    grow(s, next, v + 1);
-    s.chosen.pop_back();
+// Solves the part of g left once `with` is taken: the teams outside it that
+// meet none of it. False when `with` names no team or meets itself.
+static bool solve(const graph &g, const std::vector<int> &with,
+                  std::size_t limit, bool counting, bestsets &out) {
+  std::vector<int> w = with;
+  std::sort(w.begin(), w.end());
+  w.erase(std::unique(w.begin(), w.end()), w.end());
+  std::vector<char> out_of_play(static_cast<size_t>(std::max(g.n, 0)), 0);
+  for (int t : w) {
+    if (t < 0 || t >= g.n) return false;
+    for (int u : w)
+      if (meets(g, t, u)) return false;
+    out_of_play[static_cast<size_t>(t)] = 1;
+    for (int u = 0; u < g.n; u++)
+      if (meets(g, t, u)) out_of_play[static_cast<size_t>(u)] = 1;
   }
-  // A set is maximal-by-size only when counted at the largest size.
-  int size = static_cast<int>(s.chosen.size());
-  if (size > s.best.size) {
-    s.best.size = size;
-    s.best.count = 0;
-    s.best.sets.clear();
-  }
-  if (size == s.best.size) {
-    s.best.count++;
-    if (s.best.sets.size() < s.limit) s.best.sets.push_back(s.chosen);
-  }
+  std::vector<int> label;
+  for (int u = 0; u < g.n; u++)
+    if (!out_of_play[static_cast<size_t>(u)]) label.push_back(u);
+  graph sub = makegraph(static_cast<int>(label.size()));
+  for (int a = 0; a < sub.n; a++)
+    for (int b = a + 1; b < sub.n; b++)
+      if (meets(g, label[static_cast<size_t>(a)],
+                label[static_cast<size_t>(b)]))
+        addedge(sub, a, b);
+  std::vector<int> start = localbest(sub, rounds(sub.n));
+  out = exactbest(sub, label, w, start, limit, counting);
+  return true;
 }
 
 bestsets findbest(const graph &g, const std::vector<int> &with,
                   std::size_t limit) {
-  search s{g, limit, {}, {}};
-  std::vector<char> free(static_cast<size_t>(g.n), 1);
-  for (int w : with)
-    for (int u = 0; u < g.n; u++)
-      if (u == w || meets(g, u, w)) free[static_cast<size_t>(u)] = 0;
-  s.chosen = with;
-  std::sort(s.chosen.begin(), s.chosen.end());
-  grow(s, free, 0);
-  for (auto &set : s.best.sets) std::sort(set.begin(), set.end());
-  std::sort(s.best.sets.begin(), s.best.sets.end());
-  return s.best;
+  bestsets out;
+  if (!solve(g, with, limit, true, out)) return bestsets{};
+  return out;
+}
+
+bestsets findsize(const graph &g, const std::vector<int> &with) {
+  bestsets out;
+  if (!solve(g, with, 0, false, out)) return bestsets{};
+  return out;
 }

@@ -2,6 +2,7 @@
 #ifndef TEAMPLAN_MIS_H
 #define TEAMPLAN_MIS_H
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,13 +28,20 @@ struct bestsets {
   int size = 0;                       // largest size of a set
   unsigned long long count = 0;       // how many sets have that size
   std::vector<std::vector<int>> sets; // the first `limit` of them
+  unsigned long long nodes = 0;       // search nodes visited (benchmarks)
+  int start = 0; // size the local search found before the exact search
 };
 
 // Finds the largest size of a set of mutually non-meeting teams that holds
 // every team in `with` (which must not meet each other), counts every set
 // of that size, and keeps the first `limit` sets in lexicographic order of
-// their ascending team lists.
+// their ascending team lists. A `with` that meets itself or names no team
+// gives size 0 and count 0.
 bestsets findbest(const graph &g, const std::vector<int> &with,
                   std::size_t limit);
+
+// Like findbest but proves the largest size only: count stays 0 and sets
+// holds one largest set.
+bestsets findsize(const graph &g, const std::vector<int> &with);
 
 #endif

@@ -1,0 +1,231 @@
+// Checks the largest-set search against brute force, known answers for
+// generated leagues, and a plain reference search on the real seasons.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "mis.h"
+
+namespace {
+
+// Every largest set holding `with`, ascending lists in ascending order,
+// by trying all subsets of at most 20 teams.
+bestsets brute(const graph &g, const std::vector<int> &with) {
+  std::vector<uint32_t> adj(static_cast<size_t>(g.n), 0);
+  for (int a = 0; a < g.n; a++)
+    for (int b = 0; b < g.n; b++)
+      if (meets(g, a, b)) adj[static_cast<size_t>(a)] |= 1u << b;
+  uint32_t need = 0;
+  for (int t : with) need |= 1u << t;
+  uint32_t all = g.n == 32 ? ~0u : (1u << g.n) - 1;
+  std::vector<char> ok(size_t{1} << g.n, 0);
+  bestsets out;
+  ok[0] = 1;
+  for (uint32_t m = 0;; m++) {
+    if (m) {
+      int low = __builtin_ctz(m);
+      uint32_t rest = m & (m - 1);
+      ok[m] = ok[rest] && !(adj[static_cast<size_t>(low)] & rest);
+    }
+    if (ok[m] && (m & need) == need) {
+      int size = __builtin_popcount(m);
+      if (size > out.size || out.count == 0) {
+        out.size = size;
+        out.count = 0;
+        out.sets.clear();
+      }
+      if (size == out.size) {
+        out.count++;
+        std::vector<int> set;
+        for (int v = 0; v < g.n; v++)
+          if (m >> v & 1) set.push_back(v);
+        out.sets.push_back(set);
+      }
+    }
+    if (m == all) break;
+  }
+  std::sort(out.sets.begin(), out.sets.end());
+  return out;
+}
+
+bool independent(const graph &g, const std::vector<int> &set) {
+  for (int a : set)
+    for (int b : set)
+      if (meets(g, a, b)) return false;
+  return true;
+}
+
+// Compares findbest and findsize with the brute force for these limits.
+void compare(const graph &g, const std::vector<int> &with,
+             const std::string &what) {
+  bestsets want = brute(g, with);
+  for (size_t limit : {size_t{0}, size_t{1}, size_t{5}, size_t{100000}}) {
+    bestsets got = findbest(g, with, limit);
+    EXPECT_EQ(got.size, want.size) << what << " limit " << limit;
+    EXPECT_EQ(got.count, want.count) << what << " limit " << limit;
+    std::vector<std::vector<int>> first(
+        want.sets.begin(), want.sets.begin() + static_cast<long>(std::min(
+                                                   limit, want.sets.size())));
+    EXPECT_EQ(got.sets, first) << what << " limit " << limit;
+  }
+  bestsets size = findsize(g, with);
+  EXPECT_EQ(size.size, want.size) << what;
+  ASSERT_EQ(size.sets.size(), 1u) << what;
+  EXPECT_EQ(static_cast<int>(size.sets[0].size()), want.size) << what;
+  EXPECT_TRUE(independent(g, size.sets[0])) << what;
+  for (int t : with)
+    EXPECT_TRUE(std::count(size.sets[0].begin(), size.sets[0].end(), t))
+        << what;
+}
+
+TEST(FindBest, MatchesBruteForceOnRandomLeagues) {
+  std::mt19937 rng(12345);
+  for (int n : {2, 3, 5, 8, 11, 14, 17, 20})
+    for (int percent : {0, 10, 25, 50, 75, 95, 100})
+      for (int trial = 0; trial < (n <= 14 ? 3 : 1); trial++) {
+        graph g = makegraph(n);
+        for (int a = 0; a < n; a++)
+          for (int b = a + 1; b < n; b++)
+            if (static_cast<int>(rng() % 100) < percent) addedge(g, a, b);
+        std::string what = "n " + std::to_string(n) + " density " +
+                           std::to_string(percent) + " trial " +
+                           std::to_string(trial);
+        compare(g, {}, what);
+        // A pick of one or two teams that do not meet.
+        int a = static_cast<int>(rng() % static_cast<unsigned>(n));
+        compare(g, {a}, what + " with " + std::to_string(a));
+        for (int b = 0; b < n; b++)
+          if (b != a && !meets(g, a, b)) {
+            compare(g, {b, a},
+                    what + " with " + std::to_string(a) + "," +
+                        std::to_string(b));
+            break;
+          }
+      }
+}
+
+TEST(FindBest, PicksThatMeetOrNameNoTeamGiveNothing) {
+  graph g = makegraph(6);
+  addedge(g, 0, 1);
+  addedge(g, 2, 3);
+  const std::vector<std::vector<int>> bad = {
+      {0, 1}, {2, 4, 3}, {-1}, {6}, {0, 99}};
+  for (const auto &with : bad) {
+    bestsets got = findbest(g, with, 5);
+    EXPECT_EQ(got.size, 0);
+    EXPECT_EQ(got.count, 0u);
+    EXPECT_TRUE(got.sets.empty());
+    EXPECT_EQ(findsize(g, with).size, 0);
+  }
+  // A team named twice is one pick.
+  bestsets twice = findbest(g, {4, 4}, 10);
+  EXPECT_EQ(twice.size, 4);
+  EXPECT_EQ(twice.count, 4u);
+  EXPECT_EQ(twice.sets[0], (std::vector<int>{0, 2, 4, 5}));
+}
+
+// The fixture folder beside this file.
+std::string testdata() {
+  std::string here = __FILE__;
+  return here.substr(0, here.find_last_of('/') + 1) + "testdata/";
+}
+
+// Reads an edge list: "n m", then m lines "a b" of teams from 0.
+graph edgefile(const std::string &path) {
+  std::ifstream in(path);
+  int n = 0, m = 0;
+  in >> n >> m;
+  graph g = makegraph(n);
+  for (int i = 0; i < m; i++) {
+    int a = -1, b = -1;
+    in >> a >> b;
+    if (a >= 0 && b >= 0 && a < n && b < n) addedge(g, a, b);
+  }
+  EXPECT_TRUE(in) << path;
+  return g;
+}
+
+TEST(FindBest, KnownAnswersForGeneratedLeagues) {
+  struct known {
+    const char *file;
+    int size;
+    unsigned long long count;
+  };
+  const known cases[] = {{"R30-k12", 6, 28},
+                         {"R30-k16", 5, 5},
+                         {"R64-k12", 15, 3},
+                         {"D64-d12", 13, 389}};
+  for (const known &c : cases) {
+    graph g = edgefile(testdata() + c.file + ".edges");
+    ASSERT_GT(g.n, 0) << c.file;
+    bestsets got = findbest(g, {}, 3);
+    EXPECT_EQ(got.size, c.size) << c.file;
+    EXPECT_EQ(got.count, c.count) << c.file;
+    ASSERT_FALSE(got.sets.empty()) << c.file;
+    for (const auto &set : got.sets) {
+      EXPECT_EQ(static_cast<int>(set.size()), c.size) << c.file;
+      EXPECT_TRUE(independent(g, set)) << c.file;
+      EXPECT_TRUE(std::is_sorted(set.begin(), set.end())) << c.file;
+    }
+    EXPECT_TRUE(std::is_sorted(got.sets.begin(), got.sets.end())) << c.file;
+    EXPECT_EQ(findsize(g, {}).size, c.size) << c.file;
+    // The first set is also the first of those holding its first team.
+    bestsets with = findbest(g, {got.sets[0][0]}, 1);
+    EXPECT_EQ(with.size, c.size) << c.file;
+    EXPECT_GE(with.count, 1u) << c.file;
+    EXPECT_LE(with.count, c.count) << c.file;
+    EXPECT_EQ(with.sets, (std::vector<std::vector<int>>{got.sets[0]}))
+        << c.file;
+  }
+}
+
+// A plain reference: every largest set by branching on each team in turn.
+void plain(const std::vector<uint32_t> &adj, int n, int from, uint32_t free,
+           int size, int &best, unsigned long long &count) {
+  if (size + __builtin_popcount(free >> from) < best) return;
+  if (free >> from == 0) {
+    if (size > best) best = size, count = 0;
+    if (size == best) count++;
+    return;
+  }
+  int v = from + __builtin_ctz(free >> from);
+  plain(adj, n, v + 1, free & ~adj[static_cast<size_t>(v)] & ~(1u << v),
+        size + 1, best, count);
+  plain(adj, n, v + 1, free & ~(1u << v), size, best, count);
+}
+
+TEST(FindBest, RealSeasonsMatchAPlainSearch) {
+  const char *seasons[] = {"mlb2010", "mlb2011", "mlb2012", "nhl2012-13"};
+  std::string base = std::string(SHARED_DIR) + "/realdata/";
+  if (!std::ifstream(base + seasons[0] + "/numbers.dat"))
+    GTEST_SKIP() << "no real seasons at " << base;
+  for (const char *season : seasons) {
+    std::ifstream in(base + season + "/numbers.dat");
+    ASSERT_TRUE(in) << season;
+    graph g = makegraph(30);
+    for (int a = 0; a < 30; a++)
+      for (int b = 0; b < 30; b++) {
+        long value = 0;
+        ASSERT_TRUE(in >> value) << season;
+        if (value) addedge(g, a, b);
+      }
+    std::vector<uint32_t> adj(30, 0);
+    for (int a = 0; a < 30; a++)
+      for (int b = 0; b < 30; b++)
+        if (meets(g, a, b)) adj[static_cast<size_t>(a)] |= 1u << b;
+    int best = 0;
+    unsigned long long count = 0;
+    plain(adj, 30, 0, (1u << 30) - 1, 0, best, count);
+    bestsets got = findbest(g, {}, 4);
+    EXPECT_EQ(got.size, best) << season;
+    EXPECT_EQ(got.count, count) << season;
+    for (const auto &set : got.sets) EXPECT_TRUE(independent(g, set));
+  }
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+// Pieces of the largest-set search shared by its source files.
+#ifndef TEAMPLAN_MISPARTS_H
+#define TEAMPLAN_MISPARTS_H
+
+#include <cstddef>
+#include <vector>
+
+#include "mis.h"
+
+// A large set of mutually non-meeting teams of g, ascending, found by an
+// iterated local search of `rounds` perturbations from a fixed seed.
+std::vector<int> localbest(const graph &g, long rounds);
+
+// The exact search on g, whose team v is team label[v] of the league and
+// whose sets all get the league teams `with` (ascending) added. `start` is
+// a set of g known not to meet itself. Counting finds and counts every
+// largest set and keeps the first `limit`; otherwise only the size is
+// proven and sets holds one largest set.
+bestsets exactbest(const graph &g, const std::vector<int> &label,
+                   const std::vector<int> &with, const std::vector<int> &start,
+                   std::size_t limit, bool counting);
+
+#endif
