@@ -1,5 +1,8 @@
 // A small reader for RFC 4180 comma-separated values, streaming so that
-// memory stays bounded by the longest record, not the file.
+// memory stays bounded by the longest record, not the file. Written here
+// rather than taken from a packaged library: the line-based ones cannot
+// read newlines inside quotes, and the one that can has no MinGW build for
+// the Windows executable and reports no line or column of a fault.
 #include "csv.h"
 
 #include <cstdio>
