@@ -18,6 +18,14 @@
 
 namespace {
 
+// Sanitizer builds reserve terabytes of address space, so they cannot run
+// under the limit; the files are not even made there.
+#ifdef TEAMPICK_SANITIZED
+const bool sanitized = true;
+#else
+const bool sanitized = false;
+#endif
+
 const long hugesize = 512L << 20;
 // The address-space limit the program runs under: far below either file.
 const long aslimit = 64L << 20;
@@ -58,7 +66,7 @@ protected:
   static std::string root, huge, small;
 
   static void SetUpTestSuite() {
-#ifndef TEAMPICK_SANITIZED
+    if (sanitized) return;
     char tmpl[] = "/tmp/teampick-huge-XXXXXX";
     if (!mkdtemp(tmpl)) return;
     root = tmpl;
@@ -80,7 +88,6 @@ protected:
         !writefile(small + "/teams.dat", keptname + teams.substr(w))) {
       TearDownTestSuite();
     }
-#endif
   }
 
   static void TearDownTestSuite() {
@@ -95,10 +102,9 @@ protected:
   }
 
   void SetUp() override {
-#ifdef TEAMPICK_SANITIZED
-    GTEST_SKIP() << "sanitizer builds reserve terabytes of address space and "
-                    "cannot run under an address-space limit";
-#endif
+    if (sanitized)
+      GTEST_SKIP() << "sanitizer builds reserve terabytes of address space "
+                      "and cannot run under an address-space limit";
     if (root.empty()) GTEST_SKIP() << "could not write 1 GiB of test files";
   }
 };
