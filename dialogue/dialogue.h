@@ -17,7 +17,13 @@ bool calculate(short *teament);
 // Writes the chosen teams' names, the fifth only when response is 'y'.
 void output(short *teament);
 
-// Runs one run after another until the user declines; the exit status.
+// Runs one run after another until the user declines, calling load(arg)
+// at the start of every run to refill the table; picks go to teament[1..5].
+// Returns the exit status.
+int runloop(void (*load)(void *), void *arg, short *teament);
+
+// runloop with the data files "numbers.dat" and "teams.dat" read on
+// instream; the exit status.
 int teampick(std::ifstream &instream);
 
 #endif

@@ -17,13 +17,10 @@ static int finish() {
   return 1;
 }
 
-int teampick(std::ifstream &instream) {
-  // Picks are always written before they are read in the same run; the
-  // zeros only keep a sanitizer from seeing an unset array.
-  short teament[6] = {0, 0, 0, 0, 0, 0};
+int runloop(void (*load)(void *), void *arg, short *teament) {
   char again = 'y';
   while (again == 'y') {
-    readdata(instream);
+    load(arg);
     initialize();
     if (!calculate(teament)) return finish();
     output(teament);
@@ -33,4 +30,15 @@ int teampick(std::ifstream &instream) {
     lineend();
   }
   return finish();
+}
+
+static void loadfiles(void *instream) {
+  readdata(*static_cast<std::ifstream *>(instream));
+}
+
+int teampick(std::ifstream &instream) {
+  // Picks are always written before they are read in the same run; the
+  // zeros only keep a sanitizer from seeing an unset array.
+  short teament[6] = {0, 0, 0, 0, 0, 0};
+  return runloop(loadfiles, &instream, teament);
 }
