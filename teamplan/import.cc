@@ -32,6 +32,7 @@ static const unsigned long maxgames = 32767;
 // Largest team list read, in bytes: far more than 1000 names need.
 static const std::size_t maxlist = 1024 * 1024;
 
+namespace {
 // What the command line asks for.
 struct options {
   std::string games;      // the list of games; "-" is standard input
@@ -58,6 +59,7 @@ struct season {
   unsigned long games = 0;
   bool full = false; // a team beyond maxteams was found
 };
+} // namespace
 
 static const char helptext[] =
     "Usage: teamplan import GAMES.csv [-o DIR] [--home COL --away COL]\n"

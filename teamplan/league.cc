@@ -136,12 +136,14 @@ static std::string trimreturns(const std::string &raw) {
   return raw.substr(0, n);
 }
 
+namespace {
 // One value as teampick reads it out of a word of the file.
 struct part {
   std::size_t begin; // offset of its first byte in the word's copy
   bool ok;           // whether it was read as a number
   short value;       // what teampick stores
 };
+} // namespace
 
 // How a lone value written as text (carriage returns dropped) looks to a
 // reader; empty when it looks like what teampick stores.

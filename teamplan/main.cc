@@ -22,6 +22,7 @@
 #define TEAMPLAN_VERSION "unknown"
 #endif
 
+namespace {
 // What the command line asks for.
 struct options {
   std::string command;    // check, grid or best
@@ -32,6 +33,7 @@ struct options {
   std::size_t limit = 20; // --limit
   bool count = false;     // --count
 };
+} // namespace
 
 // The one place that asks whether standard output is a terminal.
 static bool colourwanted() {
