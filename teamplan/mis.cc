@@ -38,7 +38,8 @@ static long rounds(int n) {
 // Solves the part of g left once `with` is taken: the teams outside it that
 // meet none of it. False when `with` names no team or meets itself.
 static bool solve(const graph &g, const std::vector<int> &with,
-                  std::size_t limit, bool counting, bestsets &out) {
+                  std::size_t limit, bool counting, int threads,
+                  unsigned long long budget, bestsets &out) {
   std::vector<int> w = with;
   std::sort(w.begin(), w.end());
   w.erase(std::unique(w.begin(), w.end()), w.end());
@@ -61,19 +62,27 @@ static bool solve(const graph &g, const std::vector<int> &with,
                 label[static_cast<size_t>(b)]))
         addedge(sub, a, b);
   std::vector<int> start = localbest(sub, rounds(sub.n));
-  out = exactbest(sub, label, w, start, limit, counting);
+  out = exactbest(sub, label, w, start, limit, counting, threads, budget);
   return true;
+}
+
+// Nodes a search runs alone before it is shared among workers: starting
+// threads costs more than small searches take.
+static const unsigned long long alone = 2000;
+
+bestsets findwith(const graph &g, const std::vector<int> &with,
+                  std::size_t limit, bool counting, int threads,
+                  unsigned long long budget) {
+  bestsets out;
+  if (!solve(g, with, limit, counting, threads, budget, out)) return bestsets{};
+  return out;
 }
 
 bestsets findbest(const graph &g, const std::vector<int> &with,
                   std::size_t limit) {
-  bestsets out;
-  if (!solve(g, with, limit, true, out)) return bestsets{};
-  return out;
+  return findwith(g, with, limit, true, 0, alone);
 }
 
 bestsets findsize(const graph &g, const std::vector<int> &with) {
-  bestsets out;
-  if (!solve(g, with, 0, false, out)) return bestsets{};
-  return out;
+  return findwith(g, with, 0, false, 0, alone);
 }

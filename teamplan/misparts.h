@@ -15,9 +15,17 @@ std::vector<int> localbest(const graph &g, long rounds);
 // whose sets all get the league teams `with` (ascending) added. `start` is
 // a set of g known not to meet itself. Counting finds and counts every
 // largest set and keeps the first `limit`; otherwise only the size is
-// proven and sets holds one largest set.
+// proven and sets holds one largest set. A search past `budget` nodes
+// goes on `threads` workers (0: the cores, or TEAMPLAN_THREADS if fewer).
 bestsets exactbest(const graph &g, const std::vector<int> &label,
                    const std::vector<int> &with, const std::vector<int> &start,
-                   std::size_t limit, bool counting);
+                   std::size_t limit, bool counting, int threads,
+                   unsigned long long budget);
+
+// findbest (counting) or findsize with a chosen number of workers and node
+// budget before they start, so tests can compare them.
+bestsets findwith(const graph &g, const std::vector<int> &with,
+                  std::size_t limit, bool counting, int threads,
+                  unsigned long long budget);
 
 #endif
