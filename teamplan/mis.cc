@@ -2,6 +2,7 @@
 #include "mis.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "misparts.h"
 
@@ -29,10 +30,32 @@ bool meets(const graph &g, int a, int b) {
   return (g.bits[i] >> (b % 64)) & 1;
 }
 
-// How long the local search runs: short, as the exact search soon finds
-// the largest sets itself; longer runs did not make it faster.
-static long rounds(int n) {
-  return n;
+// The first set for the exact search: on big leagues the best of several
+// local searches from fixed seeds (run side by side when workers are
+// allowed), as one walk often stalls a team or two short. Ties go to the
+// lower seed, so the start does not depend on the workers. `agree` gets
+// how many walks reached the size of the start.
+static std::vector<int> localstart(const graph &g, int threads, int &agree) {
+  agree = 1;
+  if (g.n <= 64) return localbest(g, g.n);
+  const int seeds = 16;
+  std::vector<std::vector<int>> found(seeds);
+  auto walk = [&](int from, int step) {
+    for (int i = from; i < seeds; i += step)
+      found[static_cast<size_t>(i)] =
+          localbest(g, 10L * g.n, static_cast<uint64_t>(i));
+  };
+  int step = std::max(1, std::min(threads, seeds));
+  std::vector<std::thread> pool;
+  for (int i = 1; i < step; i++) pool.emplace_back(walk, i, step);
+  walk(0, step);
+  for (std::thread &t : pool) t.join();
+  size_t bi = 0;
+  for (size_t i = 1; i < found.size(); i++)
+    if (found[i].size() > found[bi].size()) bi = i;
+  agree = 0;
+  for (const auto &f : found) agree += f.size() == found[bi].size();
+  return found[bi];
 }
 
 // Solves the part of g left once `with` is taken: the teams outside it that
@@ -61,8 +84,13 @@ static bool solve(const graph &g, const std::vector<int> &with,
       if (meets(g, label[static_cast<size_t>(a)],
                 label[static_cast<size_t>(b)]))
         addedge(sub, a, b);
-  std::vector<int> start = localbest(sub, rounds(sub.n));
-  out = exactbest(sub, label, w, start, limit, counting, threads, budget);
+  if (threads <= 0) threads = searchthreads();
+  int agree = 0;
+  std::vector<int> start = localstart(sub, threads, agree);
+  // Several walks stopping at the same size hint that it is the largest.
+  bool likely = agree >= 2;
+  out =
+      exactbest(sub, label, w, start, limit, counting, likely, threads, budget);
   return true;
 }
 

@@ -93,10 +93,10 @@ struct search {
   // Sharing between workers: the largest size known to exist, in search
   // teams (null when alone).
   std::atomic<int> *known = nullptr;
-  bool stop = false;                         // abandon the search
-  unsigned long long budget = ULLONG_MAX;    // nodes before stopping
-  std::size_t stopat = 0;                    // not counting: stop at this size
-  std::vector<task> *tasks = nullptr;        // gathering subtrees at splitdepth
+  bool stop = false;                      // abandon the search
+  unsigned long long budget = ULLONG_MAX; // nodes before stopping
+  std::size_t stopat = 0;                 // not counting: stop at this size
+  std::vector<task> *tasks = nullptr;     // gathering subtrees at splitdepth
   int splitdepth = 0;
 
   const word *row(int v) const {
@@ -579,8 +579,9 @@ bool run(search &s, const word *all, int threads, unsigned long long budget) {
   return true;
 }
 
-// Workers for a big search: the cores, or fewer when TEAMPLAN_THREADS says.
-int threadcount() {
+} // namespace
+
+int searchthreads() {
   int n = static_cast<int>(std::thread::hardware_concurrency());
   if (n < 1) n = 1;
   if (const char *e = std::getenv("TEAMPLAN_THREADS")) {
@@ -591,13 +592,11 @@ int threadcount() {
   return n;
 }
 
-} // namespace
-
 bestsets exactbest(const graph &g, const std::vector<int> &label,
                    const std::vector<int> &with, const std::vector<int> &start,
-                   std::size_t limit, bool counting, int threads,
+                   std::size_t limit, bool counting, bool likely, int threads,
                    unsigned long long budget) {
-  if (threads <= 0) threads = threadcount();
+  if (threads <= 0) threads = searchthreads();
   search s;
   s.n = g.n;
   s.w = std::max(1, (g.n + 63) / 64);
@@ -627,10 +626,19 @@ bestsets exactbest(const graph &g, const std::vector<int> &label,
   for (int v = 0; v < g.n; v++) set(all.data(), v);
   // First prove the largest size, pruning every branch that cannot beat
   // the best set so far; then count, pruning those that cannot reach it.
-  s.counting = false;
-  s.target = known + 1;
-  bool shared = run(s, all.data(), threads, budget);
-  if (counting) {
+  bool shared = false;
+  if (counting && likely) {
+    // Counting at the start's size finds any larger set too (and starts
+    // over there): one pass instead of two when the start is the largest.
+    s.counting = true;
+    s.target = known;
+    run(s, all.data(), threads, budget);
+  } else {
+    s.counting = false;
+    s.target = known + 1;
+    shared = run(s, all.data(), threads, budget);
+  }
+  if (counting && !likely) {
     s.counting = true;
     s.target = static_cast<int>(s.best.size());
     run(s, all.data(), threads, budget);
