@@ -2,6 +2,7 @@
 #include "mis.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "misparts.h"
 
@@ -29,16 +30,39 @@ bool meets(const graph &g, int a, int b) {
   return (g.bits[i] >> (b % 64)) & 1;
 }
 
-// How long the local search runs: short, as the exact search soon finds
-// the largest sets itself; longer runs did not make it faster.
-static long rounds(int n) {
-  return n;
+// The first set for the exact search: on big leagues the best of several
+// local searches from fixed seeds (run side by side when workers are
+// allowed), as one walk often stalls a team or two short. Ties go to the
+// lower seed, so the start does not depend on the workers. `agree` gets
+// how many walks reached the size of the start.
+static std::vector<int> localstart(const graph &g, int threads, int &agree) {
+  agree = 1;
+  if (g.n <= 64) return localbest(g, g.n);
+  const int seeds = 16;
+  std::vector<std::vector<int>> found(seeds);
+  auto walk = [&](int from, int step) {
+    for (int i = from; i < seeds; i += step)
+      found[static_cast<size_t>(i)] =
+          localbest(g, 10L * g.n, static_cast<uint64_t>(i));
+  };
+  int step = std::max(1, std::min(threads, seeds));
+  std::vector<std::thread> pool;
+  for (int i = 1; i < step; i++) pool.emplace_back(walk, i, step);
+  walk(0, step);
+  for (std::thread &t : pool) t.join();
+  size_t bi = 0;
+  for (size_t i = 1; i < found.size(); i++)
+    if (found[i].size() > found[bi].size()) bi = i;
+  agree = 0;
+  for (const auto &f : found) agree += f.size() == found[bi].size();
+  return found[bi];
 }
 
 // Solves the part of g left once `with` is taken: the teams outside it that
 // meet none of it. False when `with` names no team or meets itself.
 static bool solve(const graph &g, const std::vector<int> &with,
-                  std::size_t limit, bool counting, bestsets &out) {
+                  std::size_t limit, bool counting, int threads,
+                  unsigned long long budget, bestsets &out) {
   std::vector<int> w = with;
   std::sort(w.begin(), w.end());
   w.erase(std::unique(w.begin(), w.end()), w.end());
@@ -60,20 +84,33 @@ static bool solve(const graph &g, const std::vector<int> &with,
       if (meets(g, label[static_cast<size_t>(a)],
                 label[static_cast<size_t>(b)]))
         addedge(sub, a, b);
-  std::vector<int> start = localbest(sub, rounds(sub.n));
-  out = exactbest(sub, label, w, start, limit, counting);
+  if (threads <= 0) threads = searchthreads();
+  int agree = 0;
+  std::vector<int> start = localstart(sub, threads, agree);
+  // Several walks stopping at the same size hint that it is the largest.
+  bool likely = agree >= 2;
+  out =
+      exactbest(sub, label, w, start, limit, counting, likely, threads, budget);
   return true;
+}
+
+// Nodes a search runs alone before it is shared among workers: starting
+// threads costs more than small searches take.
+static const unsigned long long alone = 2000;
+
+bestsets findwith(const graph &g, const std::vector<int> &with,
+                  std::size_t limit, bool counting, int threads,
+                  unsigned long long budget) {
+  bestsets out;
+  if (!solve(g, with, limit, counting, threads, budget, out)) return bestsets{};
+  return out;
 }
 
 bestsets findbest(const graph &g, const std::vector<int> &with,
                   std::size_t limit) {
-  bestsets out;
-  if (!solve(g, with, limit, true, out)) return bestsets{};
-  return out;
+  return findwith(g, with, limit, true, 0, alone);
 }
 
 bestsets findsize(const graph &g, const std::vector<int> &with) {
-  bestsets out;
-  if (!solve(g, with, 0, false, out)) return bestsets{};
-  return out;
+  return findwith(g, with, 0, false, 0, alone);
 }

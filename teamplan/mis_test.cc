@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "mis.h"
+#include "misparts.h"
 
 namespace {
 
@@ -72,12 +73,20 @@ void compare(const graph &g, const std::vector<int> &with,
         want.sets.begin(), want.sets.begin() + static_cast<long>(std::min(
                                                    limit, want.sets.size())));
     EXPECT_EQ(got.sets, first) << what << " limit " << limit;
+    // Shared among workers from the first node on.
+    bestsets shared = findwith(g, with, limit, true, 3, 0);
+    EXPECT_EQ(shared.size, want.size) << what << " limit " << limit;
+    EXPECT_EQ(shared.count, want.count) << what << " limit " << limit;
+    EXPECT_EQ(shared.sets, first) << what << " limit " << limit;
   }
   bestsets size = findsize(g, with);
   EXPECT_EQ(size.size, want.size) << what;
   ASSERT_EQ(size.sets.size(), 1u) << what;
   EXPECT_EQ(static_cast<int>(size.sets[0].size()), want.size) << what;
   EXPECT_TRUE(independent(g, size.sets[0])) << what;
+  bestsets sharedsize = findwith(g, with, 0, false, 3, 0);
+  EXPECT_EQ(sharedsize.size, want.size) << what;
+  EXPECT_EQ(sharedsize.sets, size.sets) << what;
   for (int t : with)
     EXPECT_TRUE(std::count(size.sets[0].begin(), size.sets[0].end(), t))
         << what;
@@ -181,6 +190,19 @@ TEST(FindBest, KnownAnswersForGeneratedLeagues) {
     EXPECT_LE(with.count, c.count) << c.file;
     EXPECT_EQ(with.sets, (std::vector<std::vector<int>>{got.sets[0]}))
         << c.file;
+    // Workers give the same answer as one thread, whatever the split.
+    bestsets alone = findwith(g, {}, 40, true, 1, 0);
+    bestsets alonesize = findwith(g, {}, 0, false, 1, 0);
+    for (int threads : {2, 4, 8})
+      for (int round = 0; round < 3; round++) {
+        bestsets many = findwith(g, {}, 40, true, threads, 0);
+        EXPECT_EQ(many.size, alone.size) << c.file << " threads " << threads;
+        EXPECT_EQ(many.count, alone.count) << c.file << " threads " << threads;
+        EXPECT_EQ(many.sets, alone.sets) << c.file << " threads " << threads;
+        bestsets manysize = findwith(g, {}, 0, false, threads, 0);
+        EXPECT_EQ(manysize.sets, alonesize.sets)
+            << c.file << " threads " << threads;
+      }
   }
 }
 

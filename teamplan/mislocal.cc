@@ -112,9 +112,10 @@ void reset(state &s, const std::vector<char> &to) {
 
 } // namespace
 
-std::vector<int> localbest(const graph &g, long rounds) {
+std::vector<int> localbest(const graph &g, long rounds, uint64_t seed) {
   state s;
   s.g = &g;
+  s.seed ^= seed * 0xbf58476d1ce4e5b9ULL;
   size_t n = static_cast<size_t>(g.n);
   if (n == 0) return {};
   s.adj.resize(n);

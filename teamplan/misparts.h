@@ -3,21 +3,36 @@
 #define TEAMPLAN_MISPARTS_H
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "mis.h"
 
 // A large set of mutually non-meeting teams of g, ascending, found by an
-// iterated local search of `rounds` perturbations from a fixed seed.
-std::vector<int> localbest(const graph &g, long rounds);
+// iterated local search of `rounds` perturbations from a fixed seed (varied
+// by `seed`).
+std::vector<int> localbest(const graph &g, long rounds, uint64_t seed = 0);
 
 // The exact search on g, whose team v is team label[v] of the league and
 // whose sets all get the league teams `with` (ascending) added. `start` is
 // a set of g known not to meet itself. Counting finds and counts every
 // largest set and keeps the first `limit`; otherwise only the size is
-// proven and sets holds one largest set.
+// proven and sets holds one largest set. `likely` says the start is
+// probably largest (then counting takes one pass). A search past `budget`
+// nodes goes on `threads` workers (0: the cores, or TEAMPLAN_THREADS if
+// fewer).
 bestsets exactbest(const graph &g, const std::vector<int> &label,
                    const std::vector<int> &with, const std::vector<int> &start,
-                   std::size_t limit, bool counting);
+                   std::size_t limit, bool counting, bool likely, int threads,
+                   unsigned long long budget);
+
+// Workers for a big search: the cores, or fewer when TEAMPLAN_THREADS says.
+int searchthreads();
+
+// findbest (counting) or findsize with a chosen number of workers and node
+// budget before they start, so tests can compare them.
+bestsets findwith(const graph &g, const std::vector<int> &with,
+                  std::size_t limit, bool counting, int threads,
+                  unsigned long long budget);
 
 #endif

@@ -3,8 +3,11 @@
 // candidates by groups of teams that all meet each other (each group gives
 // at most one team), tightened by unit propagation over those groups.
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
+#include <thread>
 
 #include "misparts.h"
 
@@ -55,6 +58,13 @@ int first(const word *a, int w, int i = 0) {
     for (word m_ = (a)[wi_]; m_; m_ &= m_ - 1)                                 \
       if (int v = wi_ * 64 + __builtin_ctzll(m_); true)
 
+// A subtree left for a worker: the set so far and its candidates.
+struct task {
+  std::vector<int> chosen;
+  std::vector<word> cand;
+  int depth = 0;
+};
+
 struct search {
   int n = 0, w = 0;
   std::vector<word> adj;  // conflict rows, in search order
@@ -80,6 +90,14 @@ struct search {
   std::vector<int> cnt, queue, seq, seqgroup, fixed, stack, singles, killer;
   std::vector<unsigned> gstamp, xstamp;
   unsigned stamp = 0;
+  // Sharing between workers: the largest size known to exist, in search
+  // teams (null when alone).
+  std::atomic<int> *known = nullptr;
+  bool stop = false;                      // abandon the search
+  unsigned long long budget = ULLONG_MAX; // nodes before stopping
+  std::size_t stopat = 0;                 // not counting: stop at this size
+  std::vector<task> *tasks = nullptr;     // gathering subtrees at splitdepth
+  int splitdepth = 0;
 
   const word *row(int v) const {
     return &adj[static_cast<size_t>(v) * static_cast<size_t>(w)];
@@ -109,15 +127,40 @@ void keep(search &s) {
   }
 }
 
+// Tells the other workers that a set of `size` teams exists.
+void publish(search &s, int size) {
+  if (!s.known) return;
+  int k = s.known->load(std::memory_order_relaxed);
+  while (k < size && !s.known->compare_exchange_weak(k, size)) {
+  }
+}
+
+// Takes up a larger size another worker found. What this worker explored
+// so far held no set that large (it would have raised), so its count
+// restarts from zero.
+void sync(search &s) {
+  if (!s.known) return;
+  int k = s.known->load(std::memory_order_relaxed);
+  int want = s.counting ? k : k + 1;
+  if (want > s.target) {
+    s.target = want;
+    s.count = 0;
+    s.heap.clear();
+  }
+}
+
 // A set of `have` teams exists with candidates left: the size sought grows.
 void raise(search &s, int have) {
   if (s.counting) {
     s.target = have + 1;
     s.count = 0;
     s.heap.clear();
+    publish(s, have + 1);
   } else {
     s.best = s.chosen;
     s.target = have + 1;
+    publish(s, have);
+    if (s.stopat && s.best.size() >= s.stopat) s.stop = true;
   }
 }
 
@@ -132,6 +175,7 @@ void finish(search &s) {
     s.target = have;
     s.count = 0;
     s.heap.clear();
+    publish(s, have);
   }
   if (have == s.target) {
     s.count++;
@@ -318,8 +362,17 @@ bool allmeet(const search &s, const word *p) {
 }
 
 void expand(search &s, int depth, const word *pin) {
-  s.nodes++;
+  if (s.stop) return;
+  if (++s.nodes > s.budget) {
+    s.stop = true;
+    return;
+  }
   const int w = s.w;
+  if (s.tasks && depth == s.splitdepth) {
+    s.tasks->push_back(task{s.chosen, std::vector<word>(pin, pin + w), depth});
+    return;
+  }
+  sync(s);
   std::vector<word> &m = s.mem[static_cast<size_t>(depth)];
   if (m.size() < 2 * static_cast<size_t>(w))
     m.resize(2 * static_cast<size_t>(w));
@@ -367,6 +420,7 @@ void expand(search &s, int depth, const word *pin) {
       expand(s, depth + 1, child);
       s.chosen.pop_back();
       unset(p, v);
+      if (s.stop) break;
       if (s.target != target) {
         again = true; // the bound of this node is out of date
         break;
@@ -451,11 +505,98 @@ std::vector<int> coverorder(const graph &g) {
   return out;
 }
 
+// Folds the results of workers into s: the largest size any found, and
+// the counts and first sets of those that counted at that size.
+void combine(search &s, std::vector<search> &workers) {
+  for (search &x : workers) {
+    s.nodes += x.nodes;
+    if (s.counting) {
+      if (x.target > s.target) {
+        s.target = x.target;
+        s.count = 0;
+        s.heap.clear();
+      }
+      if (x.target < s.target) continue;
+      s.count += x.count;
+      for (auto &set : x.heap) s.heap.push_back(std::move(set));
+    } else if (x.best.size() > s.best.size()) {
+      s.best = x.best;
+      s.target = x.target;
+    }
+  }
+  if (s.counting) {
+    std::sort(s.heap.begin(), s.heap.end());
+    if (s.heap.size() > s.limit) s.heap.resize(s.limit);
+    std::make_heap(s.heap.begin(), s.heap.end());
+  }
+}
+
+// Runs the search from the root, alone while it stays small (`budget`
+// nodes), else on `threads` workers sharing the subtrees two levels down.
+// The result does not depend on the scheduling: the size is exact, the
+// count and first sets come from the workers that ended at that size.
+// True when workers took part.
+bool run(search &s, const word *all, int threads, unsigned long long budget) {
+  const unsigned long long before = s.nodes;
+  if (threads > 1) s.budget = before + budget;
+  expand(s, 0, all);
+  s.budget = ULLONG_MAX;
+  if (!s.stop) return false;
+  // Too big to stay alone: what was found so far still stands as a lower
+  // bound, but the count starts again.
+  s.stop = false;
+  s.count = 0;
+  s.heap.clear();
+  std::vector<task> tasks;
+  s.tasks = &tasks;
+  s.splitdepth = 2;
+  expand(s, 0, all);
+  s.tasks = nullptr;
+  std::atomic<int> known(s.counting ? s.target
+                                    : static_cast<int>(s.best.size()));
+  std::atomic<std::size_t> next(0);
+  std::vector<search> workers(static_cast<std::size_t>(threads), s);
+  for (search &x : workers) {
+    x.known = &known;
+    x.nodes = 0;
+    x.count = 0;
+    x.heap.clear();
+  }
+  auto work = [&](search &x) {
+    for (;;) {
+      std::size_t i = next.fetch_add(1);
+      if (i >= tasks.size()) break;
+      x.chosen = tasks[i].chosen;
+      expand(x, tasks[i].depth, tasks[i].cand.data());
+    }
+  };
+  std::vector<std::thread> pool;
+  for (std::size_t i = 1; i < workers.size(); i++)
+    pool.emplace_back(work, std::ref(workers[i]));
+  work(workers[0]);
+  for (std::thread &t : pool) t.join();
+  combine(s, workers);
+  return true;
+}
+
 } // namespace
+
+int searchthreads() {
+  int n = static_cast<int>(std::thread::hardware_concurrency());
+  if (n < 1) n = 1;
+  if (const char *e = std::getenv("TEAMPLAN_THREADS")) {
+    char *end = nullptr;
+    long v = std::strtol(e, &end, 10);
+    if (end != e && *end == 0 && v >= 1 && v < n) n = static_cast<int>(v);
+  }
+  return n;
+}
 
 bestsets exactbest(const graph &g, const std::vector<int> &label,
                    const std::vector<int> &with, const std::vector<int> &start,
-                   std::size_t limit, bool counting) {
+                   std::size_t limit, bool counting, bool likely, int threads,
+                   unsigned long long budget) {
+  if (threads <= 0) threads = searchthreads();
   search s;
   s.n = g.n;
   s.w = std::max(1, (g.n + 63) / 64);
@@ -485,13 +626,31 @@ bestsets exactbest(const graph &g, const std::vector<int> &label,
   for (int v = 0; v < g.n; v++) set(all.data(), v);
   // First prove the largest size, pruning every branch that cannot beat
   // the best set so far; then count, pruning those that cannot reach it.
-  s.counting = false;
-  s.target = known + 1;
-  expand(s, 0, all.data());
-  if (counting) {
+  bool shared = false;
+  if (counting && likely) {
+    // Counting at the start's size finds any larger set too (and starts
+    // over there): one pass instead of two when the start is the largest.
+    s.counting = true;
+    s.target = known;
+    run(s, all.data(), threads, budget);
+  } else {
+    s.counting = false;
+    s.target = known + 1;
+    shared = run(s, all.data(), threads, budget);
+  }
+  if (counting && !likely) {
     s.counting = true;
     s.target = static_cast<int>(s.best.size());
+    run(s, all.data(), threads, budget);
+  } else if (shared && static_cast<int>(s.best.size()) > known) {
+    // Which largest set a worker met first depends on the scheduling:
+    // take the first one of the plain order instead.
+    std::size_t size = s.best.size();
+    s.best.clear();
+    s.target = static_cast<int>(size);
+    s.stopat = size;
     expand(s, 0, all.data());
+    s.stop = false;
   }
 
   bestsets out;
