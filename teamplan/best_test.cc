@@ -175,19 +175,12 @@ TEST(best, realseasonsagreewithaplainenumeration) {
   std::string root = std::string(SHARED_DIR) + "/realdata";
   if (!std::filesystem::is_directory(root))
     GTEST_SKIP() << "no real seasons at " << root;
-  int seen = 0;
-  for (const char *season : {"mlb2010", "mlb2011", "mlb2012", "nhl2012-13"}) {
-    std::string dir = root + "/" + season;
-    if (!std::filesystem::is_directory(dir)) continue;
-    seen++;
-    std::ifstream in(dir + "/numbers.dat");
-    int v[30][30];
-    for (auto &row : v)
-      for (int &x : row) ASSERT_TRUE(in >> x) << season;
-    std::vector<std::vector<bool>> meet(30, std::vector<bool>(30));
-    for (std::size_t a = 0; a < 30; a++)
-      for (std::size_t b = 0; b < 30; b++)
-        meet[a][b] = v[a][b] != 0 || v[b][a] != 0;
+  std::vector<realseason> seasons = realseasons(root);
+  if (seasons.empty()) GTEST_SKIP() << "no real seasons at " << root;
+  EXPECT_EQ(seasons.size(), 4u);
+  for (const realseason &rs : seasons) {
+    const std::string &season = rs.name, &dir = rs.dir;
+    std::vector<std::vector<bool>> meet = rs.meet;
     std::vector<int> chosen;
     tally t;
     enumerate(meet, 0, chosen, t);
@@ -198,7 +191,6 @@ TEST(best, realseasonsagreewithaplainenumeration) {
     EXPECT_EQ(r.status, 0) << season;
     EXPECT_EQ(r.err, "") << season;
   }
-  if (seen == 0) GTEST_SKIP() << "no real seasons at " << root;
 }
 
 } // namespace

@@ -78,18 +78,14 @@ TEST(check, realseasonsarefine) {
   std::string root = std::string(SHARED_DIR) + "/realdata";
   if (!std::filesystem::is_directory(root))
     GTEST_SKIP() << "no real seasons at " << root;
-  int seen = 0;
-  for (const char *season : {"mlb2010", "mlb2011", "mlb2012", "nhl2012-13"}) {
-    std::string dir = root + "/" + season;
-    if (!std::filesystem::is_directory(dir)) continue;
-    seen++;
-    std::ifstream in(dir + "/numbers.dat");
-    int v[30][30];
-    for (auto &row : v)
-      for (int &x : row) ASSERT_TRUE(in >> x) << season;
+  std::vector<realseason> seasons = realseasons(root);
+  if (seasons.empty()) GTEST_SKIP() << "no real seasons at " << root;
+  EXPECT_EQ(seasons.size(), 4u);
+  for (const realseason &rs : seasons) {
+    const std::string &season = rs.name, &dir = rs.dir;
     int meet = 0;
-    for (int a = 0; a < 30; a++)
-      for (int b = a + 1; b < 30; b++) meet += v[a][b] != 0 || v[b][a] != 0;
+    for (std::size_t a = 0; a < 30; a++)
+      for (std::size_t b = a + 1; b < 30; b++) meet += rs.meet[a][b];
     ran r = runtool({"check", dir});
     EXPECT_EQ(r.out, "numbers.dat and teams.dat are fine: 30 teams, " +
                          std::to_string(meet) + " pairs meet, " +
@@ -98,7 +94,6 @@ TEST(check, realseasonsarefine) {
     EXPECT_EQ(r.status, 0) << season;
     EXPECT_EQ(r.err, "") << season;
   }
-  if (seen == 0) GTEST_SKIP() << "no real seasons at " << root;
 }
 
 } // namespace

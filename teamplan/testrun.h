@@ -64,4 +64,31 @@ inline ran runtool(const std::vector<std::string> &args,
   return r;
 }
 
+// One real 30-team season: its folder and, from its numbers.dat read as
+// plain decimal values, whether each two teams meet (either row says so).
+struct realseason {
+  std::string name, dir;
+  std::vector<std::vector<bool>> meet;
+};
+
+// The real seasons found under root; a season whose table does not read
+// as 900 decimal values is left out, which the callers' counts catch.
+inline std::vector<realseason> realseasons(const std::string &root) {
+  std::vector<realseason> found;
+  for (const char *name : {"mlb2010", "mlb2011", "mlb2012", "nhl2012-13"}) {
+    realseason r{name, root + "/" + name, {}};
+    std::ifstream in(r.dir + "/numbers.dat");
+    std::vector<int> v(900);
+    bool ok = static_cast<bool>(in);
+    for (int &x : v) ok = ok && static_cast<bool>(in >> x);
+    if (!ok) continue;
+    r.meet.assign(30, std::vector<bool>(30));
+    for (std::size_t a = 0; a < 30; a++)
+      for (std::size_t b = 0; b < 30; b++)
+        r.meet[a][b] = v[a * 30 + b] != 0 || v[b * 30 + a] != 0;
+    found.push_back(r);
+  }
+  return found;
+}
+
 #endif
