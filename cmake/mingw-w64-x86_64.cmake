@@ -4,12 +4,11 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(TEAMPICK_MINGW_PREFIX x86_64-w64-mingw32)
-# The win32 threads variant needs no winpthread DLL; the program is
-# single-threaded, so it loses nothing.
-find_program(CMAKE_CXX_COMPILER NAMES ${TEAMPICK_MINGW_PREFIX}-g++-win32
-                                      ${TEAMPICK_MINGW_PREFIX}-g++ REQUIRED)
-find_program(CMAKE_C_COMPILER NAMES ${TEAMPICK_MINGW_PREFIX}-gcc-win32
-                                    ${TEAMPICK_MINGW_PREFIX}-gcc)
+# The posix threads variant: teamplan's search uses std::thread, which the
+# win32 variant of this GCC lacks; winpthread is linked in statically.
+find_program(CMAKE_CXX_COMPILER NAMES ${TEAMPICK_MINGW_PREFIX}-g++-posix
+                                      REQUIRED)
+find_program(CMAKE_C_COMPILER NAMES ${TEAMPICK_MINGW_PREFIX}-gcc-posix)
 find_program(CMAKE_RC_COMPILER NAMES ${TEAMPICK_MINGW_PREFIX}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${TEAMPICK_MINGW_PREFIX})
