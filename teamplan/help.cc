@@ -123,7 +123,8 @@ static const char *helpbest =
     "  -h, --help      show this help\n"
     "\n"
     "When teampick reads the files differently from how they look, a\n"
-    "warning goes to the error output (see teamplan check).\n"
+    "warning goes to the error output (see teamplan check). A long search\n"
+    "is shared among one thread per core; TEAMPLAN_THREADS=N sets fewer.\n"
     "Exit status: 0 when found, 1 when teams given with --with meet, 2 for a\n"
     "usage error or unreadable files.\n";
 
