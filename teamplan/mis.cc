@@ -39,11 +39,14 @@ static std::vector<int> localstart(const graph &g, int threads, int &agree) {
   agree = 1;
   if (g.n <= 64) return localbest(g, g.n);
   const int seeds = 16;
+  // Past about 150 teams the exact search takes seconds, and longer walks
+  // that reach the largest size at the start spare it a second pass.
+  const long rounds = (g.n < 150 ? 10L : 300L) * g.n;
   std::vector<std::vector<int>> found(seeds);
   auto walk = [&](int from, int step) {
     for (int i = from; i < seeds; i += step)
       found[static_cast<size_t>(i)] =
-          localbest(g, 10L * g.n, static_cast<uint64_t>(i));
+          localbest(g, rounds, static_cast<uint64_t>(i));
   };
   int step = std::max(1, std::min(threads, seeds));
   std::vector<std::thread> pool;

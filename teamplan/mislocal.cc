@@ -160,9 +160,11 @@ std::vector<int> localbest(const graph &g, long rounds, uint64_t seed) {
     if (s.size > bestsize) {
       best = s.in;
       bestsize = s.size;
-    } else if (s.size < bestsize - 1 ||
+    } else if (s.size < bestsize - 6 ||
                (s.size < bestsize &&
-                pick(s, static_cast<size_t>(bestsize) * 2) == 0)) {
+                pick(s, static_cast<size_t>(bestsize) * 400) == 0)) {
+      // Wandering well below the best before going back to it: returning
+      // at once kept the walk circling one local optimum.
       reset(s, best);
     }
   }

@@ -35,9 +35,6 @@ bool none(const word *a, int w) {
   return true;
 }
 
-bool has(const word *a, int v) {
-  return (a[v >> 6] >> (v & 63)) & 1;
-}
 void set(word *a, int v) {
   a[v >> 6] |= word{1} << (v & 63);
 }
@@ -88,8 +85,9 @@ struct search {
   std::vector<word> left, fit, ing;
   std::vector<char> live, state;
   std::vector<int> cnt, queue, seq, seqgroup, fixed, stack, singles, killer;
-  std::vector<unsigned> gstamp, xstamp;
-  unsigned stamp = 0;
+  std::vector<unsigned> gstamp, xstamp, hseen;
+  std::vector<int> hits; // per group: conflicts of a team being moved
+  unsigned stamp = 0, hstamp = 0;
   // Sharing between workers: the largest size known to exist, in search
   // teams (null when alone).
   std::atomic<int> *known = nullptr;
@@ -189,9 +187,14 @@ void finish(search &s) {
 // team (those groups are then closed). True when v needs no branch.
 // Taking a team rules out the teams it meets, so only the groups holding
 // teams it meets are touched.
-bool absorb(search &s, int v, int q) {
+bool absorb(search &s, int v) {
   const int w = s.w;
-  s.stamp++;
+  if (++s.stamp == 0) {
+    // Wrapped: no old mark may pass for a fresh one.
+    std::fill(s.gstamp.begin(), s.gstamp.end(), 0u);
+    std::fill(s.xstamp.begin(), s.xstamp.end(), 0u);
+    s.stamp = 1;
+  }
   s.queue.clear();
   s.seq.assign(1, v);
   s.seqgroup.assign(1, -1);
@@ -236,28 +239,38 @@ bool absorb(search &s, int v, int q) {
       if (s.xstamp[static_cast<size_t>(x)] != s.stamp) return x;
     return -1;
   };
-  // Moving the one conflicting team u of some group to a group it fits.
+  // Moving the one conflicting team u of some group to a group it fits:
+  // only groups of teams u meets can take it, so count u's conflicts per
+  // group instead of scanning every group.
   for (int k : s.queue) {
     int u = survivor(k);
     const word *ru = s.row(u);
-    for (int j = 0; j < q; j++) {
-      if (j == k || !s.live[static_cast<size_t>(j)]) continue;
-      bool fits = true;
-      for (int x : s.members[static_cast<size_t>(j)])
-        if (!has(ru, x)) {
-          fits = false;
-          break;
+    if (++s.hstamp == 0) {
+      std::fill(s.hseen.begin(), s.hseen.end(), 0u);
+      s.hstamp = 1;
+    }
+    int to = -1;
+    for (int i = 0; i < w; i++)
+      for (word m = ru[i] & s.ing[static_cast<size_t>(i)]; m; m &= m - 1) {
+        int x = i * 64 + __builtin_ctzll(m);
+        int j = s.grp[static_cast<size_t>(x)];
+        size_t jj = static_cast<size_t>(j);
+        if (j == k || !s.live[jj] || (to >= 0 && j > to)) continue;
+        if (s.hseen[jj] != s.hstamp) {
+          s.hseen[jj] = s.hstamp;
+          s.hits[jj] = 0;
         }
-      if (fits) {
-        auto &mk = s.members[static_cast<size_t>(k)];
-        mk.erase(std::find(mk.begin(), mk.end(), u));
-        mk.push_back(v);
-        s.grp[static_cast<size_t>(v)] = k;
-        set(s.ing.data(), v);
-        s.members[static_cast<size_t>(j)].push_back(u);
-        s.grp[static_cast<size_t>(u)] = j;
-        return true;
+        if (++s.hits[jj] == static_cast<int>(s.members[jj].size())) to = j;
       }
+    if (to >= 0) {
+      auto &mk = s.members[static_cast<size_t>(k)];
+      mk.erase(std::find(mk.begin(), mk.end(), u));
+      mk.push_back(v);
+      s.grp[static_cast<size_t>(v)] = k;
+      set(s.ing.data(), v);
+      s.members[static_cast<size_t>(to)].push_back(u);
+      s.grp[static_cast<size_t>(u)] = to;
+      return true;
     }
   }
   // Groups of one team untouched by v are units too.
@@ -320,6 +333,8 @@ void bound(search &s, const word *p, int r, std::vector<int> &b) {
     s.fixed.resize(qq);
     s.cnt.resize(qq);
     s.gstamp.resize(qq, 0);
+    s.hseen.resize(qq, 0);
+    s.hits.resize(qq, 0);
   }
   s.left.assign(p, p + w);
   s.ing.assign(static_cast<size_t>(w), 0);
@@ -344,7 +359,7 @@ void bound(search &s, const word *p, int r, std::vector<int> &b) {
     if (mk.size() == 1) s.singles.push_back(k);
   }
   EACH(v, u, w) {
-    if (!absorb(s, v, q)) b.push_back(v);
+    if (!absorb(s, v)) b.push_back(v);
   }
 }
 
