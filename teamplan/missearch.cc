@@ -183,11 +183,12 @@ void finish(search &s) {
 
 // Tries to fit v into the groups without a new group: into a group whose
 // teams it all meets, by moving v's one conflict in a group to another, or
-// by unit propagation showing that v and some groups cannot all give a
-// team (those groups are then closed). True when v needs no branch.
+// (only when `deep`, instead of the moves) by unit propagation showing that v
+// and some groups cannot all give a team (those groups are then closed). True
+// when v needs no branch.
 // Taking a team rules out the teams it meets, so only the groups holding
 // teams it meets are touched.
-bool absorb(search &s, int v) {
+bool absorb(search &s, int v, bool deep) {
   const int w = s.w;
   if (++s.stamp == 0) {
     // Wrapped: no old mark may pass for a fresh one.
@@ -241,38 +242,41 @@ bool absorb(search &s, int v) {
   };
   // Moving the one conflicting team u of some group to a group it fits:
   // only groups of teams u meets can take it, so count u's conflicts per
-  // group instead of scanning every group.
-  for (int k : s.queue) {
-    int u = survivor(k);
-    const word *ru = s.row(u);
-    if (++s.hstamp == 0) {
-      std::fill(s.hseen.begin(), s.hseen.end(), 0u);
-      s.hstamp = 1;
-    }
-    int to = -1;
-    for (int i = 0; i < w; i++)
-      for (word m = ru[i] & s.ing[static_cast<size_t>(i)]; m; m &= m - 1) {
-        int x = i * 64 + __builtin_ctzll(m);
-        int j = s.grp[static_cast<size_t>(x)];
-        size_t jj = static_cast<size_t>(j);
-        if (j == k || !s.live[jj] || (to >= 0 && j > to)) continue;
-        if (s.hseen[jj] != s.hstamp) {
-          s.hseen[jj] = s.hstamp;
-          s.hits[jj] = 0;
-        }
-        if (++s.hits[jj] == static_cast<int>(s.members[jj].size())) to = j;
+  // group instead of scanning every group. (The deep pass comes after
+  // every team's moves were tried.)
+  if (!deep)
+    for (int k : s.queue) {
+      int u = survivor(k);
+      const word *ru = s.row(u);
+      if (++s.hstamp == 0) {
+        std::fill(s.hseen.begin(), s.hseen.end(), 0u);
+        s.hstamp = 1;
       }
-    if (to >= 0) {
-      auto &mk = s.members[static_cast<size_t>(k)];
-      mk.erase(std::find(mk.begin(), mk.end(), u));
-      mk.push_back(v);
-      s.grp[static_cast<size_t>(v)] = k;
-      set(s.ing.data(), v);
-      s.members[static_cast<size_t>(to)].push_back(u);
-      s.grp[static_cast<size_t>(u)] = to;
-      return true;
+      int to = -1;
+      for (int i = 0; i < w; i++)
+        for (word m = ru[i] & s.ing[static_cast<size_t>(i)]; m; m &= m - 1) {
+          int x = i * 64 + __builtin_ctzll(m);
+          int j = s.grp[static_cast<size_t>(x)];
+          size_t jj = static_cast<size_t>(j);
+          if (j == k || !s.live[jj] || (to >= 0 && j > to)) continue;
+          if (s.hseen[jj] != s.hstamp) {
+            s.hseen[jj] = s.hstamp;
+            s.hits[jj] = 0;
+          }
+          if (++s.hits[jj] == static_cast<int>(s.members[jj].size())) to = j;
+        }
+      if (to >= 0) {
+        auto &mk = s.members[static_cast<size_t>(k)];
+        mk.erase(std::find(mk.begin(), mk.end(), u));
+        mk.push_back(v);
+        s.grp[static_cast<size_t>(v)] = k;
+        set(s.ing.data(), v);
+        s.members[static_cast<size_t>(to)].push_back(u);
+        s.grp[static_cast<size_t>(u)] = to;
+        return true;
+      }
     }
-  }
+  if (!deep) return false;
   // Groups of one team untouched by v are units too.
   for (int k : s.singles) {
     open(k);
@@ -358,9 +362,15 @@ void bound(search &s, const word *p, int r, std::vector<int> &b) {
     s.live[static_cast<size_t>(k)] = 1;
     if (mk.size() == 1) s.singles.push_back(k);
   }
+  // Every team's moves first: the propagation closes groups for good, and
+  // a closed group takes no team a later move would have put there.
   EACH(v, u, w) {
-    if (!absorb(s, v)) b.push_back(v);
+    if (!absorb(s, v, false)) b.push_back(v);
   }
+  size_t nb = 0;
+  for (int v : b)
+    if (!absorb(s, v, true)) b[nb++] = v;
+  b.resize(nb);
 }
 
 // True when every two candidates meet.
