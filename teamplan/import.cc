@@ -571,33 +571,29 @@ static std::string teamstext(const season &s, const std::vector<int> &order) {
   return text;
 }
 
+// Reports a failed write or rename of path after which nothing changed;
+// returns the exit status.
+static int unwritten(const char *what, const std::string &path,
+                     const std::string &err) {
+  std::fprintf(stderr, "teamplan import: cannot %s %s: %s; nothing written\n",
+               what, path.c_str(), err.c_str());
+  return 1;
+}
+
 // Writes both files, or neither; returns the exit status.
 static int writefiles(const std::string &numbers, const std::string &teams,
                       const std::string &pnum, const std::string &pteam) {
   std::string tnum, tteam, err;
-  if (!writetemp(pnum, numbers, tnum, err)) {
-    std::fprintf(stderr,
-                 "teamplan import: cannot write %s: %s; nothing "
-                 "written\n",
-                 pnum.c_str(), err.c_str());
-    return 1;
-  }
+  if (!writetemp(pnum, numbers, tnum, err))
+    return unwritten("write", pnum, err);
   if (!writetemp(pteam, teams, tteam, err)) {
     droptemp(tnum);
-    std::fprintf(stderr,
-                 "teamplan import: cannot write %s: %s; nothing "
-                 "written\n",
-                 pteam.c_str(), err.c_str());
-    return 1;
+    return unwritten("write", pteam, err);
   }
   if (!movetemp(tnum, pnum, err)) {
     droptemp(tnum);
     droptemp(tteam);
-    std::fprintf(stderr,
-                 "teamplan import: cannot replace %s: %s; nothing "
-                 "written\n",
-                 pnum.c_str(), err.c_str());
-    return 1;
+    return unwritten("replace", pnum, err);
   }
   if (!movetemp(tteam, pteam, err)) {
     droptemp(tteam);
