@@ -1,0 +1,33 @@
+// A read buffer that ends its data for good at the first end or read error
+// of the buffer it reads from.
+#ifndef TEAMDATA_GUARDBUF_H
+#define TEAMDATA_GUARDBUF_H
+
+#include <streambuf>
+
+// Passes bytes through from src one at a time, so a terminal is never
+// asked for more than the reader takes. Once src has ended or failed,
+// every read ends at once without asking src again: one Ctrl+D ends a
+// terminal's input, and a read error (a folder, a failing disk, a closed
+// descriptor) is the end of the data instead of an exception.
+struct guardbuf : std::streambuf {
+  explicit guardbuf(std::streambuf *src);
+
+  // Whether the data has ended, by its end or by a read error.
+  bool ended = false;
+
+  // errno of the read error that ended the data, or 0 when it simply
+  // ended (or has not).
+  int error = 0;
+
+protected:
+  int_type underflow() override;
+  int_type uflow() override;
+
+private:
+  int_type read(bool consume); // src's next byte, consumed or not
+
+  std::streambuf *src;
+};
+
+#endif
