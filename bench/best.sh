@@ -20,9 +20,8 @@ bench=$build/bestbench
 if [ ! -x "$bench" ]; then
   # Not built by CMake: build it here the same way.
   bench=$work/bestbench
-  ${CXX:-c++} -std=c++17 -O2 -pthread -I"$here/teamplan" \
-    "$here/bench/bestbench.cc" "$here"/teamplan/mis.cc \
-    "$here"/teamplan/mislocal.cc "$here"/teamplan/missearch.cc \
+  ${CXX:-c++} -std=c++17 -O2 -pthread -I"$here/teamplan/search" \
+    "$here/bench/bestbench.cc" "$here"/teamplan/search/[!m]*.cc \
     -o "$bench" || exit 1
 fi
 tp=$build/teamplan

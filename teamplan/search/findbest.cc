@@ -1,65 +1,9 @@
-// The conflict graph and the entry points of the largest-set search.
-#include "mis.h"
-
+// The entry points of the largest-set search: take the picked teams out,
+// find a first set by local search, then search exactly.
 #include <algorithm>
-#include <thread>
 
-#include "misparts.h"
-
-graph makegraph(int n) {
-  graph g;
-  g.n = n;
-  g.words = (n + 63) / 64;
-  g.bits.assign(static_cast<size_t>(n) * static_cast<size_t>(g.words), 0);
-  return g;
-}
-
-static uint64_t *row(graph &g, int v) {
-  return &g.bits[static_cast<size_t>(v) * static_cast<size_t>(g.words)];
-}
-
-void addedge(graph &g, int a, int b) {
-  if (a == b) return;
-  row(g, a)[b / 64] |= uint64_t{1} << (b % 64);
-  row(g, b)[a / 64] |= uint64_t{1} << (a % 64);
-}
-
-bool meets(const graph &g, int a, int b) {
-  size_t i = static_cast<size_t>(a) * static_cast<size_t>(g.words) +
-             static_cast<size_t>(b / 64);
-  return (g.bits[i] >> (b % 64)) & 1;
-}
-
-// The first set for the exact search: on big leagues the best of several
-// local searches from fixed seeds (run side by side when workers are
-// allowed), as one walk often stalls a team or two short. Ties go to the
-// lower seed, so the start does not depend on the workers. `agree` gets
-// how many walks reached the size of the start.
-static std::vector<int> localstart(const graph &g, int threads, int &agree) {
-  agree = 1;
-  if (g.n <= 64) return localbest(g, g.n);
-  const int seeds = 16;
-  // Past about 150 teams the exact search takes seconds, and longer walks
-  // that reach the largest size at the start spare it a second pass.
-  const long rounds = (g.n < 150 ? 10L : 300L) * g.n;
-  std::vector<std::vector<int>> found(seeds);
-  auto walk = [&](int from, int step) {
-    for (int i = from; i < seeds; i += step)
-      found[static_cast<size_t>(i)] =
-          localbest(g, rounds, static_cast<uint64_t>(i));
-  };
-  int step = std::max(1, std::min(threads, seeds));
-  std::vector<std::thread> pool;
-  for (int i = 1; i < step; i++) pool.emplace_back(walk, i, step);
-  walk(0, step);
-  for (std::thread &t : pool) t.join();
-  size_t bi = 0;
-  for (size_t i = 1; i < found.size(); i++)
-    if (found[i].size() > found[bi].size()) bi = i;
-  agree = 0;
-  for (const auto &f : found) agree += f.size() == found[bi].size();
-  return found[bi];
-}
+#include "exact.h"
+#include "local.h"
 
 // Solves the part of g left once `with` is taken: the teams outside it that
 // meet none of it. False when `with` names no team or meets itself.

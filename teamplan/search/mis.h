@@ -1,6 +1,6 @@
 // Exact search for the largest sets of teams no two of which meet.
-#ifndef TEAMPLAN_MIS_H
-#define TEAMPLAN_MIS_H
+#ifndef TEAMPLAN_SEARCH_MIS_H
+#define TEAMPLAN_SEARCH_MIS_H
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +22,9 @@ void addedge(graph &g, int a, int b);
 
 // True when a and b meet.
 bool meets(const graph &g, int a, int b);
+
+// Team v's row: bit u set when v and u meet.
+const uint64_t *graphrow(const graph &g, int v);
 
 // The result of findbest.
 struct bestsets {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "misparts.h"
+#include "bits.h"
+#include "local.h"
 
 namespace {
 
@@ -12,18 +13,12 @@ struct state {
   const graph *g = nullptr;
   std::vector<std::vector<int>> adj;
   std::vector<char> in, queued;
-  std::vector<int> tight;
-  std::vector<long> out; // round a team last left the set
-  long round = 0;
+  std::vector<int> tight; // per team: members it meets
   std::vector<int> freeq; // teams that may meet no member
   std::vector<int> check; // members that may allow a 1-for-2 swap
   int size = 0;
   uint64_t seed = 0x9e3779b97f4a7c15ULL;
 };
-
-size_t at(int v) {
-  return static_cast<size_t>(v);
-}
 
 uint64_t next(state &s) {
   s.seed ^= s.seed << 13;
@@ -37,36 +32,35 @@ int pick(state &s, size_t n) {
 }
 
 void tocheck(state &s, int x) {
-  if (s.queued[at(x)]) return;
-  s.queued[at(x)] = 1;
+  if (s.queued[slot(x)]) return;
+  s.queued[slot(x)] = 1;
   s.check.push_back(x);
 }
 
 // The member that team u meets, when it meets just one.
 void owner(state &s, int u) {
-  for (int x : s.adj[at(u)])
-    if (s.in[at(x)]) {
+  for (int x : s.adj[slot(u)])
+    if (s.in[slot(x)]) {
       tocheck(s, x);
       return;
     }
 }
 
 void add(state &s, int v) {
-  s.in[at(v)] = 1;
+  s.in[slot(v)] = 1;
   s.size++;
   tocheck(s, v);
-  for (int u : s.adj[at(v)])
-    if (++s.tight[at(u)] == 1) tocheck(s, v);
+  for (int u : s.adj[slot(v)])
+    if (++s.tight[slot(u)] == 1) tocheck(s, v);
 }
 
 void drop(state &s, int v) {
-  s.in[at(v)] = 0;
-  s.out[at(v)] = s.round;
+  s.in[slot(v)] = 0;
   s.size--;
-  for (int u : s.adj[at(v)]) {
-    int t = --s.tight[at(u)];
+  for (int u : s.adj[slot(v)]) {
+    int t = --s.tight[slot(u)];
     if (t == 0) s.freeq.push_back(u);
-    if (t == 1 && !s.in[at(u)]) owner(s, u);
+    if (t == 1 && !s.in[slot(u)]) owner(s, u);
   }
 }
 
@@ -78,16 +72,16 @@ void settle(state &s) {
     while (!s.freeq.empty()) {
       int u = s.freeq.back();
       s.freeq.pop_back();
-      if (!s.in[at(u)] && s.tight[at(u)] == 0) add(s, u);
+      if (!s.in[slot(u)] && s.tight[slot(u)] == 0) add(s, u);
     }
     if (s.check.empty()) return;
     int x = s.check.back();
     s.check.pop_back();
-    s.queued[at(x)] = 0;
-    if (!s.in[at(x)]) continue;
+    s.queued[slot(x)] = 0;
+    if (!s.in[slot(x)]) continue;
     one.clear();
-    for (int u : s.adj[at(x)])
-      if (s.tight[at(u)] == 1) one.push_back(u);
+    for (int u : s.adj[slot(x)])
+      if (s.tight[slot(u)] == 1) one.push_back(u);
     bool done = false;
     for (size_t i = 0; i < one.size() && !done; i++)
       for (size_t j = i + 1; j < one.size() && !done; j++)
@@ -106,7 +100,7 @@ void reset(state &s, const std::vector<char> &to) {
   for (size_t u = 0; u < s.in.size(); u++)
     if (!s.in[u] && to[u]) add(s, static_cast<int>(u));
   s.freeq.clear();
-  for (int x : s.check) s.queued[at(x)] = 0;
+  for (int x : s.check) s.queued[slot(x)] = 0;
   s.check.clear();
 }
 
@@ -121,39 +115,38 @@ std::vector<int> localbest(const graph &g, long rounds, uint64_t seed) {
   s.adj.resize(n);
   for (int a = 0; a < g.n; a++)
     for (int b = 0; b < g.n; b++)
-      if (meets(g, a, b)) s.adj[at(a)].push_back(b);
+      if (meets(g, a, b)) s.adj[slot(a)].push_back(b);
   s.in.assign(n, 0);
   s.queued.assign(n, 0);
   s.tight.assign(n, 0);
-  s.out.assign(n, 0);
   // Start greedily from the teams with the fewest opponents.
   std::vector<int> byfew(n);
   for (size_t v = 0; v < n; v++) byfew[v] = static_cast<int>(v);
   std::stable_sort(byfew.begin(), byfew.end(), [&](int a, int b) {
-    return s.adj[at(a)].size() < s.adj[at(b)].size();
+    return s.adj[slot(a)].size() < s.adj[slot(b)].size();
   });
   for (int v : byfew)
-    if (!s.in[at(v)] && s.tight[at(v)] == 0) add(s, v);
+    if (!s.in[slot(v)] && s.tight[slot(v)] == 0) add(s, v);
   settle(s);
   std::vector<char> best = s.in;
   int bestsize = s.size;
   int last = -1; // the team forced in last round, not to be pushed out
   for (long round = 0; round < rounds && bestsize < g.n; round++) {
-    s.round = round;
     // Force in an outsider, preferring one that meets a single member (a
     // sideways step), then repair around it.
     int v = -1;
     for (int tries = 0; tries < 4; tries++) {
       int c = pick(s, n);
-      if (s.in[at(c)]) continue;
-      if (v < 0 || s.tight[at(c)] < s.tight[at(v)]) v = c;
+      if (s.in[slot(c)]) continue;
+      if (v < 0 || s.tight[slot(c)] < s.tight[slot(v)]) v = c;
     }
     if (v < 0) continue;
     bool blocked = false;
-    for (int u : s.adj[at(v)]) blocked = blocked || (u == last && s.in[at(u)]);
+    for (int u : s.adj[slot(v)])
+      blocked = blocked || (u == last && s.in[slot(u)]);
     if (blocked && pick(s, 2)) continue;
-    for (int u : s.adj[at(v)])
-      if (s.in[at(u)]) drop(s, u);
+    for (int u : s.adj[slot(v)])
+      if (s.in[slot(u)]) drop(s, u);
     add(s, v);
     last = v;
     settle(s);

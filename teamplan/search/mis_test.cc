@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "exact.h"
 #include "mis.h"
-#include "misparts.h"
 
 namespace {
 
@@ -140,8 +140,7 @@ TEST(FindBest, PicksThatMeetOrNameNoTeamGiveNothing) {
 
 // The fixture folder beside this file.
 std::string testdata() {
-  std::string here = __FILE__;
-  return here.substr(0, here.find_last_of('/') + 1) + "testdata/";
+  return std::string(TESTDATA_DIR) + "/";
 }
 
 // Reads an edge list: "n m", then m lines "a b" of teams from 0.

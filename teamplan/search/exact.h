@@ -1,17 +1,11 @@
-// Pieces of the largest-set search shared by its source files.
-#ifndef TEAMPLAN_MISPARTS_H
-#define TEAMPLAN_MISPARTS_H
+// The exact search behind findbest, for the entry points and the tests.
+#ifndef TEAMPLAN_SEARCH_EXACT_H
+#define TEAMPLAN_SEARCH_EXACT_H
 
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 #include "mis.h"
-
-// A large set of mutually non-meeting teams of g, ascending, found by an
-// iterated local search of `rounds` perturbations from a fixed seed (varied
-// by `seed`).
-std::vector<int> localbest(const graph &g, long rounds, uint64_t seed = 0);
 
 // The exact search on g, whose team v is team label[v] of the league and
 // whose sets all get the league teams `with` (ascending) added. `start` is

@@ -1,0 +1,106 @@
+// The result side of a search: the size it counts or seeks, the count and
+// the first sets in order, and what workers tell each other.
+#include "results.h"
+
+#include <algorithm>
+
+void keepfirst(search &s) {
+  if (s.limit == 0) return;
+  if (s.first.size() == s.limit) {
+    // A set whose smallest team is past the worst kept set's first team
+    // comes after it: skip the sort.
+    int low = s.with.empty() ? INT_MAX : s.with[0];
+    for (int v : s.chosen) low = std::min(low, s.label[slot(v)]);
+    if (!s.first.front().empty() && low > s.first.front()[0]) return;
+  }
+  s.scratch = s.with;
+  for (int v : s.chosen) s.scratch.push_back(s.label[slot(v)]);
+  std::sort(s.scratch.begin(), s.scratch.end());
+  if (s.first.size() < s.limit) {
+    s.first.push_back(s.scratch);
+    std::push_heap(s.first.begin(), s.first.end());
+  } else if (s.scratch < s.first.front()) {
+    std::pop_heap(s.first.begin(), s.first.end());
+    s.first.back() = s.scratch;
+    std::push_heap(s.first.begin(), s.first.end());
+  }
+}
+
+// Tells the other workers that a set of `size` teams exists.
+static void publish(search &s, int size) {
+  if (!s.known) return;
+  int k = s.known->load(std::memory_order_relaxed);
+  while (k < size && !s.known->compare_exchange_weak(k, size)) {
+  }
+}
+
+// What this worker explored so far held no set as large as the size
+// another one found (it would have grown), so its count restarts from zero.
+void catchup(search &s) {
+  if (!s.known) return;
+  int k = s.known->load(std::memory_order_relaxed);
+  int want = s.counting ? k : k + 1;
+  if (want > s.target) {
+    s.target = want;
+    s.count = 0;
+    s.first.clear();
+  }
+}
+
+void grow(search &s, int have) {
+  if (s.counting) {
+    s.target = have + 1;
+    s.count = 0;
+    s.first.clear();
+    publish(s, have + 1);
+  } else {
+    s.best = s.chosen;
+    s.target = have + 1;
+    publish(s, have);
+    if (s.stopat && s.best.size() >= s.stopat) s.stop = true;
+  }
+}
+
+void atleaf(search &s) {
+  int have = static_cast<int>(s.chosen.size());
+  if (!s.counting) {
+    if (have >= s.target) grow(s, have);
+    return;
+  }
+  if (have > s.target) {
+    s.target = have;
+    s.count = 0;
+    s.first.clear();
+    publish(s, have);
+  }
+  if (have == s.target) {
+    s.count++;
+    keepfirst(s);
+  }
+}
+
+// The largest size any worker found, and the counts and first sets of
+// those that counted at that size.
+void combine(search &s, std::vector<search> &workers) {
+  for (search &x : workers) {
+    s.nodes += x.nodes;
+    if (s.counting) {
+      if (x.target > s.target) {
+        s.target = x.target;
+        s.count = 0;
+        s.first.clear();
+      }
+      if (x.target < s.target) continue;
+      s.count += x.count;
+      for (auto &set : x.first) s.first.push_back(std::move(set));
+    } else if (x.best.size() > s.best.size()) {
+      s.best = x.best;
+      s.target = x.target;
+    }
+  }
+  if (s.counting) {
+    std::sort(s.first.begin(), s.first.end());
+    if (s.first.size() > s.limit) s.first.resize(s.limit);
+    std::make_heap(s.first.begin(), s.first.end());
+  }
+}
