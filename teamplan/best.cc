@@ -62,7 +62,7 @@ int runbest(const league &lg, const std::vector<int> &with, std::size_t limit,
     }
     out << line << '\n';
   }
-  out << "showing " << found.sets.size() << " of "
-      << count(static_cast<long long>(found.count), "set") << '\n';
+  out << "showing " << found.sets.size() << " of " << found.count
+      << (found.count == 1 ? " set\n" : " sets\n");
   return 0;
 }

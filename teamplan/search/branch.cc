@@ -1,24 +1,75 @@
-// Branch and bound over the candidates of a node: teams that meet no other
-// candidate are taken outright, the bound prunes, and the teams it leaves
-// are branched on, last first.
+// Branch and bound over the candidates of a node. Rules first: a candidate
+// that meets no other is taken, one that meets every other is dropped when
+// the set still needs two or more teams, and candidates that fall apart
+// into cliques with no game between them are counted as a product. Then
+// the bound prunes, and the teams it leaves are branched on, last first.
 #include "branch.h"
 
 #include "bound.h"
 #include "results.h"
 
-// True when every two candidates of p meet.
-static bool allmeet(const search &s, const word *p) {
-  bool all = true;
-  eachbit(p, s.w, [&](int v) {
-    const word *rv = s.row(v);
-    for (int i = 0; i < s.w && all; i++) {
-      word others = p[i];
-      if (i == (v >> 6)) others &= ~(word{1} << (v & 63));
-      if (others & ~rv[i]) all = false;
-    }
-  });
-  return all;
+namespace {
+
+// Applies the rules for teams that meet no other candidate (taken: in every
+// largest set) or every other (dropped: a set with one gets no other team,
+// so when r >= 2 more are needed it is too small). Returns the candidates
+// left; `have` and `r` get the set's size and the teams still needed.
+int reduce(search &s, word *p, int &have, int &r) {
+  const int w = s.w;
+  for (;;) {
+    int np = members(p, w);
+    const size_t base = s.chosen.size();
+    have = static_cast<int>(base);
+    r = s.target - have;
+    bool dropped = false;
+    eachbit(p, w, [&](int v) {
+      int c = common(s.row(v), p, w);
+      if (c == 0)
+        s.chosen.push_back(v);
+      else if (c == np - 1 && r >= 2 && np >= 2) {
+        dropbit(p, v);
+        dropped = true;
+      }
+    });
+    for (size_t i = base; i < s.chosen.size(); i++) dropbit(p, s.chosen[i]);
+    if (s.chosen.size() == base && !dropped) return np;
+  }
 }
+
+// When the candidates p fall apart into cliques with no game between any
+// two, fills s.cliques with them and returns how many; else -1. Gives up at
+// the first team whose candidate opponents are not its clique.
+int cliques(search &s, const word *p) {
+  const int w = s.w;
+  s.rest.assign(p, p + w);
+  s.clique.resize(static_cast<size_t>(w));
+  word *rest = s.rest.data(), *clique = s.clique.data();
+  int k = 0;
+  for (int v = lowest(rest, w); v >= 0; v = lowest(rest, w)) {
+    const word *rv = s.row(v);
+    for (int i = 0; i < w; i++) clique[i] = p[i] & rv[i];
+    addbit(clique, v);
+    bool whole = true;
+    eachbit(clique, w, [&](int u) {
+      const word *ru = s.row(u);
+      for (int i = 0; i < w && whole; i++) {
+        word others = clique[i];
+        if (i == (u >> 6)) others &= ~(word{1} << (u & 63));
+        whole = (ru[i] & p[i]) == others;
+      }
+    });
+    if (!whole) return -1;
+    if (static_cast<size_t>(k) == s.cliques.size()) s.cliques.emplace_back();
+    std::vector<int> &members = s.cliques[static_cast<size_t>(k)];
+    members.clear();
+    eachbit(clique, w, [&](int u) { members.push_back(u); });
+    k++;
+    for (int i = 0; i < w; i++) rest[i] &= ~clique[i];
+  }
+  return k;
+}
+
+} // namespace
 
 void expand(search &s, int depth, const word *pin) {
   if (s.stop) return;
@@ -40,28 +91,18 @@ void expand(search &s, int depth, const word *pin) {
   std::vector<int> &b = s.branch[slot(depth)];
   const size_t base = s.chosen.size();
   for (;;) {
-    // A candidate that meets no other candidate is in every largest set.
-    eachbit(p, w, [&](int v) {
-      if (disjoint(s.row(v), p, w)) s.chosen.push_back(v);
-    });
-    for (size_t i = base; i < s.chosen.size(); i++) dropbit(p, s.chosen[i]);
-    int have = static_cast<int>(s.chosen.size());
-    int np = members(p, w);
+    int have = 0, r = 0;
+    int np = reduce(s, p, have, r);
     if (np == 0) {
       atleaf(s);
       break;
     }
     if (have >= s.target) grow(s, have);
-    int r = s.target - have;
+    r = s.target - have;
     if (np < r) break;
-    if (s.counting && r == 1 && allmeet(s, p)) {
-      s.count += static_cast<unsigned long long>(np);
-      if (s.limit)
-        eachbit(p, w, [&](int v) {
-          s.chosen.push_back(v);
-          keepfirst(s);
-          s.chosen.pop_back();
-        });
+    int k = cliques(s, p);
+    if (k >= 0) {
+      atcliques(s, static_cast<size_t>(k));
       break;
     }
     bound(s, p, r, b);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "bigcount.h"
+
 // A league's conflict graph over teams 0..n-1: bit u of row v is set when
 // v and u meet. Kept symmetric by addedge.
 struct graph {
@@ -29,7 +31,7 @@ const uint64_t *graphrow(const graph &g, int v);
 // The result of findbest.
 struct bestsets {
   int size = 0;                       // largest size of a set
-  unsigned long long count = 0;       // how many sets have that size
+  bigcount count;                     // how many sets have that size
   std::vector<std::vector<int>> sets; // the first `limit` of them
   unsigned long long nodes = 0;       // search nodes visited (benchmarks)
   int start = 0; // size the local search found before the exact search

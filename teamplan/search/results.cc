@@ -4,6 +4,21 @@
 
 #include <algorithm>
 
+#include "unions.h"
+
+bool offer(search &s, const std::vector<int> &set) {
+  if (s.first.size() < s.limit) {
+    s.first.push_back(set);
+    std::push_heap(s.first.begin(), s.first.end());
+    return true;
+  }
+  if (s.limit == 0 || !(set < s.first.front())) return false;
+  std::pop_heap(s.first.begin(), s.first.end());
+  s.first.back() = set;
+  std::push_heap(s.first.begin(), s.first.end());
+  return true;
+}
+
 void keepfirst(search &s) {
   if (s.limit == 0) return;
   if (s.first.size() == s.limit) {
@@ -16,14 +31,7 @@ void keepfirst(search &s) {
   s.scratch = s.with;
   for (int v : s.chosen) s.scratch.push_back(s.label[slot(v)]);
   std::sort(s.scratch.begin(), s.scratch.end());
-  if (s.first.size() < s.limit) {
-    s.first.push_back(s.scratch);
-    std::push_heap(s.first.begin(), s.first.end());
-  } else if (s.scratch < s.first.front()) {
-    std::pop_heap(s.first.begin(), s.first.end());
-    s.first.back() = s.scratch;
-    std::push_heap(s.first.begin(), s.first.end());
-  }
+  offer(s, s.scratch);
 }
 
 // Tells the other workers that a set of `size` teams exists.
@@ -74,9 +82,54 @@ void atleaf(search &s) {
     publish(s, have);
   }
   if (have == s.target) {
-    s.count++;
+    s.count += 1;
     keepfirst(s);
   }
+}
+
+void atcliques(search &s, std::size_t k) {
+  const int total = static_cast<int>(s.chosen.size() + k);
+  if (!s.counting) {
+    if (total < s.target) return;
+    for (std::size_t i = 0; i < k; i++) s.chosen.push_back(s.cliques[i][0]);
+    grow(s, total);
+    s.chosen.resize(s.chosen.size() - k);
+    return;
+  }
+  if (total > s.target) {
+    s.target = total;
+    s.count = 0;
+    s.first.clear();
+    publish(s, total);
+  }
+  if (total < s.target) return;
+  // The product of the clique sizes, in 64 bits while it fits.
+  bigcount product = 1;
+  unsigned long long part = 1;
+  for (std::size_t i = 0; i < k; i++) {
+    unsigned long long size = s.cliques[i].size();
+    if (part > ULLONG_MAX / size) {
+      product *= part;
+      part = 1;
+    }
+    part *= size;
+  }
+  product *= part;
+  s.count += product;
+  if (s.limit == 0) return;
+  // The first completions in order: one list per clique, and the current
+  // set as a list of one set.
+  std::vector<std::vector<teamset>> lists(k + 1);
+  teamset fixed = s.with;
+  for (int v : s.chosen) fixed.push_back(s.label[slot(v)]);
+  std::sort(fixed.begin(), fixed.end());
+  lists[k].push_back(fixed);
+  for (std::size_t i = 0; i < k; i++) {
+    for (int v : s.cliques[i]) lists[i].push_back({s.label[slot(v)]});
+    std::sort(lists[i].begin(), lists[i].end());
+  }
+  firstunions(lists, s.limit,
+              [&](const teamset &set) { return offer(s, set); });
 }
 
 // The largest size any worker found, and the counts and first sets of

@@ -6,6 +6,10 @@
 
 #include "state.h"
 
+// Keeps `set` (league teams, ascending) when it is among the first `limit`
+// so far; false when it is not.
+bool offer(search &s, const std::vector<int> &set);
+
 // Keeps the current set when it is among the first `limit` so far.
 void keepfirst(search &s);
 
@@ -17,6 +21,12 @@ void grow(search &s, int have);
 
 // The current set can take no more teams: count it or grow.
 void atleaf(search &s);
+
+// The current set completes with one team of each of the first k of
+// s.cliques (groups of mutually meeting candidates, no game between two
+// groups): counts the product of their sizes and keeps the first
+// completions, or grows.
+void atcliques(search &s, std::size_t k);
 
 // Folds the results of workers into s.
 void combine(search &s, std::vector<search> &workers);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "bigcount.h"
 #include "bits.h"
 
 // A subtree left for a worker: the set so far and its candidates.
@@ -33,11 +34,16 @@ struct search {
   std::size_t limit = 0;
   bool counting = true;
   int target = 0; // counting: size counted; else the size sought
-  unsigned long long count = 0, nodes = 0;
+  bigcount count; // sets of the target size found
+  unsigned long long nodes = 0;
   std::vector<int> chosen;             // search indices of the current set
   std::vector<int> best;               // not counting: a largest set found
   std::vector<std::vector<int>> first; // the first sets so far, a max-heap
   std::vector<int> scratch;            // a set being kept, as league teams
+  // Scratch of the closed form at a node: candidates not yet in a clique,
+  // the clique being built, the cliques' teams.
+  std::vector<word> rest, clique;
+  std::vector<std::vector<int>> cliques;
   // Per depth: candidates and a child's candidates; teams to branch on.
   std::vector<std::vector<word>> candidates;
   std::vector<std::vector<int>> branch;
