@@ -152,6 +152,31 @@ TEST(best, agreeswithbruteforce) {
   }
 }
 
+// 140 teams in 70 meeting pairs: 2^70 largest sets, written in full.
+TEST(best, writescountsbeyondsixtyfourbits) {
+  league lg;
+  lg.n = 140;
+  std::size_t n = 140;
+  lg.value.assign(n * n, 0);
+  lg.name.assign(n, "T");
+  for (std::size_t a = 0; a < n; a += 2) lg.value[a * n + a + 1] = 1;
+  std::ostringstream count;
+  EXPECT_EQ(runbest(lg, {}, 0, true, count), 0);
+  EXPECT_EQ(count.str(), "70 1180591620717411303424\n");
+  std::ostringstream listed;
+  EXPECT_EQ(runbest(lg, {3}, 1, false, listed), 0);
+  std::string line = " ";
+  for (int t = 1; t <= 140; t += 2) {
+    int team = t == 3 ? 4 : t; // the pick replaces team 3 of its pair
+    std::string number = std::to_string(team);
+    line += std::string(4 - number.size(), ' ') + number;
+  }
+  line += " ";
+  for (int t = 0; t < 70; t++) line += " T";
+  EXPECT_EQ(listed.str(), "largest size with teams 4: 70\n" + line +
+                              "\nshowing 1 of 590295810358705651712 sets\n");
+}
+
 // Every set of teams of which no two meet, by plain recursion, tallied by
 // size.
 void enumerate(const std::vector<std::vector<bool>> &meet, int from,

@@ -14,7 +14,8 @@ namespace {
 // largest set) or every other (dropped: a set with one gets no other team,
 // so when r >= 2 more are needed it is too small). Returns the candidates
 // left; `have` and `r` get the set's size and the teams still needed.
-int reduce(search &s, word *p, int &have, int &r) {
+// `pairs` gets the number of pairs of candidates that meet.
+int reduce(search &s, word *p, int &have, int &r, unsigned long long &pairs) {
   const int w = s.w;
   for (;;) {
     int np = members(p, w);
@@ -22,8 +23,10 @@ int reduce(search &s, word *p, int &have, int &r) {
     have = static_cast<int>(base);
     r = s.target - have;
     bool dropped = false;
+    pairs = 0;
     eachbit(p, w, [&](int v) {
       int c = common(s.row(v), p, w);
+      pairs += static_cast<unsigned long long>(c);
       if (c == 0)
         s.chosen.push_back(v);
       else if (c == np - 1 && r >= 2 && np >= 2) {
@@ -32,6 +35,7 @@ int reduce(search &s, word *p, int &have, int &r) {
       }
     });
     for (size_t i = base; i < s.chosen.size(); i++) dropbit(p, s.chosen[i]);
+    pairs /= 2;
     if (s.chosen.size() == base && !dropped) return np;
   }
 }
@@ -92,7 +96,8 @@ void expand(search &s, int depth, const word *pin) {
   const size_t base = s.chosen.size();
   for (;;) {
     int have = 0, r = 0;
-    int np = reduce(s, p, have, r);
+    unsigned long long pairs = 0;
+    int np = reduce(s, p, have, r, pairs);
     if (np == 0) {
       atleaf(s);
       break;
@@ -100,6 +105,11 @@ void expand(search &s, int depth, const word *pin) {
     if (have >= s.target) grow(s, have);
     r = s.target - have;
     if (np < r) break;
+    if (s.counting && s.largest && r == 2) {
+      unsigned long long n = static_cast<unsigned long long>(np);
+      atpairs(s, p, n * (n - 1) / 2 - pairs);
+      break;
+    }
     int k = cliques(s, p);
     if (k >= 0) {
       atcliques(s, static_cast<size_t>(k));

@@ -74,6 +74,7 @@ bestsets exactbest(const graph &g, const std::vector<int> &label,
   }
   if (counting && !likely) {
     s.counting = true;
+    s.largest = true;
     s.target = static_cast<int>(s.best.size());
     run(s, all.data(), threads, budget);
   } else if (shared && static_cast<int>(s.best.size()) > known) {

@@ -132,6 +132,30 @@ void atcliques(search &s, std::size_t k) {
               [&](const teamset &set) { return offer(s, set); });
 }
 
+void atpairs(search &s, const word *p, unsigned long long missing) {
+  s.count += missing;
+  if (s.limit == 0 || missing == 0) return;
+  // The pairs in order of their league teams; the first one rejected ends
+  // it, as every later pair comes after it.
+  teamset fixed = s.with;
+  for (int v : s.chosen) fixed.push_back(s.label[slot(v)]);
+  std::vector<int> &order = s.scratch;
+  order.clear();
+  eachbit(p, s.w, [&](int v) { order.push_back(v); });
+  std::sort(order.begin(), order.end(),
+            [&](int a, int b) { return s.label[slot(a)] < s.label[slot(b)]; });
+  teamset set;
+  for (size_t i = 0; i < order.size(); i++)
+    for (size_t j = i + 1; j < order.size(); j++) {
+      if (hasbit(s.row(order[i]), order[j])) continue;
+      set = fixed;
+      set.push_back(s.label[slot(order[i])]);
+      set.push_back(s.label[slot(order[j])]);
+      std::sort(set.begin(), set.end());
+      if (!offer(s, set)) return;
+    }
+}
+
 // The largest size any worker found, and the counts and first sets of
 // those that counted at that size.
 void combine(search &s, std::vector<search> &workers) {

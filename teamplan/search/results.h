@@ -28,6 +28,11 @@ void atleaf(search &s);
 // completions, or grows.
 void atcliques(search &s, std::size_t k);
 
+// Counting at a target known to be the largest, with two teams still
+// needed: every two candidates of p that do not meet complete the set.
+// `missing` is the number of such pairs.
+void atpairs(search &s, const word *p, unsigned long long missing);
+
 // Folds the results of workers into s.
 void combine(search &s, std::vector<search> &workers);
 

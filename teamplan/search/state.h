@@ -33,8 +33,9 @@ struct search {
   std::vector<int> with;  // league teams in every set, ascending
   std::size_t limit = 0;
   bool counting = true;
-  int target = 0; // counting: size counted; else the size sought
-  bigcount count; // sets of the target size found
+  int target = 0;       // counting: size counted; else the size sought
+  bool largest = false; // counting: the target is known to be the largest
+  bigcount count;       // sets of the target size found
   unsigned long long nodes = 0;
   std::vector<int> chosen;             // search indices of the current set
   std::vector<int> best;               // not counting: a largest set found
