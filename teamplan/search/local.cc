@@ -1,23 +1,33 @@
 // Iterated local search for a large set of non-meeting teams: a good first
-// answer lets the exact search spend its time on the proof.
+// answer lets the exact search spend its time on the proof. Its effort is
+// counted in team visits, so that a walk on a dense league (where each
+// step touches many teams) takes fewer steps rather than more time.
 #include <algorithm>
 #include <cstdint>
 
 #include "bits.h"
+#include "control.h"
 #include "local.h"
 
 namespace {
 
+// Team visits of a round of the walk on a sparse league (about 210 with
+// 12 opponents a team, so this leaves room).
+const unsigned long long visitsperround = 500;
+
 // The search state: a set, and for every team how many members it meets.
 struct state {
   const graph *g = nullptr;
-  std::vector<std::vector<int>> adj;
+  std::vector<std::vector<int>> adj; // opponents of each team, ascending
   std::vector<char> in, queued;
-  std::vector<int> tight; // per team: members it meets
-  std::vector<int> freeq; // teams that may meet no member
-  std::vector<int> check; // members that may allow a 1-for-2 swap
+  std::vector<int> tight;    // per team: members it meets
+  std::vector<int> freeq;    // teams that may meet no member
+  std::vector<int> check;    // members that may allow a 1-for-2 swap
+  std::vector<int> one;      // opponents of a member that meet no other
+  std::vector<word> onebits; // the same as a bitset
   int size = 0;
   uint64_t seed = 0x9e3779b97f4a7c15ULL;
+  unsigned long long work = 0; // team visits so far
 };
 
 uint64_t next(state &s) {
@@ -39,6 +49,7 @@ void tocheck(state &s, int x) {
 
 // The member that team u meets, when it meets just one.
 void owner(state &s, int u) {
+  s.work += s.adj[slot(u)].size();
   for (int x : s.adj[slot(u)])
     if (s.in[slot(x)]) {
       tocheck(s, x);
@@ -50,6 +61,7 @@ void add(state &s, int v) {
   s.in[slot(v)] = 1;
   s.size++;
   tocheck(s, v);
+  s.work += s.adj[slot(v)].size();
   for (int u : s.adj[slot(v)])
     if (++s.tight[slot(u)] == 1) tocheck(s, v);
 }
@@ -57,6 +69,7 @@ void add(state &s, int v) {
 void drop(state &s, int v) {
   s.in[slot(v)] = 0;
   s.size--;
+  s.work += s.adj[slot(v)].size();
   for (int u : s.adj[slot(v)]) {
     int t = --s.tight[slot(u)];
     if (t == 0) s.freeq.push_back(u);
@@ -64,10 +77,39 @@ void drop(state &s, int v) {
   }
 }
 
+// Two opponents of member x that meet no other member and not each other
+// (the first such pair in team order), or false.
+bool swappair(state &s, int x, int &a, int &b) {
+  const int w = s.g->words;
+  s.one.clear();
+  s.work += s.adj[slot(x)].size();
+  for (int u : s.adj[slot(x)])
+    if (s.tight[slot(u)] == 1) {
+      s.one.push_back(u);
+      addbit(s.onebits.data(), u);
+    }
+  a = b = -1;
+  for (int u : s.one) {
+    // The teams of `one` after u that u does not meet.
+    const word *ru = graphrow(*s.g, u);
+    s.work += static_cast<unsigned long long>(w);
+    for (int i = u >> 6; i < w && b < 0; i++) {
+      word m = s.onebits[slot(i)] & ~ru[i];
+      if (i == u >> 6) m &= ~((word{2} << (u & 63)) - 1);
+      if (m) b = i * 64 + __builtin_ctzll(m);
+    }
+    if (b >= 0) {
+      a = u;
+      break;
+    }
+  }
+  for (int u : s.one) dropbit(s.onebits.data(), u);
+  return b >= 0;
+}
+
 // Adds the teams that meet no member, then makes 1-for-2 swaps while the
 // members to check allow one.
 void settle(state &s) {
-  std::vector<int> one;
   for (;;) {
     while (!s.freeq.empty()) {
       int u = s.freeq.back();
@@ -79,18 +121,12 @@ void settle(state &s) {
     s.check.pop_back();
     s.queued[slot(x)] = 0;
     if (!s.in[slot(x)]) continue;
-    one.clear();
-    for (int u : s.adj[slot(x)])
-      if (s.tight[slot(u)] == 1) one.push_back(u);
-    bool done = false;
-    for (size_t i = 0; i < one.size() && !done; i++)
-      for (size_t j = i + 1; j < one.size() && !done; j++)
-        if (!meets(*s.g, one[i], one[j])) {
-          drop(s, x);
-          add(s, one[i]);
-          add(s, one[j]);
-          done = true;
-        }
+    int a = -1, b = -1;
+    if (swappair(s, x, a, b)) {
+      drop(s, x);
+      add(s, a);
+      add(s, b);
+    }
   }
 }
 
@@ -106,7 +142,8 @@ void reset(state &s, const std::vector<char> &to) {
 
 } // namespace
 
-std::vector<int> localbest(const graph &g, long rounds, uint64_t seed) {
+std::vector<int> localbest(const graph &g, long rounds, uint64_t seed,
+                           const searchcontrol *control) {
   state s;
   s.g = &g;
   s.seed ^= seed * 0xbf58476d1ce4e5b9ULL;
@@ -114,8 +151,9 @@ std::vector<int> localbest(const graph &g, long rounds, uint64_t seed) {
   if (n == 0) return {};
   s.adj.resize(n);
   for (int a = 0; a < g.n; a++)
-    for (int b = 0; b < g.n; b++)
-      if (meets(g, a, b)) s.adj[slot(a)].push_back(b);
+    eachbit(graphrow(g, a), g.words,
+            [&](int b) { s.adj[slot(a)].push_back(b); });
+  s.onebits.assign(slot(g.words), 0);
   s.in.assign(n, 0);
   s.queued.assign(n, 0);
   s.tight.assign(n, 0);
@@ -131,7 +169,12 @@ std::vector<int> localbest(const graph &g, long rounds, uint64_t seed) {
   std::vector<char> best = s.in;
   int bestsize = s.size;
   int last = -1; // the team forced in last round, not to be pushed out
-  for (long round = 0; round < rounds && bestsize < g.n; round++) {
+  // Effort as on a sparse league: visits per round there, times rounds.
+  const unsigned long long budget =
+      static_cast<unsigned long long>(rounds) * visitsperround;
+  for (long round = 0; round < rounds && bestsize < g.n && s.work < budget;
+       round++) {
+    if (round % 256 == 255 && halted(control)) break;
     // Force in an outsider, preferring one that meets a single member (a
     // sideways step), then repair around it.
     int v = -1;

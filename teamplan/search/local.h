@@ -9,8 +9,9 @@
 
 // A large set of mutually non-meeting teams of g, ascending, found by an
 // iterated local search of `rounds` perturbations from a fixed seed (varied
-// by `seed`).
-std::vector<int> localbest(const graph &g, long rounds, uint64_t seed = 0);
+// by `seed`), or less on dense leagues or when `control` stops it.
+std::vector<int> localbest(const graph &g, long rounds, uint64_t seed = 0,
+                           const searchcontrol *control = nullptr);
 
 // The first set for the exact search: on big leagues the best of several
 // local searches from fixed seeds, run on up to `threads` threads. `agree`

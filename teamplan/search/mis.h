@@ -2,6 +2,8 @@
 #ifndef TEAMPLAN_SEARCH_MIS_H
 #define TEAMPLAN_SEARCH_MIS_H
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -35,6 +37,23 @@ struct bestsets {
   std::vector<std::vector<int>> sets; // the first `limit` of them
   unsigned long long nodes = 0;       // search nodes visited (benchmarks)
   int start = 0; // size the local search found before the exact search
+  // False when the search was stopped before its proof: size is then the
+  // largest found, sets the largest sets found (count is how many of them
+  // the search met) and upper the best bound known.
+  bool proven = true;
+  int upper = 0; // no set has more teams (size when proven)
+};
+
+// How a search may be stopped from outside, and what it shows while it
+// runs. The search stops at the deadline or once `interrupt` is set; it
+// keeps found, upper and nodes up to date for a progress display.
+struct searchcontrol {
+  std::chrono::steady_clock::time_point deadline =
+      std::chrono::steady_clock::time_point::max();
+  const std::atomic<bool> *interrupt = nullptr;
+  std::atomic<int> found{0};                // largest size found so far
+  std::atomic<int> upper{0};                // no set has more (0: not known)
+  std::atomic<unsigned long long> nodes{0}; // search nodes so far
 };
 
 // Finds the largest size of a set of mutually non-meeting teams that holds
@@ -48,5 +67,10 @@ bestsets findbest(const graph &g, const std::vector<int> &with,
 // Like findbest but proves the largest size only: count stays 0 and sets
 // holds one largest set.
 bestsets findsize(const graph &g, const std::vector<int> &with);
+
+// findbest (counting) or findsize under `control`: a search it stops
+// returns with proven false.
+bestsets findbest(const graph &g, const std::vector<int> &with,
+                  std::size_t limit, bool counting, searchcontrol &control);
 
 #endif
