@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <sstream>
 
 #include "best.h"
@@ -175,6 +176,175 @@ TEST(best, writescountsbeyondsixtyfourbits) {
   for (int t = 0; t < 70; t++) line += " T";
   EXPECT_EQ(listed.str(), "largest size with teams 4: 70\n" + line +
                               "\nshowing 1 of 590295810358705651712 sets\n");
+}
+
+// A league too big to prove in seconds: 400 teams, 12 rounds of random
+// pairings (some pairs twice), written to a scratch folder. `meet` gets
+// who meets whom.
+std::string hardleague(std::vector<std::vector<bool>> &meet) {
+  const std::size_t n = 400;
+  std::mt19937 rng(400);
+  meet.assign(n, std::vector<bool>(n, false));
+  std::vector<std::size_t> order(n);
+  for (std::size_t i = 0; i < n; i++) order[i] = i;
+  for (int round = 0; round < 12; round++) {
+    std::shuffle(order.begin(), order.end(), rng);
+    for (std::size_t i = 0; i < n; i += 2)
+      meet[order[i]][order[i + 1]] = meet[order[i + 1]][order[i]] = true;
+  }
+  std::string dir = scratch();
+  std::ofstream numbers(dir + "/numbers.dat"), teams(dir + "/teams.dat");
+  for (std::size_t a = 0; a < n; a++) {
+    for (std::size_t b = 0; b < n; b++) numbers << (b ? " " : "") << meet[a][b];
+    numbers << '\n';
+    teams << "T" << a + 1 << '\n';
+  }
+  return dir;
+}
+
+// The header of a search stopped before its proof: size found and bound.
+const std::regex
+    stopped("largest size found: ([0-9]+) \\(not proven: no set has more than "
+            "([0-9]+) teams\\)\n");
+
+// Checks that `out` is a stopped search's output on the hard league: the
+// header with a bound above the size, then up to `limit` sets of that
+// size, in order, of teams that do not meet.
+void checkstopped(const std::string &out, std::size_t limit,
+                  const std::vector<std::vector<bool>> &meet) {
+  std::smatch m;
+  std::string head = out.substr(0, out.find('\n') + 1);
+  ASSERT_TRUE(std::regex_match(head, m, stopped)) << out;
+  int size = std::stoi(m[1]), upper = std::stoi(m[2]);
+  EXPECT_GT(size, 0);
+  EXPECT_LT(size, upper);
+  EXPECT_LE(upper, 400);
+  std::istringstream lines(out.substr(head.size()));
+  std::string line;
+  std::vector<std::vector<int>> sets;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::vector<int> set;
+    std::string word;
+    for (int i = 0; i < size && words >> word; i++)
+      set.push_back(std::stoi(word));
+    EXPECT_EQ(static_cast<int>(set.size()), size) << line;
+    EXPECT_TRUE(std::is_sorted(set.begin(), set.end())) << line;
+    for (int a : set)
+      for (int b : set)
+        EXPECT_FALSE(meet[static_cast<std::size_t>(a - 1)]
+                         [static_cast<std::size_t>(b - 1)])
+            << a << " meets " << b;
+    for (int t : set) {
+      ASSERT_TRUE(words >> word) << line;
+      EXPECT_EQ(word, "T" + std::to_string(t));
+    }
+    sets.push_back(set);
+  }
+  EXPECT_GE(sets.size(), 1u);
+  EXPECT_LE(sets.size(), limit);
+  EXPECT_TRUE(std::is_sorted(sets.begin(), sets.end()));
+}
+
+TEST(best, stopsatthetimelimitwiththelargestsetsfound) {
+  std::vector<std::vector<bool>> meet;
+  std::string dir = hardleague(meet);
+  ran listed = runtool({"best", "--time", "0.5", "--limit", "3", dir});
+  EXPECT_EQ(listed.status, 3);
+  EXPECT_EQ(listed.err, "");
+  checkstopped(listed.out, 3, meet);
+  // With --count nothing on the output, the header on the error output.
+  ran counted = runtool({"best", "--count", "--time=.2", dir});
+  EXPECT_EQ(counted.status, 3);
+  EXPECT_EQ(counted.out, "");
+  std::string prefix = "teamplan: ";
+  ASSERT_EQ(counted.err.compare(0, prefix.size(), prefix), 0) << counted.err;
+  std::string rest = counted.err.substr(prefix.size());
+  EXPECT_TRUE(std::regex_match(rest, stopped)) << counted.err;
+  // A league the search proves in time is not cut short.
+  ran small = runtool({"best", "--time", "100", "--count"},
+                      std::string(TESTDATA_DIR) + "/small");
+  EXPECT_EQ(small.out, "4 6\n");
+  EXPECT_EQ(small.status, 0);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(best, timeandquietusageerrors) {
+  std::string hint = "Try 'teamplan best --help' for more information.\n";
+  auto bad = [&](const std::string &value) {
+    return "teamplan: --time needs a number of seconds such as 10 or 2.5, "
+           "not '" +
+           value + "'\n" + hint;
+  };
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"--time"}, "teamplan: --time needs a value\n" + hint},
+      {{"--time", "x"}, bad("x")},
+      {{"--time", "-1"}, bad("-1")},
+      {{"--time", "1."}, bad("1.")},
+      {{"--time", "."}, bad(".")},
+      {{"--time="}, bad("")},
+      {{"--time", "1e3"}, bad("1e3")},
+      {{"--time", "2000000000"}, bad("2000000000")},
+      {{"--time", "1.5s"}, bad("1.5s")},
+      {{"--quiet=1"}, "teamplan: --quiet takes no value\n" + hint},
+  };
+  for (const auto &c : cases) {
+    std::vector<std::string> args{"best"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ran r = runtool(args, std::string(TESTDATA_DIR) + "/small");
+    std::string what = testing::PrintToString(c.args);
+    EXPECT_EQ(r.err, c.err) << what;
+    EXPECT_EQ(r.out, "") << what;
+    EXPECT_EQ(r.status, 2) << what;
+  }
+}
+
+// Ctrl+C stops the search with what it found; a second one ends teamplan.
+TEST(best, interruptstopsthesearch) {
+  std::vector<std::vector<bool>> meet;
+  std::string dir = hardleague(meet);
+  ranterminal once =
+      runonterminal({"best", "--quiet", "--limit", "2", dir}, dir, 1, 0.5);
+  EXPECT_EQ(once.status, 3);
+  EXPECT_EQ(once.signal, 0);
+  EXPECT_EQ(once.seen, "");
+  checkstopped(once.out, 2, meet);
+  // Its output held, the first Ctrl+C leaves it waiting to write.
+  ranterminal twice =
+      runonterminal({"best", "--quiet", dir}, dir, 2, 0.5, true);
+  EXPECT_EQ(twice.signal, SIGINT);
+  EXPECT_EQ(twice.status, -1);
+  std::filesystem::remove_all(dir);
+}
+
+// On a terminal, a progress line from the first second on, at most four
+// times a second, erased at the end; --quiet and a non-terminal get none.
+TEST(best, showsprogressonaterminal) {
+  std::vector<std::vector<bool>> meet;
+  std::string dir = hardleague(meet);
+  ranterminal r = runonterminal({"best", "--count", "--time", "2.1", dir}, dir);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.out, "");
+  const std::regex progress(
+      "(\rsearching: [0-9]+\\.[0-9] s, largest found [0-9]+, no set over "
+      "[0-9]+, [0-9]+ nodes/s *)+\r *\r"
+      "teamplan: largest size found: [0-9]+ \\(not proven: no set has "
+      "more than [0-9]+ teams\\)\r\n");
+  EXPECT_TRUE(std::regex_match(r.seen, progress)) << r.seen;
+  std::size_t updates = 0;
+  for (std::size_t at = r.seen.find("searching"); at != std::string::npos;
+       at = r.seen.find("searching", at + 1))
+    updates++;
+  EXPECT_GE(updates, 1u);
+  EXPECT_LE(updates, 6u); // 1.0 to 2.1 s at four a second
+  ranterminal quiet =
+      runonterminal({"best", "--count", "--quiet", "--time", "1.3", dir}, dir);
+  EXPECT_EQ(quiet.status, 3);
+  EXPECT_EQ(quiet.seen.find("searching"), std::string::npos) << quiet.seen;
+  std::filesystem::remove_all(dir);
 }
 
 // Every set of teams of which no two meet, by plain recursion, tallied by

@@ -15,6 +15,7 @@ const char *helpmain =
     "                            data files differently from how they look\n"
     "  grid [DIR] [--teams N]    draw the season: who meets whom\n"
     "  best [DIR] [--teams N] [--with T,T,...] [--limit N] [--count]\n"
+    "       [--time SECONDS] [--quiet]\n"
     "                            the largest sets of teams no two of which\n"
     "                            meet\n"
     "  import GAMES.csv [-o DIR] [--home COL --away COL] [--no-header]\n"
@@ -33,7 +34,8 @@ const char *helpmain =
     "  --version    show the version\n"
     "\n"
     "Exit status: 0 when all is well, 1 when problems were found, 2 for a\n"
-    "usage error or a folder or file that cannot be read.\n";
+    "usage error or a folder or file that cannot be read, 3 when best was\n"
+    "stopped before its proof.\n";
 
 static const char *helpcheck =
     "usage: teamplan check [DIR] [--teams N]\n"
@@ -100,6 +102,7 @@ static const char *helpgrid =
 static const char *helpbest =
     "usage: teamplan best [DIR] [--teams N] [--with T,T,...] [--limit N] "
     "[--count]\n"
+    "                     [--time SECONDS] [--quiet]\n"
     "\n"
     "Finds, by an exact search, the largest sets of teams in DIR no two of\n"
     "which meet; two teams meet when either one's row says so. Writes\n"
@@ -107,7 +110,11 @@ static const char *helpbest =
     "then one line per set, in order of their team numbers: the numbers,\n"
     "then the names; and last\n"
     "  showing K of C sets\n"
-    "where C is how many sets of size S there are in all.\n"
+    "where C is how many sets of size S there are in all. A search stopped\n"
+    "before its proof (by --time or Ctrl+C; a second Ctrl+C ends teamplan)\n"
+    "writes\n"
+    "  largest size found: S (not proven: no set has more than U teams)\n"
+    "and the largest sets it found.\n"
     "\n"
     "Options:\n"
     "  --with T,T,...  only sets holding these teams (numbers from 1 to N;\n"
@@ -117,7 +124,11 @@ static const char *helpbest =
     "  --limit N       show at most N sets (default 20; 0 to 1000000)\n"
     "  --count         write only one line, \"S C\": the largest size and\n"
     "                  the number of sets of that size (\"0 0\" when teams\n"
-    "                  given with --with meet)\n"
+    "                  given with --with meet); a stopped search writes\n"
+    "                  its \"largest size found\" line to the error output\n"
+    "  --time SECONDS  stop the search after this long (such as 10 or 2.5)\n"
+    "  --quiet         no progress line (shown on the error output when it\n"
+    "                  is a terminal, from the first second on)\n"
     "  --teams N       read a league of N teams (2 to 1000) instead of the\n"
     "                  size the files give (see teamplan --help)\n"
     "  -h, --help      show this help\n"
@@ -126,7 +137,7 @@ static const char *helpbest =
     "warning goes to the error output (see teamplan check). A long search\n"
     "is shared among one thread per core; TEAMPLAN_THREADS=N sets fewer.\n"
     "Exit status: 0 when found, 1 when teams given with --with meet, 2 for a\n"
-    "usage error or unreadable files.\n";
+    "usage error or unreadable files, 3 when stopped before the proof.\n";
 
 const char *helpfor(const char *command) {
   if (std::strcmp(command, "check") == 0) return helpcheck;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "best.h"
+#include "bestprogress.h"
 #include "check.h"
 #include "grid.h"
 #include "help.h"
@@ -32,6 +33,8 @@ struct options {
   std::vector<long> with; // --with team numbers, 1-based
   std::size_t limit = 20; // --limit
   bool count = false;     // --count
+  double seconds = -1;    // --time, -1 when not given
+  bool quiet = false;     // --quiet
 };
 } // namespace
 
@@ -59,6 +62,20 @@ static bool number(const std::string &s, long lo, long hi, long &v) {
     if (c < '0' || c > '9') return false;
   v = std::strtol(s.c_str(), nullptr, 10);
   return v >= lo && v <= hi;
+}
+
+// Reads a number of seconds such as 10 or 2.5 (at most 10^9).
+static bool seconds(const std::string &s, double &v) {
+  std::size_t dot = s.find('.');
+  std::string whole = s.substr(0, dot);
+  std::string part = dot == std::string::npos ? "" : s.substr(dot + 1);
+  if (whole.empty() && part.empty()) return false;
+  if (whole.size() > 10 || part.size() > 9) return false;
+  for (char c : whole + part)
+    if (c < '0' || c > '9') return false;
+  if (dot != std::string::npos && part.empty()) return false;
+  v = std::strtod(s.c_str(), nullptr);
+  return v <= 1e9;
 }
 
 // Adds the team numbers of a --with list "T,T,..."; false when malformed.
@@ -106,11 +123,17 @@ static int parse(int argc, char **argv, options &o) {
       }
       bool known = name == "--teams" ||
                    (cmd == "best" && (name == "--with" || name == "--limit" ||
-                                      name == "--count"));
+                                      name == "--count" || name == "--time" ||
+                                      name == "--quiet"));
       if (!known) return usage(cmd, "unknown option '" + name + "' for " + cmd);
       if (name == "--count") {
         if (inline_) return usage(cmd, "--count takes no value");
         o.count = true;
+        continue;
+      }
+      if (name == "--quiet") {
+        if (inline_) return usage(cmd, "--quiet takes no value");
+        o.quiet = true;
         continue;
       }
       if (!inline_) {
@@ -128,6 +151,11 @@ static int parse(int argc, char **argv, options &o) {
           return usage(cmd, "--limit needs a number from 0 to 1000000, not '" +
                                 value + "'");
         o.limit = static_cast<std::size_t>(v);
+      } else if (name == "--time") {
+        if (!seconds(value, o.seconds))
+          return usage(cmd, "--time needs a number of seconds such as 10 or "
+                            "2.5, not '" +
+                                value + "'");
       } else if (!teamlist(value, o.with)) {
         return usage(cmd, "--with needs team numbers separated by commas, "
                           "such as 3,7,12, not '" +
@@ -182,7 +210,12 @@ static int run(const options &o) {
     for (int w : with) again = again || w == k;
     if (!again) with.push_back(k);
   }
-  return runbest(lg, with, o.limit, o.count, std::cout);
+  bestoptions b;
+  b.limit = o.limit;
+  b.countonly = o.count;
+  b.seconds = o.seconds;
+  b.progress = !o.quiet && erroristerminal();
+  return runbest(lg, with, b, std::cout, std::cerr);
 }
 
 int main(int argc, char **argv) {

@@ -6,6 +6,7 @@
 #include "branch.h"
 
 #include "bound.h"
+#include "control.h"
 #include "results.h"
 
 namespace {
@@ -80,6 +81,15 @@ void expand(search &s, int depth, const word *pin) {
   if (++s.nodes > s.budget) {
     s.stop = true;
     return;
+  }
+  // A look at the clock every few nodes: a node takes microseconds at
+  // least, so the search stops at once when asked.
+  if (s.control && s.nodes % 16 == 0) {
+    s.control->nodes.fetch_add(16, std::memory_order_relaxed);
+    if (timeisup(s.control)) {
+      s.stop = s.halted = true;
+      return;
+    }
   }
   const int w = s.w;
   if (s.tasks && depth == s.splitdepth) {

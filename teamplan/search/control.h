@@ -5,7 +5,7 @@
 #include "mis.h"
 
 // True when the search under `control` (none: never) must stop now.
-inline bool halted(const searchcontrol *control) {
+inline bool timeisup(const searchcontrol *control) {
   if (!control) return false;
   if (control->interrupt && control->interrupt->load(std::memory_order_relaxed))
     return true;

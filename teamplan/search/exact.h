@@ -2,6 +2,7 @@
 #ifndef TEAMPLAN_SEARCH_EXACT_H
 #define TEAMPLAN_SEARCH_EXACT_H
 
+#include <climits>
 #include <cstddef>
 #include <vector>
 
@@ -15,10 +16,20 @@
 // probably largest (then counting takes one pass). A search past `budget`
 // nodes goes on `threads` workers (0: the cores, or TEAMPLAN_THREADS if
 // fewer).
+// No set has more than `upper` teams (a bound already known); `control`
+// may stop the search (then proven is false), and `offset` teams outside g
+// are added to the sizes it shows there.
 bestsets exactbest(const graph &g, const std::vector<int> &label,
                    const std::vector<int> &with, const std::vector<int> &start,
                    std::size_t limit, bool counting, bool likely, int threads,
-                   unsigned long long budget);
+                   unsigned long long budget, int upper = INT_MAX,
+                   searchcontrol *control = nullptr, int offset = 0);
+
+// An upper bound on the size of a set of g's teams that do not meet, at
+// least `from` (a size known to exist): the bound of the search's root,
+// tried for sizes from + 1 on until it rules one out. Gives g.n when
+// `control` stops it first.
+int upperbound(const graph &g, int from, const searchcontrol *control);
 
 // Workers for a big search: the cores, or fewer when TEAMPLAN_THREADS says.
 int searchthreads();
@@ -27,6 +38,6 @@ int searchthreads();
 // budget before they start, so tests can compare them.
 bestsets findwith(const graph &g, const std::vector<int> &with,
                   std::size_t limit, bool counting, int threads,
-                  unsigned long long budget);
+                  unsigned long long budget, searchcontrol *control = nullptr);
 
 #endif

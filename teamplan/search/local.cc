@@ -143,7 +143,7 @@ void reset(state &s, const std::vector<char> &to) {
 } // namespace
 
 std::vector<int> localbest(const graph &g, long rounds, uint64_t seed,
-                           const searchcontrol *control) {
+                           const searchcontrol *control, int enough) {
   state s;
   s.g = &g;
   s.seed ^= seed * 0xbf58476d1ce4e5b9ULL;
@@ -172,9 +172,10 @@ std::vector<int> localbest(const graph &g, long rounds, uint64_t seed,
   // Effort as on a sparse league: visits per round there, times rounds.
   const unsigned long long budget =
       static_cast<unsigned long long>(rounds) * visitsperround;
-  for (long round = 0; round < rounds && bestsize < g.n && s.work < budget;
+  enough = std::min(enough, g.n);
+  for (long round = 0; round < rounds && bestsize < enough && s.work < budget;
        round++) {
-    if (round % 256 == 255 && halted(control)) break;
+    if (round % 256 == 255 && timeisup(control)) break;
     // Force in an outsider, preferring one that meets a single member (a
     // sideways step), then repair around it.
     int v = -1;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -431,6 +433,70 @@ TEST(LocalSearch, FindsSetsOfTeamsThatDoNotMeet) {
   for (int a = 0; a < 300; a++)
     for (int b = a + 1; b < 300; b++) addedge(full, a, b);
   EXPECT_EQ(localbest(full, 3000, 0).size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// Reads an edge list: "n m", then m lines "a b" of teams from 0.
+graph edges(const std::string &path) {
+  std::ifstream in(path);
+  int n = 0, m = 0;
+  in >> n >> m;
+  graph g = makegraph(n);
+  for (int i = 0; i < m; i++) {
+    int a = -1, b = -1;
+    in >> a >> b;
+    addedge(g, a, b);
+  }
+  EXPECT_TRUE(in) << path;
+  return g;
+}
+
+// A search stopped from outside says so, with a true bound and sets of the
+// size it found; parts solved by their shape need no search to stop.
+TEST(Control, StoppedSearchesGiveWhatTheyFound) {
+  graph g = edges(std::string(TESTDATA_DIR) + "/R64-k12.edges");
+  ASSERT_EQ(g.n, 64);
+  std::atomic<bool> stop{true};
+  for (int how = 0; how < 2; how++) {
+    searchcontrol control;
+    if (how == 0)
+      control.deadline = std::chrono::steady_clock::now();
+    else
+      control.interrupt = &stop;
+    for (bool counting : {true, false}) {
+      bestsets got = findbest(g, {}, 4, counting, control);
+      EXPECT_FALSE(got.proven);
+      EXPECT_GT(got.size, 0);
+      EXPECT_LE(got.size, 15);
+      EXPECT_GE(got.upper, 15);
+      ASSERT_FALSE(got.sets.empty());
+      EXPECT_LE(got.sets.size(), 4u);
+      for (const auto &set : got.sets) {
+        EXPECT_EQ(static_cast<int>(set.size()), got.size);
+        EXPECT_TRUE(independent(g, set));
+      }
+    }
+  }
+  // Unstopped, the same entry point proves and counts.
+  searchcontrol open;
+  bestsets all = findbest(g, {}, 4, true, open);
+  EXPECT_TRUE(all.proven);
+  EXPECT_EQ(all.size, 15);
+  EXPECT_EQ(all.upper, 15);
+  EXPECT_EQ(all.count, 3u);
+  EXPECT_EQ(open.found.load(), 15);
+  EXPECT_EQ(open.upper.load(), 15);
+  // Pairs are a closed form: proven even when stopped at once.
+  graph pairs = makegraph(40);
+  for (int a = 0; a < 40; a += 2) addedge(pairs, a, a + 1);
+  searchcontrol late;
+  late.deadline = std::chrono::steady_clock::now();
+  bestsets counted = findbest(pairs, {}, 2, true, late);
+  EXPECT_TRUE(counted.proven);
+  EXPECT_EQ(counted.count, 1u << 20);
 }
 
 } // namespace

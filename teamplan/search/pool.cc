@@ -14,7 +14,7 @@ bool run(search &s, const word *all, int threads, unsigned long long budget) {
   if (threads > 1) s.budget = before + budget;
   expand(s, 0, all);
   s.budget = ULLONG_MAX;
-  if (!s.stop) return false;
+  if (!s.stop || s.halted) return false;
   // Too big to stay alone: what was found so far still stands as a lower
   // bound, but the count starts again.
   s.stop = false;
@@ -25,6 +25,7 @@ bool run(search &s, const word *all, int threads, unsigned long long budget) {
   s.splitdepth = 2;
   expand(s, 0, all);
   s.tasks = nullptr;
+  if (s.halted) return false;
   std::atomic<int> known(s.counting ? s.target
                                     : static_cast<int>(s.best.size()));
   std::atomic<std::size_t> next(0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "control.h"
 #include "unions.h"
 
 bool offer(search &s, const std::vector<int> &set) {
@@ -34,8 +35,10 @@ void keepfirst(search &s) {
   offer(s, s.scratch);
 }
 
-// Tells the other workers that a set of `size` teams exists.
+// Tells the other workers (and the progress display) that a set of `size`
+// teams exists.
 static void publish(search &s, int size) {
+  if (s.control) raiseto(s.control->found, s.offset + size);
   if (!s.known) return;
   int k = s.known->load(std::memory_order_relaxed);
   while (k < size && !s.known->compare_exchange_weak(k, size)) {
@@ -79,6 +82,7 @@ void atleaf(search &s) {
     s.target = have;
     s.count = 0;
     s.first.clear();
+    s.best = s.chosen;
     publish(s, have);
   }
   if (have == s.target) {
@@ -100,6 +104,8 @@ void atcliques(search &s, std::size_t k) {
     s.target = total;
     s.count = 0;
     s.first.clear();
+    s.best = s.chosen;
+    for (std::size_t i = 0; i < k; i++) s.best.push_back(s.cliques[i][0]);
     publish(s, total);
   }
   if (total < s.target) return;
@@ -161,6 +167,8 @@ void atpairs(search &s, const word *p, unsigned long long missing) {
 void combine(search &s, std::vector<search> &workers) {
   for (search &x : workers) {
     s.nodes += x.nodes;
+    s.halted = s.halted || x.halted;
+    if (x.best.size() > s.best.size() && s.counting) s.best = x.best;
     if (s.counting) {
       if (x.target > s.target) {
         s.target = x.target;

@@ -9,6 +9,7 @@
 
 #include "bigcount.h"
 #include "bits.h"
+#include "mis.h"
 
 // A subtree left for a worker: the set so far and its candidates.
 struct task {
@@ -79,6 +80,10 @@ struct search {
   std::size_t stopat = 0;                 // not counting: stop at this size
   std::vector<task> *tasks = nullptr;     // gathering subtrees at splitdepth
   int splitdepth = 0;
+  // Stopping from outside and showing progress (null: never stopped).
+  searchcontrol *control = nullptr;
+  bool halted = false; // stopped from outside, before the proof
+  int offset = 0;      // teams of the league's sets outside this search
 
   // Team v's conflict row.
   const word *row(int v) const {
