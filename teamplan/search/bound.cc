@@ -24,6 +24,7 @@ void opengroup(search &s, int k) {
   size_t kk = slot(k);
   if (s.groupround[kk] == s.round) return;
   s.groupround[kk] = s.round;
+  s.opened.push_back(k);
   s.opencount[kk] = static_cast<int>(s.groups[kk].size());
   s.state[kk] = s.live[kk] ? groupstate::open : groupstate::closed;
 }
@@ -42,6 +43,7 @@ int ruleout(search &s, size_t t) {
       if (s.state[kk] != groupstate::open) continue;
       s.teamround[slot(x)] = s.round;
       s.ruledoutby[slot(x)] = static_cast<int>(t);
+      if (s.trying) s.undoteams.push_back(x);
       if (--s.opencount[kk] == 0) return k;
       if (s.opencount[kk] == 1) s.units.push_back(k);
     }
@@ -98,10 +100,114 @@ bool move(search &s, int v) {
   return false;
 }
 
-// Unit propagation from v: a group left with one team must give it, which
-// rules out more, until a group is left with none. Then closes only the
-// groups that contradiction depends on: for each ruled-out team of an
-// involved group, the group of the team that ruled it out. True when a
+// Unit propagation from units[from] on: a group left with one team must
+// give it, which rules out more. Returns a group left with none, or -1.
+int unitpropagate(search &s, size_t from) {
+  int conflict = -1;
+  for (size_t qi = from; qi < s.units.size() && conflict < 0; qi++) {
+    int k = s.units[qi];
+    size_t kk = slot(k);
+    if (s.state[kk] != groupstate::open) continue;
+    int u = survivor(s, k);
+    s.state[kk] = groupstate::forced;
+    if (s.trying) s.undogroups.push_back(k);
+    s.taken.push_back(u);
+    s.takenfrom.push_back(k);
+    conflict = ruleout(s, s.taken.size() - 1);
+  }
+  return conflict;
+}
+
+// Adds to closeset group k and, for each ruled-out team of a group added,
+// the group of the team that ruled it out: the groups a contradiction at k
+// depends on.
+void collect(search &s, int k) {
+  auto add = [&](int g) {
+    if (s.closemark[slot(g)] == s.closeround) return false;
+    s.closemark[slot(g)] = s.closeround;
+    s.closeset.push_back(g);
+    return true;
+  };
+  if (!add(k)) return;
+  s.closing.assign(1, k);
+  while (!s.closing.empty()) {
+    int g = s.closing.back();
+    s.closing.pop_back();
+    for (int x : s.groups[slot(g)]) {
+      if (s.teamround[slot(x)] != s.round) continue; // not ruled out
+      int j = s.takenfrom[slot(s.ruledoutby[slot(x)])];
+      if (j >= 0 && add(j)) s.closing.push_back(j);
+    }
+  }
+}
+
+// Starts an empty closeset.
+void newcloseset(search &s) {
+  s.closeset.clear();
+  if (++s.closeround == 0) {
+    std::fill(s.closemark.begin(), s.closemark.end(), 0u);
+    s.closeround = 1;
+  }
+}
+
+// Undoes a failed-literal test back to the given sizes.
+void undo(search &s, size_t taken, size_t units) {
+  for (int x : s.undoteams) {
+    s.teamround[slot(x)] = 0;
+    s.opencount[slot(s.groupof[slot(x)])]++;
+  }
+  for (int k : s.undogroups) s.state[slot(k)] = groupstate::open;
+  s.undoteams.clear();
+  s.undogroups.clear();
+  s.taken.resize(taken);
+  s.takenfrom.resize(taken);
+  s.units.resize(units);
+}
+
+// Failed literals: an open group of two teams left each of whose teams,
+// taken, leads by propagation to a contradiction cannot give a team
+// either. Closes that group and every group the contradictions depend on,
+// and returns true; else false. Tries a few groups.
+bool failedliteral(search &s) {
+  int tries = 0;
+  for (size_t i = 0; i < s.opened.size() && tries < 1; i++) {
+    int k = s.opened[i];
+    size_t kk = slot(k);
+    if (s.state[kk] != groupstate::open || s.opencount[kk] != 2) continue;
+    tries++;
+    int pair[2], found = 0;
+    for (int x : s.groups[kk])
+      if (s.teamround[slot(x)] != s.round && found < 2) pair[found++] = x;
+    newcloseset(s);
+    const size_t taken = s.taken.size(), units = s.units.size();
+    bool failed = true;
+    for (int u : pair) {
+      s.trying = true;
+      s.state[kk] = groupstate::forced;
+      s.undogroups.push_back(k);
+      s.taken.push_back(u);
+      s.takenfrom.push_back(k);
+      int conflict = ruleout(s, s.taken.size() - 1);
+      if (conflict < 0) conflict = unitpropagate(s, units);
+      if (conflict >= 0) collect(s, conflict);
+      undo(s, taken, units);
+      s.trying = false;
+      if (conflict < 0) {
+        failed = false;
+        break;
+      }
+    }
+    if (!failed) continue;
+    collect(s, k);
+    for (int g : s.closeset) s.live[slot(g)] = 0;
+    return true;
+  }
+  return false;
+}
+
+// Unit propagation from v, then failed literals. On a contradiction closes
+// only the groups it depends on: for each ruled-out team of an involved
+// group, the group of the team that ruled it out. True when a
 // contradiction was found (v then adds nothing beyond the closed groups).
 bool propagate(search &s) {
   // Groups of one team untouched by v are units too.
@@ -110,36 +216,11 @@ bool propagate(search &s) {
     if (s.state[slot(k)] == groupstate::open && s.opencount[slot(k)] == 1)
       s.units.push_back(k);
   }
-  int conflict = -1;
-  for (size_t qi = 0; qi < s.units.size() && conflict < 0; qi++) {
-    int k = s.units[qi];
-    size_t kk = slot(k);
-    if (s.state[kk] != groupstate::open) continue;
-    int u = survivor(s, k);
-    s.state[kk] = groupstate::forced;
-    s.forcedteam[kk] = u;
-    s.taken.push_back(u);
-    s.takenfrom.push_back(k);
-    conflict = ruleout(s, s.taken.size() - 1);
-  }
-  if (conflict < 0) return false;
-  s.closing.assign(1, conflict);
-  s.state[slot(conflict)] = groupstate::conflict;
-  while (!s.closing.empty()) {
-    int k = s.closing.back();
-    s.closing.pop_back();
-    s.live[slot(k)] = 0;
-    int keep =
-        s.state[slot(k)] == groupstate::involved ? s.forcedteam[slot(k)] : -1;
-    for (int x : s.groups[slot(k)]) {
-      if (x == keep) continue;
-      int j = s.takenfrom[slot(s.ruledoutby[slot(x)])];
-      if (j >= 0 && s.state[slot(j)] == groupstate::forced) {
-        s.state[slot(j)] = groupstate::involved;
-        s.closing.push_back(j);
-      }
-    }
-  }
+  int conflict = unitpropagate(s, 0);
+  if (conflict < 0) return failedliteral(s);
+  newcloseset(s);
+  collect(s, conflict);
+  for (int g : s.closeset) s.live[slot(g)] = 0;
   return true;
 }
 
@@ -151,6 +232,7 @@ bool propagate(search &s) {
 bool absorb(search &s, int v, bool deep) {
   newround(s);
   s.units.clear();
+  s.opened.clear();
   s.taken.assign(1, v);
   s.takenfrom.assign(1, -1);
   int fit = ruleout(s, 0);
@@ -174,9 +256,9 @@ void bound(search &s, const word *p, int r, std::vector<int> &b) {
     s.groups.resize(qq);
     s.live.resize(qq);
     s.state.resize(qq);
-    s.forcedteam.resize(qq);
     s.opencount.resize(qq);
     s.groupround.resize(qq, 0);
+    s.closemark.resize(qq, 0);
     s.hitround.resize(qq, 0);
     s.hits.resize(qq, 0);
   }

@@ -23,9 +23,8 @@ int searchthreads() {
   return n;
 }
 
-// A search over g numbered in search order, its first set `start`.
-static void prepare(search &s, const graph &g, const std::vector<int> &label,
-                    const std::vector<int> &start) {
+void prepare(search &s, const graph &g, const std::vector<int> &label,
+             const std::vector<int> &start) {
   s.n = g.n;
   s.w = std::max(1, (g.n + 63) / 64);
   std::vector<int> order = coverorder(g);

@@ -31,6 +31,14 @@ bestsets exactbest(const graph &g, const std::vector<int> &label,
 // `control` stops it first.
 int upperbound(const graph &g, int from, const searchcontrol *control);
 
+struct search;
+
+// Sets s up for a search over g numbered in search order: team v of g is
+// league team label[v], and `start` is a set of g that does not meet
+// itself.
+void prepare(search &s, const graph &g, const std::vector<int> &label,
+             const std::vector<int> &start);
+
 // Workers for a big search: the cores, or fewer when TEAMPLAN_THREADS says.
 int searchthreads();
 

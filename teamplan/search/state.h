@@ -20,11 +20,9 @@ struct task {
 
 // How the bound sees a group of mutually meeting teams in one absorb round.
 enum class groupstate : char {
-  open,     // may still give a team
-  forced,   // left with one team, which it must give
-  closed,   // closed for this node by an earlier conflict
-  conflict, // left with no team: the round's contradiction
-  involved, // forced, and the contradiction depends on it
+  open,   // may still give a team
+  forced, // left with one team, which it must give
+  closed, // closed for this node by an earlier contradiction
 };
 
 struct search {
@@ -62,7 +60,6 @@ struct search {
   std::vector<int> units;               // groups left with one team
   std::vector<int> taken;               // teams assumed in this round, in order
   std::vector<int> takenfrom;       // the group each taken team was forced from
-  std::vector<int> forcedteam;      // per forced group: the team it gives
   std::vector<int> closing;         // groups still to close
   std::vector<int> singles;         // groups of one team
   std::vector<int> ruledoutby;      // per team: index in taken of the cause
@@ -71,6 +68,14 @@ struct search {
   std::vector<unsigned> hitround;   // move trial a group's hits were zeroed
   std::vector<int> hits; // per group: conflicts of a team being moved
   unsigned round = 0, trial = 0;
+  // Failed-literal tests: the groups opened this round, the changes a test
+  // made (to undo), and the groups a contradiction depends on.
+  std::vector<int> opened;
+  bool trying = false;
+  std::vector<int> undoteams, undogroups;
+  std::vector<int> closeset;
+  std::vector<unsigned> closemark;
+  unsigned closeround = 0;
 
   // Sharing between workers: the largest size known to exist, in search
   // teams (null when alone).
