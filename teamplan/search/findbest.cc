@@ -47,7 +47,8 @@ struct part {
 // a first set and a bound.
 part preparepart(const graph &left, const std::vector<int> &members,
                  const std::vector<int> &teams, std::size_t limit,
-                 bool counting, int threads, const searchcontrol *control) {
+                 bool counting, int threads, searchcontrol *control,
+                 int offset) {
   part p;
   p.g = subgraph(left, members);
   for (int v : members) p.label.push_back(teams[static_cast<size_t>(v)]);
@@ -63,7 +64,7 @@ part preparepart(const graph &left, const std::vector<int> &members,
   int greedy = static_cast<int>(localbest(p.g, 0, 0, control).size());
   p.upper = upperbound(p.g, greedy, control);
   int agree = 0;
-  p.start = localstart(p.g, threads, agree, p.upper, control);
+  p.start = localstart(p.g, threads, agree, p.upper, control, offset);
   p.likely = agree >= 2;
   return p;
 }
@@ -90,16 +91,15 @@ bestsets findwith(const graph &g, const std::vector<int> &with,
   // Parts of one team are in every largest set; the picks are one more.
   std::vector<int> alone;
   std::vector<part> parts;
-  int found = static_cast<int>(picks.size()), upper = found;
-  for (const std::vector<int> &members : connectedparts(left)) {
-    if (members.size() == 1) {
+  std::vector<std::vector<int>> split = connectedparts(left);
+  for (const std::vector<int> &members : split)
+    if (members.size() == 1)
       alone.push_back(teams[static_cast<size_t>(members[0])]);
-      found++;
-      upper++;
-      continue;
-    }
-    parts.push_back(
-        preparepart(left, members, teams, limit, counting, threads, control));
+  int found = static_cast<int>(picks.size() + alone.size()), upper = found;
+  for (const std::vector<int> &members : split) {
+    if (members.size() == 1) continue;
+    parts.push_back(preparepart(left, members, teams, limit, counting, threads,
+                                control, found));
     const part &p = parts.back();
     found += p.solved ? p.result.size : static_cast<int>(p.start.size());
     upper += p.solved ? p.result.size : p.upper;

@@ -18,9 +18,10 @@ std::vector<int> localbest(const graph &g, long rounds, uint64_t seed = 0,
 // The first set for the exact search: on big leagues the best of several
 // local searches from fixed seeds, run on up to `threads` threads, each
 // stopping once it reaches `enough` teams. `agree` gets how many walks
-// reached the size of the result.
+// reached the size of the result. The sizes found, plus `offset`, are
+// shown to `control`.
 std::vector<int> localstart(const graph &g, int threads, int &agree,
                             int enough = INT_MAX,
-                            const searchcontrol *control = nullptr);
+                            searchcontrol *control = nullptr, int offset = 0);
 
 #endif
