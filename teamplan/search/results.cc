@@ -22,16 +22,34 @@ bool offer(search &s, const std::vector<int> &set) {
 
 void keepfirst(search &s) {
   if (s.limit == 0) return;
-  if (s.first.size() == s.limit) {
-    // A set whose smallest team is past the worst kept set's first team
-    // comes after it: skip the sort.
-    int low = s.with.empty() ? INT_MAX : s.with[0];
-    for (int v : s.chosen) low = std::min(low, s.label[slot(v)]);
-    if (!s.first.front().empty() && low > s.first.front()[0]) return;
+  // The set as a bitset of league teams: walking it gives the teams in
+  // order without a sort, and a set past the worst kept one is dropped at
+  // its first team that differs.
+  if (s.teambits.empty()) {
+    int top = 0;
+    for (int t : s.label) top = std::max(top, t);
+    for (int t : s.with) top = std::max(top, t);
+    s.teambits.assign(slot(top / 64 + 1), 0);
   }
-  s.scratch = s.with;
-  for (int v : s.chosen) s.scratch.push_back(s.label[slot(v)]);
-  std::sort(s.scratch.begin(), s.scratch.end());
+  word *bits = s.teambits.data();
+  const int words = static_cast<int>(s.teambits.size());
+  for (int t : s.with) addbit(bits, t);
+  for (int v : s.chosen) addbit(bits, s.label[slot(v)]);
+  const teamset *worst = s.first.size() == s.limit ? &s.first.front() : nullptr;
+  int order = 0; // against the worst: -1 before, 1 after, 0 equal so far
+  s.scratch.clear();
+  for (int i = 0; i < words && order <= 0; i++)
+    for (word m = bits[i]; m && order <= 0; m &= m - 1) {
+      int t = i * 64 + __builtin_ctzll(m);
+      if (worst && order == 0 && s.scratch.size() < worst->size()) {
+        int w = (*worst)[s.scratch.size()];
+        order = t < w ? -1 : t > w ? 1 : 0;
+      }
+      s.scratch.push_back(t);
+    }
+  for (int t : s.with) dropbit(bits, t);
+  for (int v : s.chosen) dropbit(bits, s.label[slot(v)]);
+  if (worst && order >= 0) return;
   offer(s, s.scratch);
 }
 

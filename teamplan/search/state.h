@@ -40,6 +40,7 @@ struct search {
   std::vector<int> best;               // not counting: a largest set found
   std::vector<std::vector<int>> first; // the first sets so far, a max-heap
   std::vector<int> scratch;            // a set being kept, as league teams
+  std::vector<word> teambits;          // the same as a bitset
   // Scratch of the closed form at a node: candidates not yet in a clique,
   // the clique being built, the cliques' teams.
   std::vector<word> rest, clique;
