@@ -12,7 +12,8 @@ inline size_t slot(int v) {
   return static_cast<size_t>(v);
 }
 
-// Bits set in x, without relying on a popcount instruction being allowed.
+// Bits set in x, by shifts and one multiply: the build targets plain
+// x86-64, where __builtin_popcountll is a library call, slower than this.
 inline int bitcount(word x) {
   x = x - ((x >> 1) & 0x5555555555555555ULL);
   x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);

@@ -25,6 +25,7 @@ enum class groupstate : char {
   closed, // closed for this node by an earlier contradiction
 };
 
+// One exact search over a league part numbered in search order.
 struct search {
   int n = 0, w = 0;
   std::vector<word> adj;  // conflict rows, in search order
