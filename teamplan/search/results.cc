@@ -20,17 +20,25 @@ bool offer(search &s, const std::vector<int> &set) {
   return true;
 }
 
-void keepfirst(search &s) {
-  if (s.limit == 0) return;
-  // The set as a bitset of league teams: walking it gives the teams in
-  // order without a sort, and a set past the worst kept one is dropped at
-  // its first team that differs.
-  if (s.teambits.empty()) {
-    int top = 0;
-    for (int t : s.label) top = std::max(top, t);
-    for (int t : s.with) top = std::max(top, t);
-    s.teambits.assign(slot(top / 64 + 1), 0);
-  }
+// Makes room for sets of league teams as bitsets (s.teambits) and the way
+// back from a league team to its search index (s.indexof).
+static void marklabels(search &s) {
+  if (!s.teambits.empty()) return;
+  int top = 0;
+  for (int t : s.label) top = std::max(top, t);
+  for (int t : s.with) top = std::max(top, t);
+  s.teambits.assign(slot(top / 64 + 1), 0);
+  s.indexof.assign(slot(top + 1), -1);
+  for (size_t v = 0; v < s.label.size(); v++)
+    s.indexof[slot(s.label[v])] = static_cast<int>(v);
+}
+
+// Puts the current set, in order, into s.scratch; true when it would be
+// among the first `limit` so far. Walking the set as a bitset of league
+// teams gives its teams in order without a sort, and a set past the worst
+// kept one is dropped at its first team that differs.
+static bool comesfirst(search &s) {
+  marklabels(s);
   word *bits = s.teambits.data();
   const int words = static_cast<int>(s.teambits.size());
   for (int t : s.with) addbit(bits, t);
@@ -49,8 +57,12 @@ void keepfirst(search &s) {
     }
   for (int t : s.with) dropbit(bits, t);
   for (int v : s.chosen) dropbit(bits, s.label[slot(v)]);
-  if (worst && order >= 0) return;
-  offer(s, s.scratch);
+  return !worst || order < 0;
+}
+
+void keepfirst(search &s) {
+  if (s.limit == 0) return;
+  if (comesfirst(s)) offer(s, s.scratch);
 }
 
 // Tells the other workers (and the progress display) that a set of `size`
@@ -141,6 +153,20 @@ void atcliques(search &s, std::size_t k) {
   product *= part;
   s.count += product;
   if (s.limit == 0) return;
+  // With the first sets full, the first completion (the lowest team of
+  // each clique) decides most often: when it comes too late, all do.
+  if (s.first.size() == s.limit) {
+    const size_t base = s.chosen.size();
+    for (std::size_t i = 0; i < k; i++) {
+      int low = s.cliques[i][0];
+      for (int v : s.cliques[i])
+        if (s.label[slot(v)] < s.label[slot(low)]) low = v;
+      s.chosen.push_back(low);
+    }
+    bool early = comesfirst(s);
+    s.chosen.resize(base);
+    if (!early) return;
+  }
   // The first completions in order: one list per clique, and the current
   // set as a list of one set.
   std::vector<std::vector<teamset>> lists(k + 1);
@@ -163,11 +189,14 @@ void atpairs(search &s, const word *p, unsigned long long missing) {
   // it, as every later pair comes after it.
   teamset fixed = s.with;
   for (int v : s.chosen) fixed.push_back(s.label[slot(v)]);
+  // The candidates in league order, by walking their teams as a bitset.
+  marklabels(s);
   std::vector<int> &order = s.scratch;
   order.clear();
-  eachbit(p, s.w, [&](int v) { order.push_back(v); });
-  std::sort(order.begin(), order.end(),
-            [&](int a, int b) { return s.label[slot(a)] < s.label[slot(b)]; });
+  eachbit(p, s.w, [&](int v) { addbit(s.teambits.data(), s.label[slot(v)]); });
+  eachbit(s.teambits.data(), static_cast<int>(s.teambits.size()),
+          [&](int t) { order.push_back(s.indexof[slot(t)]); });
+  for (int v : order) dropbit(s.teambits.data(), s.label[slot(v)]);
   teamset set;
   for (size_t i = 0; i < order.size(); i++)
     for (size_t j = i + 1; j < order.size(); j++) {

@@ -42,6 +42,7 @@ struct search {
   std::vector<std::vector<int>> first; // the first sets so far, a max-heap
   std::vector<int> scratch;            // a set being kept, as league teams
   std::vector<word> teambits;          // the same as a bitset
+  std::vector<int> indexof;            // league team -> search index
   // Scratch of the closed form at a node: candidates not yet in a clique,
   // the clique being built, the cliques' teams.
   std::vector<word> rest, clique;
