@@ -20,6 +20,9 @@ std::vector<int> localstart(const graph &g, int threads, int &agree, int enough,
   const long rounds = (g.n < 150 ? 10L : 300L) * g.n;
   std::vector<std::vector<int>> found(seeds);
   const int step = std::max(1, std::min(threads, seeds));
+  // Past 300 teams the proof seldom ends, and the best walk is the answer:
+  // all of them run.
+  const bool agreeing = g.n < 300;
   int done = 0, prefix = seeds;
   while (done < seeds && prefix == seeds) {
     int batch = std::min(step, seeds - done);
@@ -38,6 +41,7 @@ std::vector<int> localstart(const graph &g, int threads, int &agree, int enough,
                 offset +
                     static_cast<int>(found[static_cast<size_t>(i)].size()));
     // The first prefix of the walks in which two reach its largest size.
+    if (!agreeing) continue;
     size_t largest = 0;
     int reached = 0;
     for (int i = 0; i < done; i++) {
