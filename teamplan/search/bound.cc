@@ -120,15 +120,24 @@ int unitpropagate(search &s, size_t from) {
 
 // Adds to closeset group k and, for each ruled-out team of a group added,
 // the group of the team that ruled it out: the groups a contradiction at k
-// depends on.
+// depends on, as things stand now. Each call walks afresh (the same group
+// may owe its state to other teams in another failed-literal test) and
+// adds to what earlier calls collected.
 void collect(search &s, int k) {
-  auto add = [&](int g) {
-    if (s.closemark[slot(g)] == s.closeround) return false;
-    s.closemark[slot(g)] = s.closeround;
-    s.closeset.push_back(g);
+  if (++s.visitround == 0) {
+    std::fill(s.visitmark.begin(), s.visitmark.end(), 0u);
+    s.visitround = 1;
+  }
+  auto visit = [&](int g) {
+    if (s.visitmark[slot(g)] == s.visitround) return false;
+    s.visitmark[slot(g)] = s.visitround;
+    if (s.closemark[slot(g)] != s.closeround) {
+      s.closemark[slot(g)] = s.closeround;
+      s.closeset.push_back(g);
+    }
     return true;
   };
-  if (!add(k)) return;
+  visit(k);
   s.closing.assign(1, k);
   while (!s.closing.empty()) {
     int g = s.closing.back();
@@ -136,7 +145,7 @@ void collect(search &s, int k) {
     for (int x : s.groups[slot(g)]) {
       if (s.teamround[slot(x)] != s.round) continue; // not ruled out
       int j = s.takenfrom[slot(s.ruledoutby[slot(x)])];
-      if (j >= 0 && add(j)) s.closing.push_back(j);
+      if (j >= 0 && visit(j)) s.closing.push_back(j);
     }
   }
 }
@@ -259,6 +268,7 @@ void bound(search &s, const word *p, int r, std::vector<int> &b) {
     s.opencount.resize(qq);
     s.groupround.resize(qq, 0);
     s.closemark.resize(qq, 0);
+    s.visitmark.resize(qq, 0);
     s.hitround.resize(qq, 0);
     s.hits.resize(qq, 0);
   }

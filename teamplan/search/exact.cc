@@ -24,10 +24,10 @@ int searchthreads() {
 }
 
 void prepare(search &s, const graph &g, const std::vector<int> &label,
-             const std::vector<int> &start) {
+             const std::vector<int> &start, bool cliquesfirst) {
   s.n = g.n;
   s.w = std::max(1, (g.n + 63) / 64);
-  std::vector<int> order = coverorder(g);
+  std::vector<int> order = coverorder(g, cliquesfirst);
   std::vector<int> position(slot(g.n));
   for (int i = 0; i < g.n; i++) position[slot(order[slot(i)])] = i;
   s.adj.assign(slot(g.n) * slot(s.w), 0);
@@ -96,10 +96,10 @@ bestsets exactbest(const graph &g, const std::vector<int> &label,
                    const std::vector<int> &with, const std::vector<int> &start,
                    std::size_t limit, bool counting, bool likely, int threads,
                    unsigned long long budget, int upper, searchcontrol *control,
-                   int offset) {
+                   int offset, bool cliquesfirst) {
   if (threads <= 0) threads = searchthreads();
   search s;
-  prepare(s, g, label, start);
+  prepare(s, g, label, start, cliquesfirst);
   s.with = with;
   s.limit = limit;
   s.control = control;

@@ -8,7 +8,8 @@
 
 #include "mis.h"
 
-// The exact search on g, whose team v is team label[v] of the league and
+// The exact search on g (numbered by coverorder(g, cliquesfirst)), whose
+// team v is team label[v] of the league and
 // whose sets all get the league teams `with` (ascending) added. `start` is
 // a set of g known not to meet itself. Counting finds and counts every
 // largest set and keeps the first `limit`; otherwise only the size is
@@ -23,7 +24,8 @@ bestsets exactbest(const graph &g, const std::vector<int> &label,
                    const std::vector<int> &with, const std::vector<int> &start,
                    std::size_t limit, bool counting, bool likely, int threads,
                    unsigned long long budget, int upper = INT_MAX,
-                   searchcontrol *control = nullptr, int offset = 0);
+                   searchcontrol *control = nullptr, int offset = 0,
+                   bool cliquesfirst = true);
 
 // An upper bound on the size of a set of g's teams that do not meet, at
 // least `from` (a size known to exist): the bound of the search's root,
@@ -37,7 +39,7 @@ struct search;
 // league team label[v], and `start` is a set of g that does not meet
 // itself.
 void prepare(search &s, const graph &g, const std::vector<int> &label,
-             const std::vector<int> &start);
+             const std::vector<int> &start, bool cliquesfirst = true);
 
 // Workers for a big search: the cores, or fewer when TEAMPLAN_THREADS says.
 int searchthreads();

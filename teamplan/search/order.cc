@@ -3,9 +3,11 @@
 // search are these cliques; teams of small cliques follow in degree order.
 #include "order.h"
 
+#include <cstdint>
+
 #include "bits.h"
 
-std::vector<int> coverorder(const graph &g) {
+std::vector<int> coverorder(const graph &g, bool cliquesfirst) {
   const int w = g.words;
   size_t n = slot(g.n);
   std::vector<int> degree(n, 0), out, rest;
@@ -16,7 +18,7 @@ std::vector<int> coverorder(const graph &g) {
   }
   // Only cliques of four or more (divisions) lead; sparse random leagues
   // have few and search faster in the degree order.
-  const size_t big = 4;
+  const size_t big = cliquesfirst ? 4 : SIZE_MAX;
   std::vector<int> clique, candlist;
   while (!empty(left.data(), w)) {
     int v = -1;

@@ -6,7 +6,8 @@
 
 #include "mis.h"
 
-// The teams of g in search order (see order.cc).
-std::vector<int> coverorder(const graph &g);
+// The teams of g in search order (see order.cc); without `cliquesfirst`,
+// all in the degree order (for tests: other groups in the bound).
+std::vector<int> coverorder(const graph &g, bool cliquesfirst = true);
 
 #endif

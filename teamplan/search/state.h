@@ -77,8 +77,8 @@ struct search {
   bool trying = false;
   std::vector<int> undoteams, undogroups;
   std::vector<int> closeset;
-  std::vector<unsigned> closemark;
-  unsigned closeround = 0;
+  std::vector<unsigned> closemark, visitmark;
+  unsigned closeround = 0, visitround = 0;
 
   // Sharing between workers: the largest size known to exist, in search
   // teams (null when alone).
