@@ -96,7 +96,7 @@ void writefinding(std::ostream &out, const finding &f) {
 }
 
 int runcheck(const std::string &dir, const std::string &shown, int teams,
-             std::ostream &out) {
+             std::ostream &out, std::ostream &err) {
   int n = teams;
   std::string size;
   const std::string sizetext =
@@ -105,7 +105,12 @@ int runcheck(const std::string &dir, const std::string &shown, int teams,
       " values), so only teamplan can use this league as it is";
   if (n == 0) {
     int names = 0;
-    n = leaguesize(dir, names);
+    readfailure failed;
+    n = leaguesize(dir, names, failed);
+    if (failed.file) {
+      err << cantread(shown, failed);
+      return 2;
+    }
     if (n == 0) n = nteams;
     if (n != nteams)
       size = joinpath(shown, "teams.dat") + ": " + count(names, "name") +
@@ -116,6 +121,10 @@ int runcheck(const std::string &dir, const std::string &shown, int teams,
   league lg;
   std::vector<finding> found;
   readleague(dir, shown, n, lg, found);
+  if (lg.unreadable.file) {
+    err << cantread(shown, lg.unreadable);
+    return 2;
+  }
   std::vector<finding> cross = crosscheck(lg);
   found.insert(found.end(), cross.begin(), cross.end());
   for (const finding &f : found) writefinding(out, f);

@@ -19,8 +19,9 @@ void writefinding(std::ostream &out, const finding &f);
 
 // Checks the league in dir (shown as `shown`, "" for the current folder)
 // of `teams` teams (0: as many as teams.dat names); writes each problem and
-// the verdict to out. Returns 0 when fine, 1 when problems were found.
+// the verdict to out. Returns 0 when fine, 1 when problems were found, 2
+// when a file fails to read (said on err, and nothing on out).
 int runcheck(const std::string &dir, const std::string &shown, int teams,
-             std::ostream &out);
+             std::ostream &out, std::ostream &err);
 
 #endif

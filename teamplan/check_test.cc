@@ -1,14 +1,141 @@
-// teamplan check against fixture folders, one per problem, and the real
-// seasons.
+// teamplan check against edits of one clean season, against fixture
+// folders where a whole file is the point, and on the real seasons.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "testrun.h"
 
 namespace {
+
+// The two data files of a season as text.
+struct season {
+  std::string numbers, teams;
+};
+
+// The offset of line:column (1-based) in text, checked to be in it.
+std::size_t offsetat(const std::string &text, int line, int column) {
+  std::size_t at = 0;
+  for (int l = 1; l < line; l++) {
+    at = text.find('\n', at);
+    if (at == std::string::npos) throw std::out_of_range("no such line");
+    at++;
+  }
+  at += static_cast<std::size_t>(column - 1);
+  if (at > text.size()) throw std::out_of_range("no such column");
+  return at;
+}
+
+// Replaces `was`, which must stand at line:column of text, by `now`.
+void change(std::string &text, int line, int column, const std::string &was,
+            const std::string &now) {
+  std::size_t at = offsetat(text, line, column);
+  if (text.compare(at, was.size(), was) != 0)
+    throw std::invalid_argument("the season does not hold \"" + was + "\"");
+  text.replace(at, was.size(), now);
+}
+
+// One case: what it changes in the clean season, and check's whole output
+// as its lines, with the exit status.
+struct editcase {
+  const char *name;
+  std::function<void(season &)> edit;
+  std::vector<std::string> lines;
+  int status;
+};
+
+// gtest names a failed case by this.
+void PrintTo(const editcase &c, std::ostream *out) {
+  *out << c.name;
+}
+
+class checkedit : public testing::TestWithParam<editcase> {};
+
+TEST_P(checkedit, writesexactlywhatisexpected) {
+  const editcase &c = GetParam();
+  std::string clean = std::string(TESTDATA_DIR) + "/check/clean";
+  season s{slurp(clean + "/numbers.dat"), slurp(clean + "/teams.dat")};
+  c.edit(s);
+  std::string dir = scratch();
+  std::ofstream(dir + "/numbers.dat", std::ios::binary) << s.numbers;
+  std::ofstream(dir + "/teams.dat", std::ios::binary) << s.teams;
+  std::string want;
+  for (const std::string &line : c.lines) want += line + "\n";
+  ran r = runtool({"check"}, dir);
+  EXPECT_EQ(r.out, want);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, c.status);
+  std::filesystem::remove_all(dir);
+}
+
+const std::string bom = "\xef\xbb\xbf";
+
+const editcase edits[] = {
+    {"bom_numbers",
+     [](season &s) { s.numbers = bom + s.numbers; },
+     {"numbers.dat:1:1: starts with a UTF-8 byte-order mark (EF BB BF); "
+      "teampick reads it as part of the first value: that is then not a "
+      "number, so teampick reads none of the file and entries 1 to 900 (from "
+      "row 1, column 1) keep their values from teampick's previous run (0 in "
+      "a fresh process)",
+      "1 problem found"},
+     1},
+    {"bom_numbers_own_line",
+     [](season &s) { s.numbers = bom + "\r\n" + s.numbers; },
+     {"numbers.dat:1:1: starts with a UTF-8 byte-order mark (EF BB BF); "
+      "teampick reads it as part of the first value: that is then not a "
+      "number, so teampick reads none of the file and entries 1 to 900 (from "
+      "row 1, column 1) keep their values from teampick's previous run (0 in "
+      "a fresh process)",
+      "1 problem found"},
+     1},
+    {"bom_teams",
+     [](season &s) { s.teams = bom + s.teams; },
+     {"teams.dat:1:1: starts with a UTF-8 byte-order mark (EF BB BF); "
+      "teampick reads it as part of the first name: team 1's name holds "
+      "these 3 bytes before \"Ashvale_Otters\", which some consoles show as "
+      "stray characters",
+      "1 problem found"},
+     1},
+    {"bom_teams_own_line",
+     [](season &s) { s.teams = bom + "\n" + s.teams; },
+     {"teams.dat:1:1: starts with a UTF-8 byte-order mark (EF BB BF); "
+      "teampick reads it as part of the first name: it stands alone, so team "
+      "1's name is these 3 invisible bytes and every name after it goes to "
+      "the next team",
+      "teams.dat:31:1: more than 30 names: teampick ignores the rest from "
+      "here (1 more)",
+      "2 problems found"},
+     1},
+    {"bom_teams_long_name",
+     [](season &s) {
+       change(s.teams, 1, 1, "Ashvale_Otters", bom + "Ashvale_Otters_Two");
+     },
+     {"teams.dat:1:1: starts with a UTF-8 byte-order mark (EF BB BF); "
+      "teampick reads it as part of the first name: team 1's name holds "
+      "these 3 bytes before \"Ashvale_Otters_Two\", which some consoles "
+      "show as stray characters",
+      "teams.dat:1:1: name \"" + bom +
+          "Ashvale_Otters_Two\" is 21 bytes long: teampick keeps the first "
+          "19, \"" +
+          bom + "Ashvale_Otters_T\"",
+      "2 problems found"},
+     1},
+    // A mark after the start is no mark: it is a name like any other.
+    {"bom_not_first",
+     [](season &s) { change(s.teams, 2, 1, "B", bom + "B"); },
+     {"numbers.dat and teams.dat are fine: 30 teams, 145 pairs meet, 290 "
+      "never meet"},
+     0},
+};
+
+INSTANTIATE_TEST_SUITE_P(edits, checkedit, testing::ValuesIn(edits),
+                         [](const testing::TestParamInfo<editcase> &i) {
+                           return std::string(i.param.name);
+                         });
 
 struct fixture {
   const char *name; // folder under testdata/check

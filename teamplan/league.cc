@@ -4,10 +4,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 
 #include "extract.h"
+#include "guardbuf.h"
 #include "say.h"
 #include "team.h"
 
@@ -45,23 +47,51 @@ static std::string cantopen(int err) {
   return std::string("cannot open it (") + std::strerror(err) + ")";
 }
 
-int countnames(const std::string &path) {
-  std::ifstream in(path, std::ios::in | std::ios::binary);
-  if (!in.is_open()) return -1;
+// A folder opens as a file on POSIX systems (its reads then fail) but not
+// on Windows, where it would look like a missing file; so it is taken as
+// unreadable before it is opened, the same everywhere.
+static bool isfolder(const std::string &path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+
+// Opens path for reading bytes; false with errno set when it cannot be
+// opened, or with error EISDIR when it is a folder.
+static bool openbytes(std::filebuf &fb, const std::string &path, int &error) {
+  error = 0;
+  if (isfolder(path)) {
+    error = EISDIR;
+    return false;
+  }
+  errno = 0;
+  return fb.open(path, std::ios::in | std::ios::binary) != nullptr;
+}
+
+int countnames(const std::string &path, int &error) {
+  std::filebuf fb;
+  if (!openbytes(fb, path, error)) return -1;
+  guardbuf guard(&fb);
+  std::istream in(&guard);
   char name[namemax + 1];
   int n = 0;
   while (n <= leaguemax && readword(in, true, name)) n++;
+  error = guard.error;
   return n;
 }
 
 // How many whitespace-separated words the file holds as teampick's
 // reading sees them, counting at most to most; -1 when it cannot be opened.
-static long long countwords(const std::string &path, long long most);
+// error gets the errno of a failed read, else 0.
+static long long countwords(const std::string &path, long long most,
+                            int &error);
 
-int leaguesize(const std::string &dir, int &names) {
-  names = countnames(joinpath(dir, "teams.dat"));
+int leaguesize(const std::string &dir, int &names, readfailure &failed) {
+  int error = 0;
+  names = countnames(joinpath(dir, "teams.dat"), error);
+  if (error) failed = {"teams.dat", error};
   long long words =
-      countwords(joinpath(dir, "numbers.dat"), nteams * nteams + 1);
+      countwords(joinpath(dir, "numbers.dat"), nteams * nteams + 1, error);
+  if (error && !failed.file) failed = {"numbers.dat", error};
   if (names != nteams && words == nteams * nteams) return nteams;
   return names >= leaguemin && names <= leaguemax ? names : 0;
 }
@@ -95,15 +125,18 @@ static long long wordsleft(posbuf &b) {
   return n;
 }
 
-static long long countwords(const std::string &path, long long most) {
+static long long countwords(const std::string &path, long long most,
+                            int &error) {
   std::filebuf fb;
-  if (!fb.open(path, std::ios::in | std::ios::binary)) return -1;
+  if (!openbytes(fb, path, error)) return -1;
+  guardbuf guard(&fb);
   long long n = 0;
   int c;
-  while (n < most && (c = skipblank(&fb, true)) != EOF) {
+  while (n < most && (c = skipblank(&guard, true)) != EOF) {
     n++;
-    while ((c = peekc(&fb, true)) != EOF && !iswhite(c)) fb.sbumpc();
+    while ((c = peekc(&guard, true)) != EOF && !iswhite(c)) guard.sbumpc();
   }
+  error = guard.error;
   return n;
 }
 
@@ -265,23 +298,26 @@ static void word(const std::string &raw, const std::vector<part> &parts,
   note(found, file, at, s);
 }
 
-void readnumbersfile(const std::string &path, league &lg,
-                     std::vector<finding> &found) {
+// The three bytes an editor saving "UTF-8 with BOM" puts first.
+static const char bom[] = "\xef\xbb\xbf";
+
+// Whether the word read at `at` is the file's first and starts with a
+// byte-order mark.
+static bool startswithbom(const place &at, const std::string &raw) {
+  return at.offset == 0 && raw.compare(0, 3, bom) == 0;
+}
+
+// The start of the finding for a byte-order mark, up to "first value" or
+// "first name".
+static std::string bomstart(int n, const char *what) {
+  return "starts with a UTF-8 byte-order mark (EF BB BF); " + reader(n) +
+         " reads it as part of the first " + what;
+}
+
+// Reads numbers.dat from b, as readnumbersfrom says.
+static void readnumbers(posbuf &b, league &lg, std::vector<finding> &found) {
   const std::string &file = lg.numbersfile;
   long long total = static_cast<long long>(lg.n) * lg.n;
-  std::filebuf fb;
-  errno = 0;
-  if (!fb.open(path, std::ios::in | std::ios::binary)) {
-    unplaced(found, file,
-             cantopen(errno) +
-                 (lg.n == nteams ? ": teampick keeps every entry at its value "
-                                   "from its previous run (0 in a fresh "
-                                   "process, where no two teams meet)"
-                                 : ": teamplan takes every entry as 0, where "
-                                   "no two teams meet"));
-    return;
-  }
-  posbuf b(&fb);
   std::istream in(&b);
   long long k = 0;
   while (k < total) {
@@ -316,6 +352,14 @@ void readnumbersfile(const std::string &path, league &lg,
       if (c == EOF || iswhite(c) || k == total) break;
     }
     std::string raw = b.stop();
+    if (startswithbom(at, raw)) {
+      // No number starts with the mark's first byte, so nothing is read.
+      note(found, file, at,
+           bomstart(lg.n, "value") + ": that is then not a number, so " +
+               reader(lg.n) + " reads none of the file and " +
+               keeps(0, total, lg.n));
+      return;
+    }
     word(raw, parts, failed, k, total, lg.n, file, at, found);
     if (failed) return;
   }
@@ -332,18 +376,22 @@ void readnumbersfile(const std::string &path, league &lg,
   ctrlz(b, file, lg.n, found);
 }
 
-void readnamesfile(const std::string &path, league &lg,
-                   std::vector<finding> &found) {
+// What a byte-order mark at the start of teams.dat does to the first name,
+// whose bytes (carriage returns dropped) are `text`.
+static std::string bomname(int n, const std::string &text) {
+  std::string s = bomstart(n, "name") + ": ";
+  if (text.size() == 3)
+    return s + "it stands alone, so team 1's name is these 3 invisible "
+               "bytes and every name after it goes to the next team";
+  return s + "team 1's name holds these 3 bytes before " +
+         quote(text.substr(3)) +
+         ", which some consoles show as stray "
+         "characters";
+}
+
+// Reads teams.dat from b, as readnamesfrom says.
+static void readnames(posbuf &b, league &lg, std::vector<finding> &found) {
   const std::string &file = lg.teamsfile;
-  std::filebuf fb;
-  errno = 0;
-  if (!fb.open(path, std::ios::in | std::ios::binary)) {
-    unplaced(found, file,
-             cantopen(errno) + ": " + reader(lg.n) +
-                 " shows every team's name as empty");
-    return;
-  }
-  posbuf b(&fb);
   std::istream in(&b);
   for (int k = 0; k < lg.n; k++) {
     if (skipblank(&b, true) == EOF) {
@@ -367,6 +415,8 @@ void readnamesfile(const std::string &path, league &lg,
     lg.name[static_cast<std::size_t>(k)] = name;
     lg.namewhere[static_cast<std::size_t>(k)] = at;
     lg.nnames = k + 1;
+    if (startswithbom(at, raw))
+      note(found, file, at, bomname(lg.n, noreturns(raw)));
     if (raw.find('\r') != std::string::npos)
       note(found, file, at,
            "name " + quote(raw) + ": " + reader(lg.n) +
@@ -393,6 +443,60 @@ void readnamesfile(const std::string &path, league &lg,
   ctrlz(b, file, lg.n, found);
 }
 
+void readnumbersfrom(std::streambuf *src, league &lg,
+                     std::vector<finding> &found) {
+  guardbuf guard(src);
+  posbuf b(&guard);
+  readnumbers(b, lg, found);
+  if (guard.error) lg.unreadable = {"numbers.dat", guard.error};
+}
+
+void readnamesfrom(std::streambuf *src, league &lg,
+                   std::vector<finding> &found) {
+  guardbuf guard(src);
+  posbuf b(&guard);
+  readnames(b, lg, found);
+  if (guard.error) lg.unreadable = {"teams.dat", guard.error};
+}
+
+void readnumbersfile(const std::string &path, league &lg,
+                     std::vector<finding> &found) {
+  std::filebuf fb;
+  int error;
+  if (!openbytes(fb, path, error)) {
+    if (error) {
+      lg.unreadable = {"numbers.dat", error};
+      return;
+    }
+    unplaced(found, lg.numbersfile,
+             cantopen(errno) +
+                 (lg.n == nteams ? ": teampick keeps every entry at its value "
+                                   "from its previous run (0 in a fresh "
+                                   "process, where no two teams meet)"
+                                 : ": teamplan takes every entry as 0, where "
+                                   "no two teams meet"));
+    return;
+  }
+  readnumbersfrom(&fb, lg, found);
+}
+
+void readnamesfile(const std::string &path, league &lg,
+                   std::vector<finding> &found) {
+  std::filebuf fb;
+  int error;
+  if (!openbytes(fb, path, error)) {
+    if (error) {
+      lg.unreadable = {"teams.dat", error};
+      return;
+    }
+    unplaced(found, lg.teamsfile,
+             cantopen(errno) + ": " + reader(lg.n) +
+                 " shows every team's name as empty");
+    return;
+  }
+  readnamesfrom(&fb, lg, found);
+}
+
 void readleague(const std::string &dir, const std::string &shown, int n,
                 league &lg, std::vector<finding> &found) {
   lg.n = n;
@@ -405,25 +509,39 @@ void readleague(const std::string &dir, const std::string &shown, int n,
   lg.nnames = 0;
   lg.numbersfile = joinpath(shown, "numbers.dat");
   lg.teamsfile = joinpath(shown, "teams.dat");
+  lg.unreadable = readfailure();
   readnumbersfile(joinpath(dir, "numbers.dat"), lg, found);
+  if (lg.unreadable.file) return;
   readnamesfile(joinpath(dir, "teams.dat"), lg, found);
+}
+
+std::string cantread(const std::string &shown, const readfailure &failed) {
+  return "teamplan: " + joinpath(shown, failed.file) +
+         ": cannot read: " + std::strerror(failed.error) + "\n";
 }
 
 bool loadleague(const std::string &dir, const std::string &shown, int teams,
                 league &lg, std::ostream &err) {
   for (const char *file : {"numbers.dat", "teams.dat"}) {
-    std::ifstream in;
-    errno = 0;
-    in.open(joinpath(dir, file), std::ios::in | std::ios::binary);
-    if (!in.is_open()) {
-      err << "teamplan: " << joinpath(shown, file) << ": " << cantopen(errno)
-          << '\n';
+    std::filebuf fb;
+    int error;
+    if (!openbytes(fb, joinpath(dir, file), error)) {
+      if (error)
+        err << cantread(shown, {file, error});
+      else
+        err << "teamplan: " << joinpath(shown, file) << ": " << cantopen(errno)
+            << '\n';
       return false;
     }
   }
   int n = teams, names = 0;
   if (n == 0) {
-    n = leaguesize(dir, names);
+    readfailure failed;
+    n = leaguesize(dir, names, failed);
+    if (failed.file) {
+      err << cantread(shown, failed);
+      return false;
+    }
     if (n == 0) {
       err << "teamplan: " << joinpath(shown, "teams.dat") << ": "
           << (names > leaguemax ? "more than " + count(leaguemax, "name")
@@ -435,6 +553,10 @@ bool loadleague(const std::string &dir, const std::string &shown, int teams,
   }
   std::vector<finding> found;
   readleague(dir, shown, n, lg, found);
+  if (lg.unreadable.file) {
+    err << cantread(shown, lg.unreadable);
+    return false;
+  }
   if (!found.empty())
     err << "teamplan: warning: the data files"
         << (shown.empty() ? "" : " in " + shown) << " have "

@@ -22,6 +22,12 @@ struct finding {
   std::string text;    // the message
 };
 
+// A data file that could not be read to its end: a folder, a failing disk.
+struct readfailure {
+  const char *file = nullptr; // "numbers.dat" or "teams.dat"; null: none
+  int error = 0;              // errno of the failed read
+};
+
 // What was read. Entries that teampick would not read stay 0, as they are
 // in a fresh teampick process.
 struct league {
@@ -34,42 +40,61 @@ struct league {
   int nnames = 0;                // names read, all from the start
   std::string numbersfile;       // numbers.dat as shown to the user
   std::string teamsfile;         // teams.dat as shown to the user
+  readfailure unreadable;        // the first file that failed to read
 };
 
 // dir joined with a file name ("numbers.dat" alone when dir is empty).
 std::string joinpath(const std::string &dir, const char *file);
 
 // How many names teampick's reading finds in the file, counting at most
-// to leaguemax + 1; -1 when it cannot be opened.
-int countnames(const std::string &path);
+// to leaguemax + 1; -1 when it cannot be opened. error gets the errno of a
+// read that failed (the count is then of the names before it), else 0.
+int countnames(const std::string &path, int &error);
 
 // The size of dir's league when none is given: as many teams as teams.dat
 // holds names, except that a numbers.dat of exactly 900 values makes it
 // teampick's 30 whatever teams.dat holds (the files then disagree, and
 // teams.dat is the one to mend). 0 when neither gives a size from 2 to
-// 1000. names gets the count of names, as countnames counts them.
-int leaguesize(const std::string &dir, int &names);
+// 1000. names gets the count of names, as countnames counts them; failed
+// names a file whose reading failed (the size then means nothing).
+int leaguesize(const std::string &dir, int &names, readfailure &failed);
 
-// Reads lg.n * lg.n schedule entries from path into lg, adding a finding
-// for each place teampick reads differently from how the file looks.
+// Reads lg.n * lg.n schedule entries from the bytes of numbers.dat in src
+// into lg, adding a finding for each place teampick reads differently from
+// how the file looks. A failed read ends the bytes there and is noted in
+// lg.unreadable.
+void readnumbersfrom(std::streambuf *src, league &lg,
+                     std::vector<finding> &found);
+
+// Reads lg.n names from the bytes of teams.dat in src the same way.
+void readnamesfrom(std::streambuf *src, league &lg,
+                   std::vector<finding> &found);
+
+// readnumbersfrom on the file at path; a file that cannot be opened is a
+// finding, as teampick reads it as missing; a folder is unreadable.
 void readnumbersfile(const std::string &path, league &lg,
                      std::vector<finding> &found);
 
-// Reads lg.n names from path into lg, adding findings the same way.
+// readnamesfrom on the file at path, in the same way.
 void readnamesfile(const std::string &path, league &lg,
                    std::vector<finding> &found);
 
 // Sizes lg for n teams and reads both files of dir into it; shown is the
-// folder as the user named it ("" for the current one).
+// folder as the user named it ("" for the current one). A file that fails
+// to read is noted in lg.unreadable; the second is then not read.
 void readleague(const std::string &dir, const std::string &shown, int n,
                 league &lg, std::vector<finding> &found);
 
 // For grid and best: reads the league of `teams` teams (0: as many as
-// teams.dat names) or, when a file cannot be opened or the size is outside
-// 2..1000, writes "teamplan: ..." to err and returns false. Warns on err
-// when teampick's reading of the files has problems.
+// teams.dat names) or, when a file cannot be opened or read or the size is
+// outside 2..1000, writes "teamplan: ..." to err and returns false. Warns on
+// err when teampick's reading of the files has problems.
 bool loadleague(const std::string &dir, const std::string &shown, int teams,
                 league &lg, std::ostream &err);
+
+// "teamplan: DIR/numbers.dat: cannot read: REASON" for a failed read of a
+// file of the folder shown as `shown`, with its line end.
+std::string cantread(const std::string &shown, const readfailure &failed);
 
 // True when the two teams' entries are both read and either is non-zero.
 bool plays(const league &lg, int a, int b);

@@ -164,7 +164,8 @@ static int run(const options &o) {
     std::cerr << "teamplan: " << o.dir << ": " << why << '\n';
     return 2;
   }
-  if (o.command == "check") return runcheck(o.dir, o.shown, o.teams, std::cout);
+  if (o.command == "check")
+    return runcheck(o.dir, o.shown, o.teams, std::cout, std::cerr);
   league lg;
   if (!loadleague(o.dir, o.shown, o.teams, lg, std::cerr)) return 2;
   if (o.command == "grid") {
