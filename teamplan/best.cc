@@ -5,7 +5,7 @@
 #include <string>
 
 #include "mis.h"
-#include "say.h"
+#include "wording.h"
 
 // "3 7 12": team numbers, 1-based.
 static std::string numbers(const std::vector<int> &teams) {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <map>
 
-#include "say.h"
+#include "wording.h"
 #include "team.h"
 
 static std::size_t at(const league &lg, int row, int column) {

@@ -21,7 +21,7 @@ TEST(grid, drawsasmallleague) {
 }
 
 TEST(grid, thirtyteamsfitineightycolumns) {
-  std::string dir = std::string(TESTDATA_DIR) + "/check/clean";
+  std::string dir = std::string(CHECK_DIR) + "/clean";
   ran r = runtool({"grid"}, dir);
   ASSERT_EQ(r.status, 0);
   std::istringstream lines(r.out);

@@ -1,5 +1,5 @@
 // Wording shared by the commands' messages.
-#include "say.h"
+#include "wording.h"
 
 #include <cstdio>
 

@@ -10,7 +10,7 @@
 
 #include "extract.h"
 #include "guardbuf.h"
-#include "say.h"
+#include "wording.h"
 #include "team.h"
 
 std::string joinpath(const std::string &dir, const char *file) {

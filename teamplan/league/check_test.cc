@@ -56,7 +56,7 @@ class checkedit : public testing::TestWithParam<editcase> {};
 
 TEST_P(checkedit, writesexactlywhatisexpected) {
   const editcase &c = GetParam();
-  std::string clean = std::string(TESTDATA_DIR) + "/check/clean";
+  std::string clean = std::string(CHECK_DIR) + "/clean";
   season s{slurp(clean + "/numbers.dat"), slurp(clean + "/teams.dat")};
   c.edit(s);
   std::string dir = scratch();
@@ -147,7 +147,7 @@ class checkcase : public testing::TestWithParam<fixture> {};
 // Each folder holds numbers.dat and teams.dat (or lacks one), `expected`
 // with the whole output, and optionally `args`, one argument a line.
 TEST_P(checkcase, writesexactlywhatisexpected) {
-  std::string dir = std::string(TESTDATA_DIR) + "/check/" + GetParam().name;
+  std::string dir = std::string(CHECK_DIR) + "/" + GetParam().name;
   ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
   std::vector<std::string> args{"check"};
   std::ifstream extra(dir + "/args");
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(fixtures, checkcase, testing::ValuesIn(cases),
 
 // Given a folder, every file name in the output carries it.
 TEST(check, namesthefolderitwasgiven) {
-  std::string dir = std::string(TESTDATA_DIR) + "/check/several";
+  std::string dir = std::string(CHECK_DIR) + "/several";
   ran r = runtool({"check", dir});
   std::string want, line;
   std::istringstream lines(slurp(dir + "/expected"));

@@ -17,7 +17,7 @@
 
 namespace {
 
-const std::string clean = std::string(TESTDATA_DIR) + "/check/clean";
+const std::string clean = std::string(CHECK_DIR) + "/clean";
 
 // Gives text a few bytes at a time and throws as a file buffer does on a
 // failed read(2) when the reader reaches byte `failat`.
