@@ -63,6 +63,6 @@ int runbest(const league &lg, const std::vector<int> &with, std::size_t limit,
     out << line << '\n';
   }
   out << "showing " << found.sets.size() << " of "
-      << count(static_cast<long long>(found.count), "set") << '\n';
+      << plural(static_cast<long long>(found.count), "set") << '\n';
   return 0;
 }

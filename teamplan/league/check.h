@@ -14,9 +14,6 @@
 // order, numbers.dat first.
 std::vector<finding> crosscheck(const league &lg);
 
-// Writes a finding as "file:line:column: text" (or "file: text").
-void writefinding(std::ostream &out, const finding &f);
-
 // Checks the league in dir (shown as `shown`, "" for the current folder)
 // of `teams` teams (0: as many as teams.dat names); writes each problem and
 // the verdict to out. Returns 0 when fine, 1 when problems were found, 2

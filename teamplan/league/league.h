@@ -5,22 +5,16 @@
 #define TEAMPLAN_LEAGUE_H
 
 #include <ostream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
+#include "finding.h"
 #include "posbuf.h"
 
 // Fewest and most teams teamplan reads; teampick itself reads 30.
 const int leaguemin = 2;
 const int leaguemax = 1000;
-
-// One problem: where it is (when it has a place) and what it means.
-struct finding {
-  std::string file;    // the file as shown to the user
-  bool placed = false; // whether `at` holds a line and column
-  place at;            // where in the file
-  std::string text;    // the message
-};
 
 // A data file that could not be read to its end: a folder, a failing disk.
 struct readfailure {
@@ -43,8 +37,44 @@ struct league {
   readfailure unreadable;        // the first file that failed to read
 };
 
+// league.cc: the league as a whole.
+
 // dir joined with a file name ("numbers.dat" alone when dir is empty).
 std::string joinpath(const std::string &dir, const char *file);
+
+// Sizes lg for n teams and reads both files of dir into it; shown is the
+// folder as the user named it ("" for the current one). A file that fails
+// to read is noted in lg.unreadable; the second is then not read.
+void readleague(const std::string &dir, const std::string &shown, int n,
+                league &lg, std::vector<finding> &found);
+
+// True when either team's entry for the other is non-zero (an entry that
+// was not read is 0).
+bool plays(const league &lg, int a, int b);
+
+// readnumbers.cc and readnames.cc: each file by teampick's rules.
+
+// Reads lg.n * lg.n schedule entries from the bytes of numbers.dat in src
+// into lg, adding a finding for each place teampick reads differently from
+// how the file looks. A failed read ends the bytes there and is noted in
+// lg.unreadable.
+void readnumbersfrom(std::streambuf *src, league &lg,
+                     std::vector<finding> &found);
+
+// readnumbersfrom on the file at path; a file that cannot be opened is a
+// finding, as teampick reads it as missing; a folder is unreadable.
+void readnumbersfile(const std::string &path, league &lg,
+                     std::vector<finding> &found);
+
+// Reads lg.n names from the bytes of teams.dat in src the same way.
+void readnamesfrom(std::streambuf *src, league &lg,
+                   std::vector<finding> &found);
+
+// readnamesfrom on the file at path, in the same way.
+void readnamesfile(const std::string &path, league &lg,
+                   std::vector<finding> &found);
+
+// leaguesize.cc: how many teams the files make.
 
 // How many names teampick's reading finds in the file, counting at most
 // to leaguemax + 1; -1 when it cannot be opened. error gets the errno of a
@@ -59,44 +89,17 @@ int countnames(const std::string &path, int &error);
 // names a file whose reading failed (the size then means nothing).
 int leaguesize(const std::string &dir, int &names, readfailure &failed);
 
-// Reads lg.n * lg.n schedule entries from the bytes of numbers.dat in src
-// into lg, adding a finding for each place teampick reads differently from
-// how the file looks. A failed read ends the bytes there and is noted in
-// lg.unreadable.
-void readnumbersfrom(std::streambuf *src, league &lg,
-                     std::vector<finding> &found);
-
-// Reads lg.n names from the bytes of teams.dat in src the same way.
-void readnamesfrom(std::streambuf *src, league &lg,
-                   std::vector<finding> &found);
-
-// readnumbersfrom on the file at path; a file that cannot be opened is a
-// finding, as teampick reads it as missing; a folder is unreadable.
-void readnumbersfile(const std::string &path, league &lg,
-                     std::vector<finding> &found);
-
-// readnamesfrom on the file at path, in the same way.
-void readnamesfile(const std::string &path, league &lg,
-                   std::vector<finding> &found);
-
-// Sizes lg for n teams and reads both files of dir into it; shown is the
-// folder as the user named it ("" for the current one). A file that fails
-// to read is noted in lg.unreadable; the second is then not read.
-void readleague(const std::string &dir, const std::string &shown, int n,
-                league &lg, std::vector<finding> &found);
+// loadleague.cc: the league for grid and best.
 
 // For grid and best: reads the league of `teams` teams (0: as many as
 // teams.dat names) or, when a file cannot be opened or read or the size is
-// outside 2..1000, writes "teamplan: ..." to err and returns false. Warns on
-// err when teampick's reading of the files has problems.
+// outside 2..1000, writes "teamplan: ..." to err and returns false. Warns
+// on err when teampick's reading of the files has problems.
 bool loadleague(const std::string &dir, const std::string &shown, int teams,
                 league &lg, std::ostream &err);
 
 // "teamplan: DIR/numbers.dat: cannot read: REASON" for a failed read of a
 // file of the folder shown as `shown`, with its line end.
 std::string cantread(const std::string &shown, const readfailure &failed);
-
-// True when the two teams' entries are both read and either is non-zero.
-bool plays(const league &lg, int a, int b);
 
 #endif

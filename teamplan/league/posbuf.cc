@@ -6,7 +6,7 @@ posbuf::posbuf(std::streambuf *source) : src(source) {
   counted = buf;
 }
 
-void posbuf::count() {
+void posbuf::catchup() {
   for (const char *p = counted; p < gptr(); p++) {
     if (*p == '\n') {
       at.line++;
@@ -25,12 +25,12 @@ void posbuf::count() {
 }
 
 place posbuf::where() {
-  count();
+  catchup();
   return at;
 }
 
 void posbuf::record(std::size_t most) {
-  count();
+  catchup();
   recording = true;
   cap = most;
   kept = 0;
@@ -39,14 +39,14 @@ void posbuf::record(std::size_t most) {
 }
 
 std::string posbuf::stop() {
-  count();
+  catchup();
   recording = false;
   return copy;
 }
 
 posbuf::int_type posbuf::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-  count();
+  catchup();
   std::streamsize n = src ? src->sgetn(buf, sizeof buf) : 0;
   if (n <= 0) return traits_type::eof();
   setg(buf, buf, buf + n);

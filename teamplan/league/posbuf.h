@@ -37,7 +37,7 @@ protected:
   int_type underflow() override;
 
 private:
-  void count(); // moves the counted place up to the read position
+  void catchup(); // moves the counted place up to the read position
 
   std::streambuf *src;
   char buf[4096];

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "team.h"
+
 // The length of the UTF-8 character at raw[i] (a lead byte and its
 // continuation bytes), or 0 when the bytes there do not form one.
 static std::size_t utf8length(const std::string &raw, std::size_t i) {
@@ -61,7 +63,7 @@ std::string quote(const std::string &raw) {
   return s + "\"";
 }
 
-std::string count(long long n, const char *noun) {
+std::string plural(long long n, const char *noun) {
   return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
 }
 
@@ -69,4 +71,8 @@ std::string teamname(int k, const std::string &name) {
   std::string s = "team " + std::to_string(k + 1);
   if (!name.empty()) s += " (" + name + ")";
   return s;
+}
+
+std::string whoreads(int teams) {
+  return teams == nteams ? "teampick" : "teamplan";
 }
