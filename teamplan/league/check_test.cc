@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 
 #include "testrun.h"
 
@@ -36,6 +37,28 @@ void change(std::string &text, int line, int column, const std::string &was,
   if (text.compare(at, was.size(), was) != 0)
     throw std::invalid_argument("the season does not hold \"" + was + "\"");
   text.replace(at, was.size(), now);
+}
+
+// Sets the value at row, column of the clean season's numbers.dat (one
+// digit each, one row a line) to text.
+void entry(season &s, int row, int column, const std::string &text) {
+  std::size_t at = offsetat(s.numbers, row, 2 * column - 1);
+  if (at + 1 >= s.numbers.size() ||
+      (s.numbers[at + 1] != ' ' && s.numbers[at + 1] != '\n'))
+    throw std::invalid_argument("no one-digit value there");
+  s.numbers.replace(at, 1, text);
+}
+
+// Sets the name of team k (line k of teams.dat) to text.
+void name(season &s, int k, const std::string &text) {
+  std::size_t at = offsetat(s.teams, k, 1);
+  s.teams.replace(at, s.teams.find('\n', at) - at, text);
+}
+
+// Removes line n, with its line end, from text.
+void dropline(std::string &text, int n) {
+  std::size_t at = offsetat(text, n, 1);
+  text.erase(at, text.find('\n', at) + 1 - at);
 }
 
 // One case: what it changes in the clean season, and check's whole output
@@ -74,6 +97,126 @@ TEST_P(checkedit, writesexactlywhatisexpected) {
 const std::string bom = "\xef\xbb\xbf";
 
 const editcase edits[] = {
+    {"decimal_point",
+     [](season &s) { entry(s, 5, 4, "3.5"); },
+     {"numbers.dat:5:7: \"3.5\" is read as 3, then teampick stops at \".5\", "
+      "which is not a number, so entries 125 to 900 (from row 5, column 5) "
+      "keep their values from teampick's previous run (0 in a fresh process)",
+      "1 problem found"},
+     1},
+    {"duplicate_names",
+     [](season &s) { name(s, 12, "Caldermoor_Herons"); },
+     {"teams.dat:12:1: team 12 has the same name \"Caldermoor_Herons\" as team "
+      "3 (line 3, column 1): teampick's lists show the two alike",
+      "1 problem found"},
+     1},
+    {"extra_name",
+     [](season &s) { s.teams += "Foxley_Hounds\n"; },
+     {"teams.dat:31:1: more than 30 names: teampick ignores the rest from here "
+      "(1 more)",
+      "1 problem found"},
+     1},
+    {"hex_without_digits",
+     [](season &s) { entry(s, 2, 1, "0x"); },
+     {"numbers.dat:2:1: \"0x\" is not a number (0x must be followed by a "
+      "hexadecimal digit): teampick stops reading here, so entries 31 to 900 "
+      "(from row 2, column 1) keep their values from teampick's previous run "
+      "(0 in a fresh process)",
+      "1 problem found"},
+     1},
+    {"hexadecimal",
+     [](season &s) { entry(s, 1, 5, "0x1F"); },
+     {"numbers.dat:1:9: \"0x1F\" is hexadecimal: teampick reads 31",
+      "1 problem found"},
+     1},
+    {"long_numbers",
+     [](season &s) { s.numbers += "0 1 0 1 0\n"; },
+     {"numbers.dat:31:1: more than 900 values: teampick reads the first 900 "
+      "and ignores the rest from here (5 more)",
+      "1 problem found"},
+     1},
+    {"missing_name",
+     [](season &s) { dropline(s.teams, 30); },
+     {"teams.dat:30:1: the file ends after 29 of 30 names: teampick leaves the "
+      "name of team 30 empty",
+      "1 problem found"},
+     1},
+    {"multiple_of_65536",
+     [](season &s) { entry(s, 1, 8, "65536"); },
+     {"numbers.dat:1:15: \"65536\" is stored as 0: teampick keeps numbers "
+      "modulo 65536 (-32768 to 32767), and 0 means the teams never meet",
+      "numbers.dat:8:1: team 8 (Hollowmere_Voles) plays team 1 "
+      "(Ashvale_Otters), but team 1's row says they never meet (line 1, column "
+      "15): teampick offers 8 after 1 is picked, but not 1 after 8",
+      "2 problems found"},
+     1},
+    {"not_a_number",
+     [](season &s) { entry(s, 5, 4, "abc"); },
+     {"numbers.dat:5:7: \"abc\" is not a number: teampick stops reading here, "
+      "so entries 124 to 900 (from row 5, column 4) keep their values from "
+      "teampick's previous run (0 in a fresh process)",
+      "1 problem found"},
+     1},
+    {"octal",
+     [](season &s) {
+       entry(s, 1, 2, "010");
+       entry(s, 2, 1, "010");
+     },
+     {"numbers.dat:1:3: \"010\" is octal (it starts with 0): teampick reads 8",
+      "numbers.dat:2:1: \"010\" is octal (it starts with 0): teampick reads 8",
+      "2 problems found"},
+     1},
+    {"octal_08",
+     [](season &s) { entry(s, 30, 29, "08"); },
+     {"numbers.dat:30:57: \"08\" is read as 2 values, 0 and 8 (a leading 0 "
+      "makes a number octal, and 8 and 9 are not octal digits)",
+      "numbers.dat:30:60: more than 900 values: teampick reads the first 900 "
+      "and ignores the rest from here (1 more)",
+      "2 problems found"},
+     1},
+    {"one_sided",
+     [](season &s) { entry(s, 3, 6, "0"); },
+     {"numbers.dat:6:5: team 6 (Fernwick_Hares) plays team 3 "
+      "(Caldermoor_Herons), but team 3's row says they never meet (line 3, "
+      "column 11): teampick offers 6 after 3 is picked, but not 3 after 6",
+      "1 problem found"},
+     1},
+    {"plays_all",
+     [](season &s) {
+       for (int t = 2; t <= 30; t++) {
+         entry(s, 1, t, "1");
+         entry(s, t, 1, "1");
+       }
+     },
+     {"numbers.dat:1:1: the row of team 1 (Ashvale_Otters) says it plays every "
+      "other team: teampick offers no team once it is picked",
+      "1 problem found"},
+     1},
+    {"plays_none",
+     [](season &s) {
+       for (int t = 1; t <= 30; t++) {
+         entry(s, 2, t, "0");
+         entry(s, t, 2, "0");
+       }
+     },
+     {"numbers.dat:2:1: the row of team 2 (Brackwater_Owls) says it meets no "
+      "other team: teampick offers every team once it is picked",
+      "1 problem found"},
+     1},
+    {"sign_apart",
+     [](season &s) { change(s.numbers, 2, 1, "", "- "); },
+     {"numbers.dat:2:1: \"-\" is not a number (a sign must be followed "
+      "directly by a digit): teampick stops reading here, so entries 31 to 900 "
+      "(from row 2, column 1) keep their values from teampick's previous run "
+      "(0 in a fresh process)",
+      "1 problem found"},
+     1},
+    {"wraps",
+     [](season &s) { entry(s, 1, 8, "70000"); },
+     {"numbers.dat:1:15: \"70000\" is stored as 4464: teampick keeps numbers "
+      "modulo 65536 (-32768 to 32767)",
+      "1 problem found"},
+     1},
     {"bom_numbers",
      [](season &s) { s.numbers = bom + s.numbers; },
      {"numbers.dat:1:1: starts with a UTF-8 byte-order mark (EF BB BF); "
@@ -138,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(edits, checkedit, testing::ValuesIn(edits),
                          });
 
 struct fixture {
-  const char *name; // folder under testdata/check
+  const char *name; // folder under CHECK_DIR
   int status;       // exit status expected
 };
 
@@ -158,21 +301,15 @@ TEST_P(checkcase, writesexactlywhatisexpected) {
   EXPECT_EQ(r.status, GetParam().status);
 }
 
+// The folders where a whole file is the point (CR LF line ends throughout,
+// a file missing, a short file on one line, a league of 4, several kinds
+// at once) or that the Windows comparison runs with teamplan.exe (carriage
+// returns, Ctrl+Z, UTF-8 names, --teams).
 const fixture cases[] = {
-    {"clean", 0},           {"crlf-ctrlz", 0},
-    {"missing-numbers", 1}, {"missing-teams", 1},
-    {"short-numbers", 1},   {"long-numbers", 1},
-    {"not-a-number", 1},    {"decimal-point", 1},
-    {"sign-apart", 1},      {"hex-without-digits", 1},
-    {"octal", 1},           {"octal-08", 1},
-    {"hexadecimal", 1},     {"multiple-of-65536", 1},
-    {"wraps", 1},           {"ctrlz-early", 1},
-    {"carriage-return", 1}, {"long-names", 1},
-    {"missing-name", 1},    {"extra-name", 1},
-    {"duplicate-names", 1}, {"one-sided", 1},
-    {"plays-all", 1},       {"plays-none", 1},
-    {"small-league", 1},    {"teams-option", 1},
-    {"several", 1},
+    {"clean", 0},           {"crlf-ctrlz", 0},    {"missing-numbers", 1},
+    {"missing-teams", 1},   {"short-numbers", 1}, {"ctrlz-early", 1},
+    {"carriage-return", 1}, {"long-names", 1},    {"small-league", 1},
+    {"teams-option", 1},    {"several", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(fixtures, checkcase, testing::ValuesIn(cases),
