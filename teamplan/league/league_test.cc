@@ -1,6 +1,6 @@
 // The league reader on files that fail to read: a read error part way
-// through either file, in process, and a folder as either file through
-// check, grid and best.
+// through either file, in process, and a folder or a failing file as
+// either file through check, grid and best.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -123,16 +124,26 @@ TEST(league, areadthatfailspartwaythroughteamsisnoted) {
   }
 }
 
-struct foldercase {
+struct unreadablecase {
   std::vector<std::string> args; // the command and its options
-  const char *file;              // the data file made a folder
+  const char *file;              // the data file that cannot be read
 };
 
-// A folder where a data file should be: the one message and status 2 from
-// each command, whether the league is sized from teams.dat or by --teams,
-// and with the folder named on the command line.
-TEST(league, afolderasadatafileisunreadable) {
-  const foldercase cases[] = {
+// Makes path unreadable: a folder, or (when `failing`) a link to
+// /proc/self/mem, which opens but whose first read fails with EIO.
+void makeunreadable(const std::string &path, bool failing) {
+  std::filesystem::remove(path);
+  if (failing)
+    std::filesystem::create_symlink("/proc/self/mem", path);
+  else
+    std::filesystem::create_directory(path);
+}
+
+// A folder or a file whose reads fail where a data file should be: the one
+// message and status 2 from each command, whether the league is sized from
+// the files or by --teams, and with the folder named on the command line.
+TEST(league, adatafilethatcannotbereadisanerror) {
+  const unreadablecase cases[] = {
       {{"check"}, "numbers.dat"},
       {{"check"}, "teams.dat"},
       {{"check", "--teams", "30"}, "numbers.dat"},
@@ -144,25 +155,30 @@ TEST(league, afolderasadatafileisunreadable) {
       {{"best"}, "teams.dat"},
       {{"best", "--teams", "30"}, "numbers.dat"},
   };
-  for (const foldercase &c : cases)
-    for (bool named : {false, true}) {
-      std::string dir = scratch();
-      for (const char *f : {"numbers.dat", "teams.dat"})
-        std::filesystem::copy_file(clean + "/" + f, dir + "/" + f);
-      std::filesystem::remove(dir + "/" + c.file);
-      std::filesystem::create_directory(dir + "/" + c.file);
-      std::vector<std::string> args = c.args;
-      if (named) args.push_back(dir);
-      ran r = runtool(args, named ? "" : dir);
-      std::string shown = named ? dir + "/" + c.file : c.file;
-      std::string what = args[0] + " " + shown;
-      EXPECT_EQ(r.err, "teamplan: " + shown +
-                           ": cannot read: " + std::strerror(EISDIR) + "\n")
-          << what;
-      EXPECT_EQ(r.out, "") << what;
-      EXPECT_EQ(r.status, 2) << what;
-      std::filesystem::remove_all(dir);
-    }
+  bool canfail = std::filesystem::exists("/proc/self/mem");
+  if (!canfail)
+    std::cerr << "no /proc/self/mem: only folders stand for unreadable "
+                 "files\n";
+  for (const unreadablecase &c : cases)
+    for (bool failing : {false, true})
+      for (bool named : {false, true}) {
+        if (failing && !canfail) continue;
+        std::string dir = scratch();
+        for (const char *f : {"numbers.dat", "teams.dat"})
+          std::filesystem::copy_file(clean + "/" + f, dir + "/" + f);
+        makeunreadable(dir + "/" + c.file, failing);
+        std::vector<std::string> args = c.args;
+        if (named) args.push_back(dir);
+        ran r = runtool(args, named ? "" : dir);
+        std::string shown = named ? dir + "/" + c.file : c.file;
+        std::string what = args[0] + " " + shown;
+        EXPECT_EQ(r.err, "teamplan: " + shown + ": cannot read: " +
+                             std::strerror(failing ? EIO : EISDIR) + "\n")
+            << what;
+        EXPECT_EQ(r.out, "") << what;
+        EXPECT_EQ(r.status, 2) << what;
+        std::filesystem::remove_all(dir);
+      }
 }
 
 } // namespace
