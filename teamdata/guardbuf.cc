@@ -27,15 +27,16 @@ guardbuf::int_type guardbuf::underflow() {
   try {
     c = src->sbumpc();
   } catch (const std::ios_base::failure &e) {
-    // The file buffers throw on a failed read(2); keep its errno.
+    // The file buffers throw on a failed read(2) with its errno as the
+    // code; a failure that names no system error is reported as EIO.
     const std::error_code &code = e.code();
     bool system = code.category() == std::system_category() ||
                   code.category() == std::generic_category();
-    error = system && code.value() > 0 ? code.value() : (errno ? errno : EIO);
+    error = system && code.value() > 0 ? code.value() : EIO;
     ended = true;
     return traits_type::eof();
   } catch (const std::exception &) {
-    error = errno ? errno : EIO;
+    error = EIO;
     ended = true;
     return traits_type::eof();
   }

@@ -19,8 +19,8 @@ struct guardbuf : std::streambuf {
   // Whether the data has ended, by its end or by a read error.
   bool ended = false;
 
-  // errno of the read error that ended the data, or 0 when it simply
-  // ended (or has not).
+  // errno of the read error that ended the data (EIO when the error named
+  // none), or 0 when it simply ended (or has not).
   int error = 0;
 
 protected:
