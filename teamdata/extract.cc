@@ -48,8 +48,12 @@ static unsigned digits(std::streambuf *b, bool text, unsigned base,
   return v;
 }
 
-static bool fail(std::istream &in) {
-  in.setstate(std::ios::failbit);
+// Fails the extraction at character c; when c is the end of the input the
+// stream is marked as at its end too, so that a caller can tell the end
+// from bad input without reading again.
+static bool fail(std::istream &in, int c) {
+  in.setstate(c == EOF ? std::ios::failbit | std::ios::eofbit
+                       : std::ios::failbit);
   return false;
 }
 
@@ -57,20 +61,21 @@ bool readint(std::istream &in, bool text, short &value) {
   if (in.fail()) return false;
   std::streambuf *b = in.rdbuf();
   int c = skipblank(b, text);
-  if (c == EOF) return fail(in);
+  if (c == EOF) return fail(in, c);
   bool neg = c == '-';
   if (c == '-' || c == '+') {
     b->sbumpc();
     c = peekc(b, text);
   }
-  if (digit(c, 10) < 0) return fail(in);
+  if (digit(c, 10) < 0) return fail(in, c);
   unsigned v = 0;
   if (c == '0') {
     b->sbumpc();
     c = peekc(b, text);
     if (c == 'x' || c == 'X') {
       b->sbumpc();
-      if (digit(peekc(b, text), 16) < 0) return fail(in);
+      c = peekc(b, text);
+      if (digit(c, 16) < 0) return fail(in, c);
       v = digits(b, text, 16, 0);
     } else if (digit(c, 8) >= 0) {
       v = digits(b, text, 8, 0);
@@ -104,7 +109,7 @@ bool readword(std::istream &in, bool text, char (&name)[namemax + 1]) {
   if (in.fail()) return false;
   std::streambuf *b = in.rdbuf();
   int c = skipblank(b, text);
-  if (c == EOF) return fail(in);
+  if (c == EOF) return fail(in, c);
   char word[namemax + 1];
   int n = 0;
   while ((c = peekc(b, text)) != EOF && !iswhite(c)) {
