@@ -17,8 +17,10 @@
 
 #include "columns.h"
 #include "csv.h"
+#include "guardbuf.h"
+#include "replacepair.h"
+#include "stdiobuf.h"
 #include "teamname.h"
-#include "writefile.h"
 
 // Most teams in a season and most bytes in one team's name as written in
 // a file, before it becomes one word.
@@ -33,16 +35,6 @@ static const unsigned long maxgames = 32767;
 static const std::size_t maxlist = 1024 * 1024;
 
 namespace {
-// What the command line asks for.
-struct options {
-  std::string games;      // the list of games; "-" is standard input
-  std::string dir = ".";  // where the data files go
-  std::string home, away; // team columns, names or numbers; empty: find
-  std::string teams;      // the team order file; empty: alphabetical
-  bool noheader = false;  // the first row is a game
-  bool force = false;     // replace existing data files
-};
-
 // One team of the games.
 struct teamentry {
   std::string name; // trimmed, as the file writes it
@@ -101,19 +93,27 @@ static const char helptext[] =
     "files and renamed into place, so they are never left half-written.\n"
     "\n"
     "Exit status: 0 files written, 1 an error in the data or the files,\n"
-    "2 a usage error.\n";
+    "2 a usage error or a file that cannot be read.\n";
 
-static int usage(const std::string &message) {
-  std::fprintf(stderr, "teamplan import: %s\nTry 'teamplan import --help'.\n",
+static int usage(std::FILE *err, const std::string &message) {
+  std::fprintf(err, "teamplan import: %s\nTry 'teamplan import --help'.\n",
                message.c_str());
   return 2;
 }
 
+namespace {
+// Where messages go and how many errors were reported.
+struct report {
+  std::FILE *err;
+  int count = 0;
+};
+} // namespace
+
 // Reports one error and counts it.
-static void fault(int &nerr, const std::string &where,
+static void fault(report &nerr, const std::string &where,
                   const std::string &message) {
-  std::fprintf(stderr, "%s: %s\n", where.c_str(), message.c_str());
-  nerr++;
+  std::fprintf(nerr.err, "%s: %s\n", where.c_str(), message.c_str());
+  nerr.count++;
 }
 
 static std::string at(const std::string &file, int line, int column = 0) {
@@ -126,7 +126,7 @@ static std::string num(unsigned long long n) {
 }
 
 // Reads the command line into o; returns -1 to go on or the exit status.
-static int parseargs(int argc, char **argv, options &o) {
+static int parseargs(int argc, char **argv, importoptions &o) {
   struct valueopt {
     const char *shortname, *longname, *what;
     std::string *value;
@@ -139,10 +139,10 @@ static int parseargs(int argc, char **argv, options &o) {
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
     if (endopts || a == "-" || a.empty() || a[0] != '-') {
-      if (a.empty()) return usage("the games file name is empty");
+      if (a.empty()) return usage(stderr, "the games file name is empty");
       if (!o.games.empty())
-        return usage("one games file expected, got " + inquotes(o.games) +
-                     " and " + inquotes(a));
+        return usage(stderr, "one games file expected, got " +
+                                 inquotes(o.games) + " and " + inquotes(a));
       o.games = a;
       continue;
     }
@@ -156,7 +156,7 @@ static int parseargs(int argc, char **argv, options &o) {
     }
     if (a == "--no-header" || a == "--force") {
       bool &flag = a == "--force" ? o.force : o.noheader;
-      if (flag) return usage(a + " given twice");
+      if (flag) return usage(stderr, a + " given twice");
       flag = true;
       continue;
     }
@@ -176,37 +176,41 @@ static int parseargs(int argc, char **argv, options &o) {
     valueopt *opt = nullptr;
     for (valueopt &v : opts)
       if (name == v.longname || (v.shortname && name == v.shortname)) opt = &v;
-    if (!opt) return usage("unknown option " + inquotes(a));
+    if (!opt) return usage(stderr, "unknown option " + inquotes(a));
     if (!attached) {
       if (i + 1 >= argc)
-        return usage(std::string(opt->longname) + " needs " + opt->what);
+        return usage(stderr,
+                     std::string(opt->longname) + " needs " + opt->what);
       value = argv[++i];
     }
-    if (opt->given) return usage(std::string(opt->longname) + " given twice");
+    if (opt->given)
+      return usage(stderr, std::string(opt->longname) + " given twice");
     if (value.empty())
-      return usage(std::string(opt->longname) + " needs " + opt->what +
-                   ", not an empty string");
+      return usage(stderr, std::string(opt->longname) + " needs " + opt->what +
+                               ", not an empty string");
     opt->given = true;
     *opt->value = value;
   }
-  if (o.games.empty()) return usage("no games file given");
+  if (o.games.empty()) return usage(stderr, "no games file given");
   const std::string *sides[2] = {&o.home, &o.away};
   const char *names[2] = {"--home", "--away"};
   for (int k = 0; k < 2; k++) {
     const std::string &v = *sides[k];
     if (!v.empty() && columnnumber(v) == -2)
-      return usage(std::string(names[k]) + " " + v +
-                   ": columns are numbered from 1 up");
+      return usage(stderr, std::string(names[k]) + " " + v +
+                               ": columns are numbered from 1 up");
     if (o.noheader && v.empty())
-      return usage("--no-header needs --home and --away column numbers "
-                   "(for date,home,away rows: --home 2 --away 3)");
+      return usage(stderr, "--no-header needs --home and --away column numbers "
+                           "(for date,home,away rows: --home 2 --away 3)");
     if (o.noheader && columnnumber(v) < 0)
-      return usage(std::string(names[k]) + " " + inquotes(v) +
-                   ": with --no-header, columns are given by number");
+      return usage(stderr,
+                   std::string(names[k]) + " " + inquotes(v) +
+                       ": with --no-header, columns are given by number");
   }
   if (!o.home.empty() && columnnumber(o.home) >= 0 &&
       columnnumber(o.home) == columnnumber(o.away))
-    return usage("--home and --away give the same column (" + o.home + ")");
+    return usage(stderr,
+                 "--home and --away give the same column (" + o.home + ")");
   return -1;
 }
 
@@ -221,8 +225,8 @@ static bool blankrow(const std::vector<csvfield> &row) {
 // Finds the team columns from the header row, by the options or by the
 // usual words; returns -1 to go on or 2 for a usage error.
 static int findcolumns(const std::vector<csvfield> &header,
-                       const std::string &file, const options &o, int &home,
-                       int &away) {
+                       const std::string &file, const importoptions &o,
+                       int &home, int &away, std::FILE *err) {
   std::string cols = listcolumns(header);
   const std::string *given[2] = {&o.home, &o.away};
   const char *side[2] = {"home", "away"};
@@ -234,45 +238,49 @@ static int findcolumns(const std::vector<csvfield> &header,
     columnfind f;
     if (n >= 0) {
       if (static_cast<std::size_t>(n) >= header.size())
-        return usage(file + ": " + opt + " " + v +
-                     " is past the last column of the first row (" + cols +
-                     ")");
+        return usage(err, file + ": " + opt + " " + v +
+                              " is past the last column of the first row (" +
+                              cols + ")");
       f.index = n;
     } else if (!v.empty()) {
       f = namedcolumn(header, v);
       if (f.index < 0)
-        return usage(file + ": no column named " + inquotes(v) +
-                     " in the first row (" + cols + ")");
+        return usage(err, file + ": no column named " + inquotes(v) +
+                              " in the first row (" + cols + ")");
       if (f.second >= 0)
-        return usage(file + ": columns " + std::to_string(f.index + 1) +
-                     " and " + std::to_string(f.second + 1) +
-                     " are both named " + inquotes(v) + "; give " + opt +
-                     " as a number");
+        return usage(err, file + ": columns " + std::to_string(f.index + 1) +
+                              " and " + std::to_string(f.second + 1) +
+                              " are both named " + inquotes(v) + "; give " +
+                              opt + " as a number");
     } else {
       f = teamcolumn(header, k == 1);
       if (f.index < 0) continue;
     }
     if (f.second >= 0)
       return usage(
-          file + ": columns " + std::to_string(f.index + 1) + " and " +
-          std::to_string(f.second + 1) + " (" +
-          inquotes(header[static_cast<std::size_t>(f.index)].text) + ", " +
-          inquotes(header[static_cast<std::size_t>(f.second)].text) +
-          ") both fit the " + side[k] + " team; choose with " + opt + " COL");
+          err, file + ": columns " + std::to_string(f.index + 1) + " and " +
+                   std::to_string(f.second + 1) + " (" +
+                   inquotes(header[static_cast<std::size_t>(f.index)].text) +
+                   ", " +
+                   inquotes(header[static_cast<std::size_t>(f.second)].text) +
+                   ") both fit the " + side[k] + " team; choose with " + opt +
+                   " COL");
     *found[k] = f.index;
   }
   if (home < 0 && away < 0)
-    return usage(file + ": the first row (" + cols +
-                 ") names no home and away columns; pass --home COL --away "
-                 "COL (a column name or number), and --no-header if the "
-                 "first row is a game");
+    return usage(err,
+                 file + ": the first row (" + cols +
+                     ") names no home and away columns; pass --home COL --away "
+                     "COL (a column name or number), and --no-header if the "
+                     "first row is a game");
   if (home < 0 || away < 0)
-    return usage(file + ": the first row (" + cols + ") names no " +
-                 (home < 0 ? "home" : "away") + " column; pass " +
-                 (home < 0 ? "--home" : "--away") +
-                 " COL (a column name or number)");
+    return usage(err, file + ": the first row (" + cols + ") names no " +
+                          (home < 0 ? "home" : "away") + " column; pass " +
+                          (home < 0 ? "--home" : "--away") +
+                          " COL (a column name or number)");
   if (home == away)
-    return usage(file +
+    return usage(
+        err, file +
                  ": the home and away teams would both come from "
                  "column " +
                  std::to_string(home + 1) + " (" +
@@ -283,7 +291,7 @@ static int findcolumns(const std::vector<csvfield> &header,
 // The place of team t in the season, added on first sight; -1 when the
 // season is already full.
 static int teamof(season &s, const std::string &t, const csvfield &f,
-                  const std::string &file, int &nerr) {
+                  const std::string &file, report &nerr) {
   auto it = s.index.find(t);
   if (it != s.index.end()) return it->second;
   if (s.teams.size() >= maxteams) {
@@ -303,7 +311,7 @@ static int teamof(season &s, const std::string &t, const csvfield &f,
 
 // Counts the game in one row, or reports what is wrong with it.
 static void addgame(const std::vector<csvfield> &row, const std::string &file,
-                    int home, int away, season &s, int &nerr) {
+                    int home, int away, season &s, report &nerr) {
   std::size_t have = row.size();
   std::size_t h = static_cast<std::size_t>(home);
   std::size_t a = static_cast<std::size_t>(away);
@@ -359,11 +367,13 @@ static void addgame(const std::vector<csvfield> &row, const std::string &file,
 }
 
 // Reads every game into s, reporting each bad row; returns -1 to go on or
-// 2 when the columns cannot be found (a usage error).
-static int readgames(std::streambuf *in, const std::string &file,
-                     const options &o, season &s, int &nerr) {
+// 2 when the columns cannot be found (a usage error). Stops without a word
+// at a read error (in.error, for the caller to report): the record it cut
+// short may look wrong.
+static int readgames(guardbuf &in, const std::string &file,
+                     const importoptions &o, season &s, report &nerr) {
   csvreader r;
-  r.in = in;
+  r.in = &in;
   std::vector<csvfield> row;
   csverror e;
   int home = o.noheader ? columnnumber(o.home) : -1;
@@ -371,7 +381,7 @@ static int readgames(std::streambuf *in, const std::string &file,
   bool header = !o.noheader;
   for (;;) {
     csvresult got = readrecord(r, row, e);
-    if (got == csvend) return -1;
+    if (in.error || got == csvend) return -1;
     if (got == csvbad) {
       fault(nerr, at(file, e.line, e.column), e.message);
       // Without its header row the columns are unknown: stop here.
@@ -380,7 +390,7 @@ static int readgames(std::streambuf *in, const std::string &file,
     }
     if (blankrow(row)) continue;
     if (header) {
-      int status = findcolumns(row, file, o, home, away);
+      int status = findcolumns(row, file, o, home, away, nerr.err);
       if (status >= 0) return status;
       header = false;
       continue;
@@ -390,7 +400,8 @@ static int readgames(std::streambuf *in, const std::string &file,
 }
 
 // Reports teams whose names become the same word in teams.dat.
-static void checkclashes(const season &s, const std::string &file, int &nerr) {
+static void checkclashes(const season &s, const std::string &file,
+                         report &nerr) {
   std::unordered_map<std::string, std::size_t> seen;
   for (std::size_t i = 0; i < s.teams.size(); i++) {
     const teamentry &t = s.teams[i];
@@ -405,40 +416,41 @@ static void checkclashes(const season &s, const std::string &file, int &nerr) {
   }
 }
 
-// Reads a whole small file into text; false with a message on failure.
-static bool readsmall(const std::string &path, std::string &text,
-                      std::size_t limit, std::string &err) {
+// Reads a whole small file into text; 0, or with err set 1 when it is too
+// large or 2 when it cannot be read.
+static int readsmall(const std::string &path, std::string &text,
+                     std::size_t limit, std::string &err) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
     err = "it is a folder";
-    return false;
+    return 2;
   }
-  std::ifstream f(path, std::ios::in | std::ios::binary);
-  if (!f) {
+  std::filebuf f;
+  if (!f.open(path, std::ios::in | std::ios::binary)) {
     err = std::strerror(errno);
-    return false;
+    return 2;
   }
+  guardbuf in(&f);
   text.clear();
-  char buf[8192];
-  while (f.read(buf, sizeof buf) || f.gcount() > 0) {
-    text.append(buf, static_cast<std::size_t>(f.gcount()));
+  for (int c; (c = in.sbumpc()) != EOF;) {
+    text += static_cast<char>(c);
     if (text.size() > limit) {
       err = "larger than " + num(limit) + " bytes, too large for a team list";
-      return false;
+      return 1;
     }
   }
-  if (f.bad()) {
-    err = "read error";
-    return false;
+  if (in.error) {
+    err = std::strerror(in.error);
+    return 2;
   }
-  return true;
+  return 0;
 }
 
 // Puts the teams in the order of the list file (one name a line), checking
 // that it names each team of the games exactly once.
 static void listorder(const std::string &text, const std::string &list,
                       const std::string &file, const season &s,
-                      std::vector<int> &order, int &nerr) {
+                      std::vector<int> &order, report &nerr) {
   std::unordered_map<std::string, int> byword; // team of each word
   for (std::size_t i = 0; i < s.teams.size(); i++)
     byword.emplace(s.teams[i].word, static_cast<int>(i));
@@ -507,7 +519,8 @@ static void listorder(const std::string &text, const std::string &list,
 }
 
 // Reports pairs that meet more often than numbers.dat can say.
-static void checkcounts(const season &s, const std::string &file, int &nerr) {
+static void checkcounts(const season &s, const std::string &file,
+                        report &nerr) {
   for (const auto &p : s.pairs)
     if (p.second > maxgames)
       fault(
@@ -571,45 +584,10 @@ static std::string teamstext(const season &s, const std::vector<int> &order) {
   return text;
 }
 
-// Reports a failed write or rename of path after which nothing changed;
-// returns the exit status.
-static int unwritten(const char *what, const std::string &path,
-                     const std::string &err) {
-  std::fprintf(stderr, "teamplan import: cannot %s %s: %s; nothing written\n",
-               what, path.c_str(), err.c_str());
-  return 1;
-}
-
-// Writes both files, or neither; returns the exit status.
-static int writefiles(const std::string &numbers, const std::string &teams,
-                      const std::string &pnum, const std::string &pteam) {
-  std::string tnum, tteam, err;
-  if (!writetemp(pnum, numbers, tnum, err))
-    return unwritten("write", pnum, err);
-  if (!writetemp(pteam, teams, tteam, err)) {
-    droptemp(tnum);
-    return unwritten("write", pteam, err);
-  }
-  if (!movetemp(tnum, pnum, err)) {
-    droptemp(tnum);
-    droptemp(tteam);
-    return unwritten("replace", pnum, err);
-  }
-  if (!movetemp(tteam, pteam, err)) {
-    droptemp(tteam);
-    std::fprintf(stderr,
-                 "teamplan import: cannot replace %s: %s; %s is new but does "
-                 "not match the old %s: import again\n",
-                 pteam.c_str(), err.c_str(), pnum.c_str(), pteam.c_str());
-    return 1;
-  }
-  return 0;
-}
-
 // Prints what was written and what to do next; returns the exit status.
 static int summary(const season &s, std::size_t n, const std::string &file,
                    const std::string &dir, const std::string &pnum,
-                   const std::string &pteam) {
+                   const std::string &pteam, std::FILE *out, std::FILE *err) {
   std::size_t pairs = n * (n - 1) / 2, meet = s.pairs.size();
   std::string arg = dir == "." ? "" : " " + shellword(dir);
   std::string text = "Read " + num(s.games) +
@@ -628,67 +606,55 @@ static int summary(const season &s, std::size_t n, const std::string &file,
             "Next: check them with 'teamplan check" + arg +
             "', then plan with 'teamplan best" + arg + "'.\n";
   }
-  std::fputs(text.c_str(), stdout);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fprintf(stderr, "teamplan import: cannot write the summary: %s\n",
+  std::fputs(text.c_str(), out);
+  if (std::fflush(out) != 0 || std::ferror(out)) {
+    std::fprintf(err, "teamplan import: cannot write the summary: %s\n",
                  std::strerror(errno));
     return 1;
   }
   return 0;
 }
 
-int runimport(int argc, char **argv) {
-  options o;
-  int status = parseargs(argc, argv, o);
-  if (status >= 0) return status;
-
+int importgames(std::streambuf *games, const std::string &file,
+                const importoptions &o, std::FILE *out, std::FILE *err) {
   std::error_code ec;
   auto st = std::filesystem::status(o.dir, ec);
   if (!std::filesystem::exists(st)) {
-    std::fprintf(stderr,
+    std::fprintf(err,
                  "teamplan import: the folder %s does not exist; create it "
                  "first\n",
                  inquotes(o.dir).c_str());
     return 1;
   }
   if (!std::filesystem::is_directory(st)) {
-    std::fprintf(stderr, "teamplan import: %s is not a folder\n",
+    std::fprintf(err, "teamplan import: %s is not a folder\n",
                  inquotes(o.dir).c_str());
     return 1;
   }
   std::string pnum = infolder(o.dir, "numbers.dat");
   std::string pteam = infolder(o.dir, "teams.dat");
-  int nerr = 0;
+  report nerr{err};
 
-  std::string list, err;
-  if (!o.teams.empty() && !readsmall(o.teams, list, maxlist, err)) {
-    std::fprintf(stderr, "teamplan import: cannot read %s: %s\n",
-                 o.teams.c_str(), err.c_str());
-    return 1;
+  std::string list, why;
+  if (!o.teams.empty()) {
+    int status = readsmall(o.teams, list, maxlist, why);
+    if (status != 0) {
+      std::fprintf(err, "teamplan import: cannot read %s: %s\n",
+                   o.teams.c_str(), why.c_str());
+      return status;
+    }
   }
 
-  std::string file = o.games == "-" ? "(standard input)" : o.games;
-  std::ifstream in;
-  std::streambuf *buf = std::cin.rdbuf();
-  if (o.games != "-") {
-    if (std::filesystem::is_directory(o.games, ec)) {
-      std::fprintf(stderr, "teamplan import: cannot read %s: it is a folder\n",
-                   o.games.c_str());
-      return 1;
-    }
-    in.open(o.games, std::ios::in | std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "teamplan import: cannot read %s: %s\n",
-                   o.games.c_str(), std::strerror(errno));
-      return 1;
-    }
-    buf = in.rdbuf();
-  }
-
+  guardbuf in(games);
   season s;
-  status = readgames(buf, file, o, s, nerr);
+  int status = readgames(in, file, o, s, nerr);
+  if (in.error) {
+    std::fprintf(err, "teamplan import: cannot read %s: %s\n", file.c_str(),
+                 std::strerror(in.error));
+    return 2;
+  }
   if (status >= 0) return status;
-  if (s.games == 0 && nerr == 0)
+  if (s.games == 0 && nerr.count == 0)
     fault(nerr, file, "no games found; a season needs at least 2 teams");
   checkclashes(s, file, nerr);
   std::vector<int> order;
@@ -707,18 +673,57 @@ int runimport(int argc, char **argv) {
     });
   }
   checkcounts(s, file, nerr);
+
+  // From the check for existing files to the last rename the folder is
+  // this run's: a second import waits, then sees what this one wrote.
+  folderlock lock;
+  if (nerr.count == 0) {
+    if (!lockdir(o.dir, lock, why)) {
+      std::fprintf(err,
+                   "teamplan import: cannot lock the folder %s: %s; nothing "
+                   "written\n",
+                   inquotes(o.dir).c_str(), why.c_str());
+      return 1;
+    }
+    removestale(o.dir, infolder(o.dir, ""), err);
+  }
   if (!o.force)
     for (const std::string *p : {&pnum, &pteam})
       if (std::filesystem::exists(std::filesystem::symlink_status(*p, ec)))
         fault(nerr, "teamplan import",
               *p + " already exists; pass --force to replace it");
-  if (nerr > 0) {
-    std::fprintf(stderr, "teamplan import: %d error%s; nothing written\n", nerr,
-                 nerr == 1 ? "" : "s");
+  if (nerr.count > 0) {
+    unlockdir(lock);
+    std::fprintf(err, "teamplan import: %d error%s; nothing written\n",
+                 nerr.count, nerr.count == 1 ? "" : "s");
     return 1;
   }
-
-  status = writefiles(numberstext(s, order), teamstext(s, order), pnum, pteam);
+  status = writepair(o.dir, numberstext(s, order), pnum, teamstext(s, order),
+                     pteam, err);
+  unlockdir(lock);
   if (status != 0) return status;
-  return summary(s, order.size(), file, o.dir, pnum, pteam);
+  return summary(s, order.size(), file, o.dir, pnum, pteam, out, err);
+}
+
+int runimport(int argc, char **argv) {
+  importoptions o;
+  int status = parseargs(argc, argv, o);
+  if (status >= 0) return status;
+  if (o.games == "-") {
+    stdiobuf in(stdin);
+    return importgames(&in, "(standard input)", o, stdout, stderr);
+  }
+  std::error_code ec;
+  if (std::filesystem::is_directory(o.games, ec)) {
+    std::fprintf(stderr, "teamplan import: cannot read %s: it is a folder\n",
+                 o.games.c_str());
+    return 2;
+  }
+  std::filebuf in;
+  if (!in.open(o.games, std::ios::in | std::ios::binary)) {
+    std::fprintf(stderr, "teamplan import: cannot read %s: %s\n",
+                 o.games.c_str(), std::strerror(errno));
+    return 2;
+  }
+  return importgames(&in, o.games, o, stdout, stderr);
 }
