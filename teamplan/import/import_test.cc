@@ -1,5 +1,5 @@
 // Tests of teamplan import, run through the real executable on the
-// fixtures in testdata/import and on the real seasons.
+// fixtures in testdata and on the real seasons.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -18,8 +18,7 @@
 
 namespace fs = std::filesystem;
 
-static const fs::path fixtures =
-    fs::path(__FILE__).parent_path() / "testdata" / "import";
+static const fs::path fixtures = TESTDATA_DIR;
 
 static std::string readfile(const fs::path &p) {
   std::ifstream f(p, std::ios::binary);
