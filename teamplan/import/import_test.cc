@@ -388,6 +388,8 @@ TEST(Import, Errors) {
        "big.txt", longlist},
       {"noheader.csv --no-header --home 2 --away 3 --teams none.txt", 2,
        "teamplan import: cannot read none.txt: No such file or directory\n"},
+      {"noheader.csv --no-header --home 2 --away 3 --teams out", 2,
+       "teamplan import: cannot read out: it is a folder\n"},
       // Files and folders.
       {"none.csv", 2,
        "teamplan import: cannot read none.csv: No such file or directory\n"},
@@ -565,8 +567,9 @@ TEST(Import, UnreadableGames) {
 // and on a named file, injected with strace into the reads of that file
 // alone.
 TEST(Import, ReadErrorPartWay) {
-  if (std::system("strace -V >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "strace is not installed";
+  // strace may be missing, or not allowed to trace (no ptrace here).
+  if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "strace cannot run here";
   std::string csv;
   for (int round = 0; round < 40; round++)
     for (int i = 0; i < 30; i++)

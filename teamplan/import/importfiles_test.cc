@@ -47,8 +47,9 @@ static std::string league(const std::string &prefix, int step) {
   return csv;
 }
 
+// Whether strace is there and may trace (ptrace may be forbidden).
 static bool havestrace() {
-  return std::system("strace -V >/dev/null 2>&1") == 0;
+  return std::system("strace -qq -o /dev/null true >/dev/null 2>&1") == 0;
 }
 
 // Runs `prefix teamplan import args` in cwd through the shell.
@@ -154,7 +155,7 @@ TEST(ImportFiles, ForceWithATargetThatCannotBeReplaced) {
 // A rename that fails after the checks (injected with strace): the old
 // numbers.dat goes back, or the new one goes when there was none.
 TEST(ImportFiles, FailedSecondRenameKeepsTheOldPair) {
-  if (!havestrace()) GTEST_SKIP() << "strace is not installed";
+  if (!havestrace()) GTEST_SKIP() << "strace cannot run here";
   struct {
     const char *what;
     const char *inject; // strace options
@@ -189,10 +190,32 @@ TEST(ImportFiles, FailedSecondRenameKeepsTheOldPair) {
   }
 }
 
+// The folder is flushed after the renames; when that fails the files are
+// in place but the run says so.
+TEST(ImportFiles, FolderSyncFailureIsReported) {
+  if (!havestrace()) GTEST_SKIP() << "strace cannot run here";
+  std::string dir = scratch();
+  writefile(dir + "/games.csv", "Home,Away\nA,B\n");
+  fs::create_directory(dir + "/out");
+  // The two temporaries' fsync calls, then the folder's.
+  ran r = importwith(dir,
+                     "strace -qq -o /dev/null -e inject=fsync:error=EIO:when=3",
+                     "games.csv -o out");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "teamplan import: wrote out/numbers.dat and out/teams.dat "
+                   "but cannot flush the folder to the disk: Input/output "
+                   "error\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(slurp(dir + "/out/teams.dat"), "A\nB\n");
+  EXPECT_EQ(names(dir + "/out"),
+            (std::set<std::string>{"numbers.dat", "teams.dat"}));
+  fs::remove_all(dir);
+}
+
 // A signal while the temporary files exist (the import is held in its
 // first fsync by strace) removes them, and the run ends by that signal.
 TEST(ImportFiles, SignalWhileWritingLeavesNoTemporary) {
-  if (!havestrace()) GTEST_SKIP() << "strace is not installed";
+  if (!havestrace()) GTEST_SKIP() << "strace cannot run here";
   for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(sig);
     std::string dir = scratch();

@@ -96,7 +96,7 @@ int lockfolder(const char *path) {
     if (h == INVALID_HANDLE_VALUE) {
       // A lock file being removed by its last holder cannot be opened
       // for a moment; so wait a little, a bounded number of times.
-      if (GetLastError() == ERROR_ACCESS_DENIED && tries < 1000) {
+      if (GetLastError() == ERROR_ACCESS_DENIED && tries < 200) {
         Sleep(10);
         continue;
       }
