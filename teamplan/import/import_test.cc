@@ -586,9 +586,10 @@ TEST(Import, ReadErrorPartWay) {
     scratch s;
     writefile(s.work / "big.csv", csv);
     auto before = snapshot(s.work);
-    std::string inject = "strace -qq -o /dev/null -P '" +
-                         (s.work / "big.csv").string() +
-                         "' -e inject=read:error=EIO:when=3";
+    // A sanitizer build's leak check cannot run under strace.
+    std::string inject =
+        "ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null -P '" +
+        (s.work / "big.csv").string() + "' -e inject=read:error=EIO:when=3";
     result r = runimport(s, c.args + cols, inject);
     EXPECT_EQ(r.status, 2) << c.args;
     EXPECT_EQ(r.err, std::string("teamplan import: cannot read ") + c.shown +

@@ -52,10 +52,13 @@ static bool havestrace() {
   return std::system("strace -qq -o /dev/null true >/dev/null 2>&1") == 0;
 }
 
-// Runs `prefix teamplan import args` in cwd through the shell.
+// Runs `prefix teamplan import args` in cwd through the shell; prefix
+// starts with the strace command that runs it (without a leak check, which
+// a sanitizer build cannot make under strace).
 static ran importwith(const std::string &cwd, const std::string &prefix,
                       const std::string &args) {
-  std::string cmd = "cd " + shellquote(cwd) + " && " + prefix + " " +
+  std::string cmd = "cd " + shellquote(cwd) +
+                    " && ASAN_OPTIONS=detect_leaks=0 " + prefix + " " +
                     shellquote(TEAMPLAN_EXE) + " import " + args +
                     " >out.txt 2>err.txt </dev/null";
   int raw = std::system(cmd.c_str());
