@@ -5,7 +5,7 @@
 
 #include "teamname.h"
 
-void checkclashes(const gamelist &s, const std::string &file, report &nerr) {
+void checkclashes(const gamelist &s, const std::string &file, errorlog &nerr) {
   std::unordered_map<std::string, std::size_t> seen;
   for (std::size_t i = 0; i < s.teams.size(); i++) {
     const teamentry &t = s.teams[i];
@@ -20,7 +20,7 @@ void checkclashes(const gamelist &s, const std::string &file, report &nerr) {
   }
 }
 
-void checkcounts(const gamelist &s, const std::string &file, report &nerr) {
+void checkcounts(const gamelist &s, const std::string &file, errorlog &nerr) {
   for (const auto &p : s.pairs)
     if (p.second > maxgames)
       fault(

@@ -8,9 +8,9 @@
 #include "importerrors.h"
 
 // Reports teams whose names become the same word in teams.dat.
-void checkclashes(const gamelist &s, const std::string &file, report &nerr);
+void checkclashes(const gamelist &s, const std::string &file, errorlog &nerr);
 
 // Reports pairs that meet more often than numbers.dat can say.
-void checkcounts(const gamelist &s, const std::string &file, report &nerr);
+void checkcounts(const gamelist &s, const std::string &file, errorlog &nerr);
 
 #endif

@@ -20,7 +20,7 @@ static bool blankrow(const std::vector<csvfield> &row) {
 // The place of team t in the list, added on first sight; -1 when the
 // list already has maxteams teams.
 static int teamof(gamelist &s, const std::string &t, const csvfield &f,
-                  const std::string &file, report &nerr) {
+                  const std::string &file, errorlog &nerr) {
   auto it = s.index.find(t);
   if (it != s.index.end()) return it->second;
   if (s.teams.size() >= maxteams) {
@@ -40,7 +40,7 @@ static int teamof(gamelist &s, const std::string &t, const csvfield &f,
 
 // Counts the game in one row, or reports what is wrong with it.
 static void addgame(const std::vector<csvfield> &row, const std::string &file,
-                    int home, int away, gamelist &s, report &nerr) {
+                    int home, int away, gamelist &s, errorlog &nerr) {
   std::size_t have = row.size();
   std::size_t h = static_cast<std::size_t>(home);
   std::size_t a = static_cast<std::size_t>(away);
@@ -97,7 +97,7 @@ static void addgame(const std::vector<csvfield> &row, const std::string &file,
 }
 
 int readgames(guardbuf &in, const std::string &file, const importoptions &o,
-              gamelist &s, report &nerr) {
+              gamelist &s, errorlog &nerr) {
   csvreader r;
   r.in = &in;
   std::vector<csvfield> row;
@@ -117,7 +117,7 @@ int readgames(guardbuf &in, const std::string &file, const importoptions &o,
     if (blankrow(row)) continue;
     if (header) {
       std::string wrong = findcolumns(row, file, o.home, o.away, home, away);
-      if (!wrong.empty()) return usage(nerr.err, wrong);
+      if (!wrong.empty()) return importusage(nerr.err, wrong);
       header = false;
       continue;
     }

@@ -45,6 +45,6 @@ struct gamelist {
 // (a usage error). Stops without a word at a read error (in.error, for
 // the caller to report): the record it cut short may look wrong.
 int readgames(guardbuf &in, const std::string &file, const importoptions &o,
-              gamelist &s, report &nerr);
+              gamelist &s, errorlog &nerr);
 
 #endif

@@ -41,7 +41,7 @@ int importgames(std::streambuf *games, const std::string &file,
   }
   std::string pnum = infolder(o.dir, "numbers.dat");
   std::string pteam = infolder(o.dir, "teams.dat");
-  report nerr{err};
+  errorlog nerr{err};
 
   std::string list, why;
   if (!o.teams.empty()) {
@@ -101,12 +101,12 @@ int importgames(std::streambuf *games, const std::string &file,
                      pteam, err);
   unlockdir(lock);
   if (status != 0) return status;
-  return summary(s, order.size(), file, o.dir, pnum, pteam, out, err);
+  return writesummary(s, order.size(), file, o.dir, pnum, pteam, out, err);
 }
 
 int runimport(int argc, char **argv) {
   importoptions o;
-  int status = parseargs(argc, argv, o);
+  int status = parseimport(argc, argv, o);
   if (status >= 0) return status;
   if (o.games == "-") {
     stdiobuf in(stdin);

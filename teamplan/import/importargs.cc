@@ -51,7 +51,7 @@ static const char helptext[] =
     "Exit status: 0 files written, 1 an error in the data or the files,\n"
     "2 a usage error or a file that cannot be read.\n";
 
-int parseargs(int argc, char **argv, importoptions &o) {
+int parseimport(int argc, char **argv, importoptions &o) {
   struct valueopt {
     const char *shortname, *longname, *what;
     std::string *value;
@@ -64,10 +64,11 @@ int parseargs(int argc, char **argv, importoptions &o) {
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
     if (endopts || a == "-" || a.empty() || a[0] != '-') {
-      if (a.empty()) return usage(stderr, "the games file name is empty");
+      if (a.empty()) return importusage(stderr, "the games file name is empty");
       if (!o.games.empty())
-        return usage(stderr, "one games file expected, got " +
-                                 inquotes(o.games) + " and " + inquotes(a));
+        return importusage(stderr, "one games file expected, got " +
+                                       inquotes(o.games) + " and " +
+                                       inquotes(a));
       o.games = a;
       continue;
     }
@@ -81,7 +82,7 @@ int parseargs(int argc, char **argv, importoptions &o) {
     }
     if (a == "--no-header" || a == "--force") {
       bool &flag = a == "--force" ? o.force : o.noheader;
-      if (flag) return usage(stderr, a + " given twice");
+      if (flag) return importusage(stderr, a + " given twice");
       flag = true;
       continue;
     }
@@ -101,40 +102,41 @@ int parseargs(int argc, char **argv, importoptions &o) {
     valueopt *opt = nullptr;
     for (valueopt &v : opts)
       if (name == v.longname || (v.shortname && name == v.shortname)) opt = &v;
-    if (!opt) return usage(stderr, "unknown option " + inquotes(a));
+    if (!opt) return importusage(stderr, "unknown option " + inquotes(a));
     if (!attached) {
       if (i + 1 >= argc)
-        return usage(stderr,
-                     std::string(opt->longname) + " needs " + opt->what);
+        return importusage(stderr,
+                           std::string(opt->longname) + " needs " + opt->what);
       value = argv[++i];
     }
     if (opt->given)
-      return usage(stderr, std::string(opt->longname) + " given twice");
+      return importusage(stderr, std::string(opt->longname) + " given twice");
     if (value.empty())
-      return usage(stderr, std::string(opt->longname) + " needs " + opt->what +
-                               ", not an empty string");
+      return importusage(stderr, std::string(opt->longname) + " needs " +
+                                     opt->what + ", not an empty string");
     opt->given = true;
     *opt->value = value;
   }
-  if (o.games.empty()) return usage(stderr, "no games file given");
+  if (o.games.empty()) return importusage(stderr, "no games file given");
   const std::string *sides[2] = {&o.home, &o.away};
   const char *names[2] = {"--home", "--away"};
   for (int k = 0; k < 2; k++) {
     const std::string &v = *sides[k];
     if (!v.empty() && columnnumber(v) == -2)
-      return usage(stderr, std::string(names[k]) + " " + v +
-                               ": columns are numbered from 1 up");
+      return importusage(stderr, std::string(names[k]) + " " + v +
+                                     ": columns are numbered from 1 up");
     if (o.noheader && v.empty())
-      return usage(stderr, "--no-header needs --home and --away column numbers "
-                           "(for date,home,away rows: --home 2 --away 3)");
+      return importusage(stderr,
+                         "--no-header needs --home and --away column numbers "
+                         "(for date,home,away rows: --home 2 --away 3)");
     if (o.noheader && columnnumber(v) < 0)
-      return usage(stderr,
-                   std::string(names[k]) + " " + inquotes(v) +
-                       ": with --no-header, columns are given by number");
+      return importusage(stderr,
+                         std::string(names[k]) + " " + inquotes(v) +
+                             ": with --no-header, columns are given by number");
   }
   if (!o.home.empty() && columnnumber(o.home) >= 0 &&
       columnnumber(o.home) == columnnumber(o.away))
-    return usage(stderr,
-                 "--home and --away give the same column (" + o.home + ")");
+    return importusage(stderr, "--home and --away give the same column (" +
+                                   o.home + ")");
   return -1;
 }

@@ -6,6 +6,6 @@
 
 // Reads the command line (argv[0] is "import") into o; returns -1 to go
 // on, or the exit status after writing the help or a usage error.
-int parseargs(int argc, char **argv, importoptions &o);
+int parseimport(int argc, char **argv, importoptions &o);
 
 #endif

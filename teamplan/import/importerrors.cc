@@ -1,7 +1,7 @@
 // The import's error lines.
 #include "importerrors.h"
 
-void fault(report &r, const std::string &where, const std::string &message) {
+void fault(errorlog &r, const std::string &where, const std::string &message) {
   std::fprintf(r.err, "%s: %s\n", where.c_str(), message.c_str());
   r.count++;
 }
@@ -15,7 +15,7 @@ std::string decimal(unsigned long long n) {
   return std::to_string(n);
 }
 
-int usage(std::FILE *err, const std::string &message) {
+int importusage(std::FILE *err, const std::string &message) {
   std::fprintf(err, "teamplan import: %s\nTry 'teamplan import --help'.\n",
                message.c_str());
   return 2;

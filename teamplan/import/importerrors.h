@@ -7,13 +7,13 @@
 #include <string>
 
 // Where messages go and how many errors were reported.
-struct report {
+struct errorlog {
   std::FILE *err;
   int count = 0;
 };
 
 // Writes "where: message" to r.err and counts it.
-void fault(report &r, const std::string &where, const std::string &message);
+void fault(errorlog &r, const std::string &where, const std::string &message);
 
 // FILE:LINE, or FILE:LINE:COLUMN when column is above 0, for a message.
 std::string fileposition(const std::string &file, int line, int column = 0);
@@ -22,6 +22,6 @@ std::string fileposition(const std::string &file, int line, int column = 0);
 std::string decimal(unsigned long long n);
 
 // Writes a usage error and the hint to the help to err; returns 2.
-int usage(std::FILE *err, const std::string &message);
+int importusage(std::FILE *err, const std::string &message);
 
 #endif

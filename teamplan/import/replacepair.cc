@@ -26,7 +26,7 @@ bool lockdir(const std::string &dir, folderlock &lock, std::string &err) {
   // A signal removes the lock file with the temporaries; ending the
   // process lets the lock go. Killed before this, it leaves an empty lock
   // file, which the next import takes and removes.
-  guard(lock.path);
+  guardtemp(lock.path);
   return true;
 }
 
@@ -34,7 +34,7 @@ void unlockdir(folderlock &lock) {
   if (lock.handle < 0) return;
   // Forgotten first: once the file is gone, a waiting run may create a
   // new one at that name, which a signal here must not remove.
-  unguard(lock.path);
+  unguardtemp(lock.path);
   unlockfolder(lock.handle, lock.path.c_str());
   lock.handle = -1;
 }

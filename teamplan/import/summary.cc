@@ -29,9 +29,9 @@ static std::string shellword(const std::string &s) {
   return q + "\"";
 }
 
-int summary(const gamelist &s, std::size_t n, const std::string &file,
-            const std::string &dir, const std::string &pnum,
-            const std::string &pteam, std::FILE *out, std::FILE *err) {
+int writesummary(const gamelist &s, std::size_t n, const std::string &file,
+                 const std::string &dir, const std::string &pnum,
+                 const std::string &pteam, std::FILE *out, std::FILE *err) {
   std::size_t pairs = n * (n - 1) / 2, meet = s.pairs.size();
   std::string arg = dir == "." ? "" : " " + shellword(dir);
   std::string text =

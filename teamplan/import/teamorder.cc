@@ -47,7 +47,7 @@ int readlist(const std::string &path, std::string &text, std::string &err) {
 
 void listorder(const std::string &text, const std::string &list,
                const std::string &file, const gamelist &s,
-               std::vector<int> &order, report &nerr) {
+               std::vector<int> &order, errorlog &nerr) {
   std::unordered_map<std::string, int> byword; // team of each word
   for (std::size_t i = 0; i < s.teams.size(); i++)
     byword.emplace(s.teams[i].word, static_cast<int>(i));

@@ -17,7 +17,7 @@ int readlist(const std::string &path, std::string &text, std::string &err);
 // team of the games missing from the list.
 void listorder(const std::string &text, const std::string &list,
                const std::string &file, const gamelist &s,
-               std::vector<int> &order, report &nerr);
+               std::vector<int> &order, errorlog &nerr);
 
 // The teams of s sorted by their names as teams.dat will hold them.
 std::vector<int> alphabetical(const gamelist &s);

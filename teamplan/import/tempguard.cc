@@ -42,7 +42,7 @@ static void install() {
 #endif
 }
 
-bool guard(const std::string &path) {
+bool guardtemp(const std::string &path) {
   if (!installed) install();
   if (path.size() >= sizeof slots[0].path) return false;
   for (slot &s : slots) {
@@ -54,7 +54,7 @@ bool guard(const std::string &path) {
   return false;
 }
 
-void unguard(const std::string &path) {
+void unguardtemp(const std::string &path) {
   for (slot &s : slots)
     if (s.inuse && path == s.path) s.inuse = 0;
 }

@@ -5,12 +5,12 @@
 #include <string>
 
 // Removes path if SIGINT, SIGTERM or SIGHUP stops the process before
-// unguard(path); the first call sets up the handlers (signals that were
+// unguardtemp(path); the first call sets up the handlers (signals that were
 // ignored stay ignored). False when the fixed table is full or the path
 // too long; the file then stays behind and the next import removes it.
-bool guard(const std::string &path);
+bool guardtemp(const std::string &path);
 
 // Forgets path: it was renamed or removed.
-void unguard(const std::string &path);
+void unguardtemp(const std::string &path);
 
 #endif

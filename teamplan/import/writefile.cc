@@ -47,7 +47,7 @@ static int createtemp(const std::string &path, std::string &tmp) {
     holdsignals(true);
     f = createnew(tmp.c_str());
     int saved = errno;
-    if (f >= 0) guard(tmp);
+    if (f >= 0) guardtemp(tmp);
     holdsignals(false);
     errno = saved;
     if (f < 0 && errno != EEXIST) break;
@@ -97,11 +97,11 @@ bool movetemp(const std::string &tmp, const std::string &path,
     err = ec.message();
     return false;
   }
-  unguard(tmp);
+  unguardtemp(tmp);
   return true;
 }
 
 void droptemp(const std::string &tmp) {
   std::remove(tmp.c_str());
-  unguard(tmp);
+  unguardtemp(tmp);
 }
