@@ -89,3 +89,57 @@ std::string listcolumns(const std::vector<csvfield> &header) {
   }
   return l;
 }
+
+std::string findcolumns(const std::vector<csvfield> &header,
+                        const std::string &file, const std::string &homecol,
+                        const std::string &awaycol, int &home, int &away) {
+  std::string cols = listcolumns(header);
+  const std::string *given[2] = {&homecol, &awaycol};
+  const char *side[2] = {"home", "away"};
+  int *found[2] = {&home, &away};
+  for (int k = 0; k < 2; k++) {
+    const std::string &v = *given[k];
+    std::string opt = std::string("--") + side[k];
+    int n = v.empty() ? -1 : columnnumber(v);
+    columnfind f;
+    if (n >= 0) {
+      if (static_cast<std::size_t>(n) >= header.size())
+        return file + ": " + opt + " " + v +
+               " is past the last column of the first row (" + cols + ")";
+      f.index = n;
+    } else if (!v.empty()) {
+      f = namedcolumn(header, v);
+      if (f.index < 0)
+        return file + ": no column named " + inquotes(v) +
+               " in the first row (" + cols + ")";
+      if (f.second >= 0)
+        return file + ": columns " + std::to_string(f.index + 1) + " and " +
+               std::to_string(f.second + 1) + " are both named " + inquotes(v) +
+               "; give " + opt + " as a number";
+    } else {
+      f = teamcolumn(header, k == 1);
+      if (f.index < 0) continue;
+    }
+    if (f.second >= 0)
+      return file + ": columns " + std::to_string(f.index + 1) + " and " +
+             std::to_string(f.second + 1) + " (" +
+             inquotes(header[static_cast<std::size_t>(f.index)].text) + ", " +
+             inquotes(header[static_cast<std::size_t>(f.second)].text) +
+             ") both fit the " + side[k] + " team; choose with " + opt + " COL";
+    *found[k] = f.index;
+  }
+  if (home < 0 && away < 0)
+    return file + ": the first row (" + cols +
+           ") names no home and away columns; pass --home COL --away COL (a "
+           "column name or number), and --no-header if the first row is a "
+           "game";
+  if (home < 0 || away < 0)
+    return file + ": the first row (" + cols + ") names no " +
+           (home < 0 ? "home" : "away") + " column; pass " +
+           (home < 0 ? "--home" : "--away") + " COL (a column name or number)";
+  if (home == away)
+    return file + ": the home and away teams would both come from column " +
+           std::to_string(home + 1) + " (" +
+           inquotes(header[static_cast<std::size_t>(home)].text) + ")";
+  return "";
+}

@@ -31,4 +31,12 @@ int columnnumber(const std::string &s);
 // The header's fields for a message: 'Date', 'Home', 'Away' (at most 8).
 std::string listcolumns(const std::vector<csvfield> &header);
 
+// Finds the team columns (0-based) of a list of games from its header
+// row: by homecol and awaycol, each a header name or a 1-based number
+// (empty: by the usual words). Returns "", or why they cannot be found
+// (for a usage error) with file named in it.
+std::string findcolumns(const std::vector<csvfield> &header,
+                        const std::string &file, const std::string &homecol,
+                        const std::string &awaycol, int &home, int &away);
+
 #endif

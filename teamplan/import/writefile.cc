@@ -10,10 +10,11 @@
 #include <system_error>
 
 #include "system.h"
+#include "tempguard.h"
 
-// A name for a temporary beside path that no other run is likely to pick;
-// creation is exclusive, so a clash only costs another try.
-static std::string tempname(const std::string &path) {
+// Six hexadecimal digits that no other run is likely to pick; creation
+// is exclusive, so a clash only costs another try.
+std::string tempname(const std::string &path) {
   static std::mt19937 gen(static_cast<unsigned>(
       std::random_device()() ^
       static_cast<unsigned>(
@@ -24,21 +25,46 @@ static std::string tempname(const std::string &path) {
   return path + buf;
 }
 
-bool writetemp(const std::string &path, const std::string &text,
-               std::string &tmp, std::string &err) {
+bool istempof(const std::string &name, const std::string &file) {
+  // file + ".XXXXXX.tmp"
+  if (name.size() != file.size() + 11 || name.compare(0, file.size(), file))
+    return false;
+  std::string rest = name.substr(file.size());
+  if (rest[0] != '.' || rest.compare(7, 4, ".tmp") != 0) return false;
+  for (std::size_t i = 1; i < 7; i++)
+    if (!std::strchr("0123456789abcdef", rest[i]) || rest[i] == '\0')
+      return false;
+  return true;
+}
+
+// Creates a new temporary file beside path and guards it against signals;
+// the descriptor, or -1 with errno set.
+static int createtemp(const std::string &path, std::string &tmp) {
   int f = -1;
   for (int tries = 0; f < 0 && tries < 100; tries++) {
     tmp = tempname(path);
+    // A signal between the creation and the guard would leave it behind.
+    holdsignals(true);
     f = createnew(tmp.c_str());
+    int saved = errno;
+    if (f >= 0) guardtemp(tmp);
+    holdsignals(false);
+    errno = saved;
     if (f < 0 && errno != EEXIST) break;
   }
+  return f;
+}
+
+bool writetemp(const std::string &path, const std::string &text,
+               std::string &tmp, std::string &err) {
+  int f = createtemp(path, tmp);
   if (f < 0) {
     err = std::strerror(errno);
     return false;
   }
   const char *p = text.data();
   std::size_t left = text.size();
-  bool ok = true;
+  bool ok = copymode(f, path.c_str()) == 0;
   while (ok && left > 0) {
     long n = writesome(f, p, left);
     if (n < 0 && errno == EINTR) continue;
@@ -58,7 +84,7 @@ bool writetemp(const std::string &path, const std::string &text,
   }
   if (!ok) {
     err = std::strerror(saved);
-    std::remove(tmp.c_str());
+    droptemp(tmp);
   }
   return ok;
 }
@@ -67,10 +93,15 @@ bool movetemp(const std::string &tmp, const std::string &path,
               std::string &err) {
   std::error_code ec;
   std::filesystem::rename(tmp, path, ec);
-  if (ec) err = ec.message();
-  return !ec;
+  if (ec) {
+    err = ec.message();
+    return false;
+  }
+  unguardtemp(tmp);
+  return true;
 }
 
 void droptemp(const std::string &tmp) {
   std::remove(tmp.c_str());
+  unguardtemp(tmp);
 }

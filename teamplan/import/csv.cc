@@ -1,8 +1,9 @@
 // A small reader for RFC 4180 comma-separated values, streaming so that
 // memory stays bounded by the longest record, not the file. Written here
-// rather than taken from a packaged library: the line-based ones cannot
-// read newlines inside quotes, and the one that can has no MinGW build for
-// the Windows executable and reports no line or column of a fault.
+// rather than taken from a library for two reasons: the licences of the
+// libraries considered do not fit this MIT-licensed program, and none of
+// them gives the line and column of each field and fault, which every
+// message of the import names.
 #include "csv.h"
 
 #include <cstdio>

@@ -1,5 +1,5 @@
 // Tests of teamplan import, run through the real executable on the
-// fixtures in testdata/import and on the real seasons.
+// fixtures in testdata and on the real seasons.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -18,8 +18,7 @@
 
 namespace fs = std::filesystem;
 
-static const fs::path fixtures =
-    fs::path(__FILE__).parent_path() / "testdata" / "import";
+static const fs::path fixtures = TESTDATA_DIR;
 
 static std::string readfile(const fs::path &p) {
   std::ifstream f(p, std::ios::binary);
@@ -387,12 +386,14 @@ TEST(Import, Errors) {
        "teamplan import: cannot read big.txt: larger than 1048576 bytes, too "
        "large for a team list\n",
        "big.txt", longlist},
-      {"noheader.csv --no-header --home 2 --away 3 --teams none.txt", 1,
+      {"noheader.csv --no-header --home 2 --away 3 --teams none.txt", 2,
        "teamplan import: cannot read none.txt: No such file or directory\n"},
+      {"noheader.csv --no-header --home 2 --away 3 --teams out", 2,
+       "teamplan import: cannot read out: it is a folder\n"},
       // Files and folders.
-      {"none.csv", 1,
+      {"none.csv", 2,
        "teamplan import: cannot read none.csv: No such file or directory\n"},
-      {"out", 1, "teamplan import: cannot read out: it is a folder\n"},
+      {"out", 2, "teamplan import: cannot read out: it is a folder\n"},
       {"crlf.csv -o nowhere", 1,
        "teamplan import: the folder 'nowhere' does not exist; create it "
        "first\n"},
@@ -535,6 +536,71 @@ TEST(Import, FailedWritesLeaveNothing) {
   EXPECT_EQ(r.err, "teamplan import: cannot replace out/numbers.dat: Is a "
                    "directory; nothing written\n");
   EXPECT_EQ(snapshot(s.work), before);
+}
+
+// Games that cannot be read, wholly or from some point on: status 2, the
+// file and the reason named, nothing written.
+TEST(Import, UnreadableGames) {
+  struct {
+    const char *args;
+    std::string err;
+  } cases[] = {
+      {"- -o out < .",
+       "teamplan import: cannot read (standard input): Is a directory\n"},
+      {"- -o out <&-",
+       "teamplan import: cannot read (standard input): Bad file descriptor\n"},
+      {"/proc/self/mem -o out",
+       "teamplan import: cannot read /proc/self/mem: Input/output error\n"},
+  };
+  for (const auto &c : cases) {
+    scratch s;
+    auto before = snapshot(s.work);
+    result r = runimport(s, c.args);
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_EQ(r.err, c.err) << c.args;
+    EXPECT_EQ(r.out, "") << c.args;
+    EXPECT_EQ(snapshot(s.work), before) << c.args << ": something written";
+  }
+}
+
+// A read error after the first blocks of a large list, on standard input
+// and on a named file, injected with strace into the reads of that file
+// alone.
+TEST(Import, ReadErrorPartWay) {
+  // strace may be missing, or not allowed to trace (no ptrace here).
+  if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "strace cannot run here";
+  std::string csv;
+  for (int round = 0; round < 40; round++)
+    for (int i = 0; i < 30; i++)
+      for (int j = 0; j < 30; j++)
+        if (plays(i, j))
+          csv += "2024-01-01," + clubname(i) + "," + clubname(j) + "\n";
+  ASSERT_GT(csv.size(), 3u * 65536);
+  const std::string cols = " --no-header --home 2 --away 3 -o out";
+  struct {
+    const char *args;
+    const char *shown;
+  } cases[] = {{"- < big.csv", "(standard input)"}, {"big.csv", "big.csv"}};
+  for (const auto &c : cases) {
+    scratch s;
+    writefile(s.work / "big.csv", csv);
+    auto before = snapshot(s.work);
+    // A sanitizer build's leak check cannot run under strace.
+    std::string inject =
+        "ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null -P '" +
+        (s.work / "big.csv").string() + "' -e inject=read:error=EIO:when=3";
+    result r = runimport(s, c.args + cols, inject);
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_EQ(r.err, std::string("teamplan import: cannot read ") + c.shown +
+                         ": Input/output error\n")
+        << c.args;
+    EXPECT_EQ(r.out, "") << c.args;
+    EXPECT_EQ(snapshot(s.work), before) << c.args << ": something written";
+    // Without the fault the same run reads every game.
+    r = runimport(s, c.args + cols);
+    EXPECT_EQ(r.status, 0) << c.args << ": " << r.err;
+  }
 }
 
 TEST(Import, Help) {
