@@ -11,17 +11,61 @@
 #include <system_error>
 #include <vector>
 
+#include "columns.h"
 #include "datafiles.h"
+#include "encoding.h"
 #include "gamechecks.h"
 #include "games.h"
 #include "guardbuf.h"
 #include "importargs.h"
 #include "importerrors.h"
+#include "renames.h"
 #include "replacepair.h"
+#include "rowfilter.h"
+#include "separator.h"
 #include "stdiobuf.h"
 #include "summary.h"
 #include "teamname.h"
 #include "teamorder.h"
+
+// The reading that the options ask for, or why they cannot be used.
+static std::string makeplan(const importoptions &o, importplan &plan) {
+  if (!o.encoding.empty() && !encodingnamed(o.encoding, plan.encoding))
+    return "--encoding " + inquotes(o.encoding) +
+           ": expected utf-8, cp1252 (Windows-1252) or latin1 (ISO-8859-1)";
+  if (!o.separator.empty()) {
+    plan.separator = separatornamed(o.separator);
+    if (plan.separator == 0)
+      return "--sep " + inquotes(o.separator) +
+             ": expected one character such as , ; | or the word tab";
+  }
+  for (const std::string &w : o.where) {
+    rowfilter f;
+    std::string wrong = parsefilter(w, f);
+    if (!wrong.empty()) return wrong;
+    if (o.noheader) {
+      f.index = columnnumber(f.column);
+      if (f.index < 0)
+        return "--where " + inquotes(w) +
+               ": with --no-header, columns are given by number";
+    } else if (columnnumber(f.column) == -2) {
+      return "--where " + inquotes(w) + ": columns are numbered from 1 up";
+    }
+    plan.filters.push_back(f);
+  }
+  for (const std::string &r : o.rename) {
+    std::string wrong = addrename(r, plan.names);
+    if (!wrong.empty()) return wrong;
+  }
+  for (const std::string &d : o.drop)
+    if (trimname(d).empty()) return "--drop needs a team's name";
+  return "";
+}
+
+std::string checkoptions(const importoptions &o) {
+  importplan plan;
+  return makeplan(o, plan);
+}
 
 int importgames(std::streambuf *games, const std::string &file,
                 const importoptions &o, std::FILE *out, std::FILE *err) {
@@ -39,6 +83,9 @@ int importgames(std::streambuf *games, const std::string &file,
                  inquotes(o.dir).c_str());
     return 1;
   }
+  importplan plan;
+  std::string wrong = makeplan(o, plan);
+  if (!wrong.empty()) return importusage(err, wrong);
   std::string pnum = infolder(o.dir, "numbers.dat");
   std::string pteam = infolder(o.dir, "teams.dat");
   errorlog nerr{err};
@@ -53,25 +100,41 @@ int importgames(std::streambuf *games, const std::string &file,
     }
   }
 
+  if (!o.names.empty()) {
+    int status = readnamemap(o.names, plan.encoding, plan.names, nerr, why);
+    if (status != 0) {
+      std::fprintf(err, "teamplan import: cannot read %s: %s\n",
+                   o.names.c_str(), why.c_str());
+      return status;
+    }
+  }
+
   guardbuf in(games);
   gamelist s;
-  int status = readgames(in, file, o, s, nerr);
+  for (const std::string &d : o.drop) s.dropped.push_back({trimname(d), {}, 0});
+  int status = readgames(in, file, o, plan, s, nerr);
   if (in.error) {
     std::fprintf(err, "teamplan import: cannot read %s: %s\n", file.c_str(),
                  std::strerror(in.error));
     return 2;
   }
   if (status >= 0) return status;
-  if (s.games == 0 && nerr.count == 0)
-    fault(nerr, file, "no games found; a season needs at least 2 teams");
-  checkclashes(s, file, nerr);
   std::vector<int> order;
-  if (!o.teams.empty()) {
-    listorder(list, o.teams, file, s, order, nerr);
-  } else {
-    order = alphabetical(s);
+  // A list read only up to a wrong byte would bring errors of its own.
+  if (!s.cutshort) {
+    checkfilters(plan.filters, file, nerr);
+    checkdrops(s, file, nerr);
+    if (s.games == 0 && nerr.count == 0)
+      fault(nerr, file, "no games found; a season needs at least 2 teams");
+    checkclashes(s, file, nerr);
+    warnsimilar(s, file, err);
+    if (!o.teams.empty()) {
+      listorder(list, o.teams, file, s, order, nerr);
+    } else {
+      order = alphabetical(s);
+    }
+    checkcounts(s, file, nerr);
   }
-  checkcounts(s, file, nerr);
 
   // From the check for existing files to the last rename the folder is
   // this run's: a second import waits, then sees what this one wrote.
@@ -101,7 +164,7 @@ int importgames(std::streambuf *games, const std::string &file,
                      pteam, err);
   unlockdir(lock);
   if (status != 0) return status;
-  return writesummary(s, order.size(), file, o.dir, pnum, pteam, out, err);
+  return writesummary(s, order, file, o.dir, pnum, pteam, out, err);
 }
 
 int runimport(int argc, char **argv) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 // What one import is asked to do.
 struct importoptions {
@@ -14,7 +15,17 @@ struct importoptions {
   std::string teams;      // the team order file; empty: alphabetical
   bool noheader = false;  // the first row is a game
   bool force = false;     // replace existing data files
+  std::string separator;  // --sep: one character or "tab"; empty: find it
+  std::string encoding;   // --encoding; empty: UTF-8
+  std::vector<std::string> where;  // --where COL=VALUE or COL!=VALUE
+  std::vector<std::string> rename; // --rename OLD=NEW
+  std::string names;               // --names MAP.csv
+  std::vector<std::string> drop;   // --drop TEAM
 };
+
+// Why the values of the options of o cannot be used (a usage error's
+// message), or "" when they can.
+std::string checkoptions(const importoptions &o);
 
 // Runs `teamplan import ...` (argv[0] is "import"); returns the exit
 // status: 0 files written, 1 an error in the data or the files (nothing

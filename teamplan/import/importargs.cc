@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "columns.h"
 #include "importerrors.h"
@@ -56,10 +57,18 @@ int parseimport(int argc, char **argv, importoptions &o) {
     const char *shortname, *longname, *what;
     std::string *value;
     bool given;
-  } opts[] = {{"-o", "--output", "a folder", &o.dir, false},
-              {nullptr, "--home", "a column name or number", &o.home, false},
-              {nullptr, "--away", "a column name or number", &o.away, false},
-              {nullptr, "--teams", "a file of names", &o.teams, false}};
+    std::vector<std::string> *many; // a repeatable option's values
+  } opts[] = {
+      {"-o", "--output", "a folder", &o.dir, false, nullptr},
+      {nullptr, "--home", "a column name or number", &o.home, false, nullptr},
+      {nullptr, "--away", "a column name or number", &o.away, false, nullptr},
+      {nullptr, "--teams", "a file of names", &o.teams, false, nullptr},
+      {nullptr, "--sep", "a character", &o.separator, false, nullptr},
+      {nullptr, "--encoding", "an encoding", &o.encoding, false, nullptr},
+      {nullptr, "--names", "a file of names", &o.names, false, nullptr},
+      {nullptr, "--where", "COL=VALUE", nullptr, false, &o.where},
+      {nullptr, "--rename", "OLD=NEW", nullptr, false, &o.rename},
+      {nullptr, "--drop", "a team's name", nullptr, false, &o.drop}};
   bool endopts = false;
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
@@ -114,6 +123,10 @@ int parseimport(int argc, char **argv, importoptions &o) {
     if (value.empty())
       return importusage(stderr, std::string(opt->longname) + " needs " +
                                      opt->what + ", not an empty string");
+    if (opt->many) {
+      opt->many->push_back(value);
+      continue;
+    }
     opt->given = true;
     *opt->value = value;
   }
@@ -138,5 +151,7 @@ int parseimport(int argc, char **argv, importoptions &o) {
       columnnumber(o.home) == columnnumber(o.away))
     return importusage(stderr, "--home and --away give the same column (" +
                                    o.home + ")");
+  std::string wrong = checkoptions(o);
+  if (!wrong.empty()) return importusage(stderr, wrong);
   return -1;
 }
