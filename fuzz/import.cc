@@ -43,8 +43,13 @@ static void dropscratch() {
 // list of games and a folder to import into.
 static const std::string &scratch() {
   if (scratchdir.empty()) {
-    char name[] = "/tmp/fuzz_import.XXXXXX";
-    check(mkdtemp(name) != nullptr);
+    // A successful import syncs three times: memory-backed /dev/shm keeps
+    // that from setting the pace.
+    struct stat st;
+    std::string base =
+        stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) ? "/dev/shm" : "/tmp";
+    std::string name = base + "/fuzz_import.XXXXXX";
+    check(mkdtemp(&name[0]) != nullptr);
     scratchdir = name;
     check(mkdir((scratchdir + "/out").c_str(), 0700) == 0);
     std::atexit(dropscratch);

@@ -194,7 +194,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
   // check's verdict and its exit status.
   std::ostringstream out;
-  int status = runcheck(dir, "", n, out);
+  std::ostringstream err;
+  int status = runcheck(dir, "", n, out, err);
+  check(status != 2 && err.str().empty()); // the fuzzed files always read
   std::vector<std::string> lines;
   std::istringstream text(out.str());
   for (std::string line; std::getline(text, line);) lines.push_back(line);
