@@ -17,14 +17,14 @@
 #include "teamname.h"
 
 std::string badname(const std::string &name) {
-  if (name.empty()) return "an empty name";
+  if (name.empty()) return "is empty";
   if (name.size() > maxname)
-    return "a name longer than " + decimal(maxname) + " bytes";
+    return "is longer than " + decimal(maxname) + " bytes";
   int b = badbyte(name);
   if (b >= 0) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(b & 0xff));
-    return std::string("the control character ") + hex +
+    return std::string("holds the control character ") + hex +
            ", which teams.dat cannot hold";
   }
   return "";
@@ -37,9 +37,11 @@ std::string addrename(const std::string &given, namemap &m) {
            ": expected OLD=NEW (such as 'NY Giants=New York Giants')";
   std::string old = trimname(given.substr(0, eq));
   std::string to = trimname(given.substr(eq + 1));
-  for (const std::string *n : {&old, &to}) {
-    std::string why = badname(*n);
-    if (!why.empty()) return "--rename " + inquotes(given) + ": " + why;
+  for (int k = 0; k < 2; k++) {
+    std::string why = badname(k == 0 ? old : to);
+    if (!why.empty())
+      return "--rename " + inquotes(given) + ": " +
+             (k == 0 ? "the old name " : "the new name ") + why;
   }
   auto got = m.to.emplace(old, to);
   if (!got.second && got.first->second != to)
@@ -101,8 +103,9 @@ int readnamemap(const std::string &path, textencoding encoding, namemap &m,
       fault(nerr,
             fileposition(path, row[static_cast<std::size_t>(k)].line,
                          row[static_cast<std::size_t>(k)].column),
-            std::string(k == 0 ? "the name in the games" : "the new name") +
-                " is " + bad);
+            std::string(k == 0 ? "the name as in the games "
+                               : "the name to use ") +
+                bad);
       ok = false;
     }
     if (!ok) continue;

@@ -14,8 +14,8 @@ struct namemap {
   std::unordered_map<std::string, std::string> to;
 };
 
-// Why name cannot be a team's name (empty, too long, a control
-// character), or "".
+// Why name cannot be a team's name ("is empty", "is longer than...",
+// "holds the control character..."), or "".
 std::string badname(const std::string &name);
 
 // Adds an --rename OLD=NEW to m; returns "" or why it is not one.

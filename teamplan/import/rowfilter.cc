@@ -110,9 +110,13 @@ void checkfilters(const std::vector<rowfilter> &filters,
             "--where " + f.given + ": there are no rows to choose from");
       continue;
     }
-    fault(nerr, where,
-          "--where " + f.given + ": no row " +
-              (f.negate ? "has a value other than " : "has ") +
-              inquotes(f.pattern) + " in " + col + ", which holds " + held);
+    if (f.negate)
+      fault(nerr, where,
+            "--where " + f.given + ": every row's value in " + col +
+                " matches " + inquotes(f.pattern));
+    else
+      fault(nerr, where,
+            "--where " + f.given + ": no row has " + inquotes(f.pattern) +
+                " in " + col + ", which holds " + held);
   }
 }

@@ -62,6 +62,7 @@ void listorder(const std::string &text, const std::string &list,
       byword.emplace(cutword(oneword(name)), -1);
     }
   std::vector<bool> listed(s.teams.size(), false);
+  std::vector<int> listedon(s.teams.size(), 0); // the line that listed each
   std::unordered_map<std::string, std::pair<int, std::string>> seen;
   // The names and their lines; lines end with LF, CR LF or CR.
   std::vector<std::pair<int, std::string>> names;
@@ -117,12 +118,13 @@ void listorder(const std::string &text, const std::string &list,
     }
     if (team->second < 0) continue;
     std::size_t k = static_cast<std::size_t>(team->second);
-    if (listed[k]) {
+    if (listedon[k] > 0) {
       fault(nerr, where,
-            inquotes(t) + " is listed twice: it is " +
-                inquotes(s.teams[k].name) + ", listed before");
+            inquotes(t) + " is listed twice (first on line " +
+                std::to_string(listedon[k]) + ", written another way)");
       continue;
     }
+    listedon[k] = line;
     listed[k] = true;
     order.push_back(team->second);
   }
