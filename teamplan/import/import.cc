@@ -15,7 +15,6 @@
 #include "gamechecks.h"
 #include "games.h"
 #include "guardbuf.h"
-#include "importargs.h"
 #include "importerrors.h"
 #include "replacepair.h"
 #include "stdiobuf.h"
@@ -24,7 +23,8 @@
 #include "teamorder.h"
 
 int importgames(std::streambuf *games, const std::string &file,
-                const importoptions &o, std::FILE *out, std::FILE *err) {
+                const importoptions &o, std::FILE *out, std::FILE *err,
+                std::string &usage) {
   std::error_code ec;
   auto st = std::filesystem::status(o.dir, ec);
   if (!std::filesystem::exists(st)) {
@@ -41,14 +41,14 @@ int importgames(std::streambuf *games, const std::string &file,
   }
   std::string pnum = infolder(o.dir, "numbers.dat");
   std::string pteam = infolder(o.dir, "teams.dat");
-  errorlog nerr{err};
+  errorlog nerr{err, 0, ""};
 
   std::string list, why;
-  if (!o.teams.empty()) {
-    int status = readlist(o.teams, list, why);
+  if (!o.order.empty()) {
+    int status = readlist(o.order, list, why);
     if (status != 0) {
       std::fprintf(err, "teamplan import: cannot read %s: %s\n",
-                   o.teams.c_str(), why.c_str());
+                   o.order.c_str(), why.c_str());
       return status;
     }
   }
@@ -61,13 +61,14 @@ int importgames(std::streambuf *games, const std::string &file,
                  std::strerror(in.error));
     return 2;
   }
+  usage = nerr.usage;
   if (status >= 0) return status;
   if (s.games == 0 && nerr.count == 0)
     fault(nerr, file, "no games found; a season needs at least 2 teams");
   checkclashes(s, file, nerr);
   std::vector<int> order;
-  if (!o.teams.empty()) {
-    listorder(list, o.teams, file, s, order, nerr);
+  if (!o.order.empty()) {
+    listorder(list, o.order, file, s, order, nerr);
   } else {
     order = alphabetical(s);
   }
@@ -104,13 +105,10 @@ int importgames(std::streambuf *games, const std::string &file,
   return writesummary(s, order.size(), file, o.dir, pnum, pteam, out, err);
 }
 
-int runimport(int argc, char **argv) {
-  importoptions o;
-  int status = parseimport(argc, argv, o);
-  if (status >= 0) return status;
+int runimport(const importoptions &o, std::string &usage) {
   if (o.games == "-") {
     stdiobuf in(stdin);
-    return importgames(&in, "(standard input)", o, stdout, stderr);
+    return importgames(&in, "(standard input)", o, stdout, stderr, usage);
   }
   std::error_code ec;
   if (std::filesystem::is_directory(o.games, ec)) {
@@ -124,5 +122,5 @@ int runimport(int argc, char **argv) {
                  o.games.c_str(), std::strerror(errno));
     return 2;
   }
-  return importgames(&in, o.games, o, stdout, stderr);
+  return importgames(&in, o.games, o, stdout, stderr, usage);
 }

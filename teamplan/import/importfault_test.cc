@@ -58,7 +58,9 @@ outcome importfrom(failingbuf &games, const std::string &dir) {
   o.dir = dir;
   std::FILE *out = std::tmpfile();
   std::FILE *err = std::tmpfile();
-  outcome r{importgames(&games, "games.csv", o, out, err), "", ""};
+  std::string usage;
+  outcome r{importgames(&games, "games.csv", o, out, err, usage), "", ""};
+  EXPECT_EQ(usage, "");
   r.out = contents(out);
   r.err = contents(err);
   std::fclose(out);
