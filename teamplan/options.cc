@@ -68,9 +68,11 @@ int parseoptions(int argc, char **argv, const std::vector<optionspec> &specs,
       attached = true;
     }
     const optionspec *named = findoption(specs, name);
-    if (!named || (!named->value && attached && arg[1] != '-'))
-      return usage(cmd,
-                   "unknown option '" + (named ? arg : name) + "' for " + cmd);
+    // A short flag takes nothing after its letter: -cx is no option.
+    if (named && !named->value && attached && arg[1] != '-') named = nullptr;
+    if (!named)
+      return usage(cmd, "unknown option '" + (arg[1] == '-' ? name : arg) +
+                            "' for " + cmd);
     if (named->renamed)
       std::cerr << "teamplan: note: --" << named->name << " is now --"
                 << named->renamed << '\n';
