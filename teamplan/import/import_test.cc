@@ -503,6 +503,22 @@ TEST(Import, Errors) {
   }
 }
 
+// Outside Windows a \ ending the folder's name is part of the name: the
+// files go inside that folder, not beside it under a longer name.
+TEST(Import, BackslashEndsAFolderName) {
+  scratch s;
+  fs::create_directory(s.work / "back\\");
+  result r = runimport(s, "crlf.csv -o 'back\\'");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(r.out.find("Wrote back\\/numbers.dat and back\\/teams.dat.\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(readfile(s.work / "back\\" / "teams.dat"),
+            "Bears\nLions\nTigers\n");
+  EXPECT_FALSE(fs::exists(s.work / "back\\numbers.dat"));
+}
+
 TEST(Import, NeverOverwritesWithoutForce) {
   scratch s;
   writefile(s.work / "out/teams.dat", "old\n");

@@ -6,12 +6,10 @@
 #include <cstring>
 
 #include "importerrors.h"
+#include "path.h"
 
 std::string infolder(const std::string &dir, const char *name) {
-  if (dir == ".") return name;
-  char last = dir.back();
-  if (last == '/' || last == '\\') return dir + name;
-  return dir + "/" + name;
+  return joinpath(dir == "." ? "" : dir, name);
 }
 
 // s as one word for a shell command line, quoted when it needs to be.
