@@ -1,5 +1,5 @@
-// The command line: help, version, and a table of bad arguments with the
-// exit status and the whole error output each one gets.
+// The command line: help, version, and a table of usage errors and
+// unreadable input with the exit status and the whole output each one gets.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,8 +30,13 @@ TEST(usage, helpandversion) {
   }
 }
 
-TEST(usage, badargumentsareusageerrors) {
+// Bad arguments, and folders and files that cannot be read: each one's
+// exit status and its whole output. Bad arguments end with a hint to the
+// help; unreadable input ends with none.
+TEST(usage, errors) {
   std::string small = std::string(TESTDATA_DIR) + "/small";
+  std::string empty = scratch();
+  std::string missing = empty + "/none";
   std::string hint = "Try 'teamplan --help' for more information.\n";
   auto in = [](const char *command) {
     return std::string("Try 'teamplan ") + command +
@@ -39,80 +44,109 @@ TEST(usage, badargumentsareusageerrors) {
   };
   struct {
     std::vector<std::string> args;
-    std::string err;
+    int status;
+    std::string out, err;
   } cases[] = {
-      {{}, "teamplan: missing command (check, grid, best or import)\n" + hint},
-      {{"plan"}, "teamplan: unknown command 'plan'\n" + hint},
-      {{"--verbose"}, "teamplan: unknown option '--verbose'\n" + hint},
+      {{},
+       2,
+       "",
+       "teamplan: missing command (check, grid, best or import)\n" + hint},
+      {{"plan"}, 2, "", "teamplan: unknown command 'plan'\n" + hint},
+      {{"--verbose"}, 2, "", "teamplan: unknown option '--verbose'\n" + hint},
       {{"check", "--with", "3"},
+       2,
+       "",
        "teamplan: unknown option '--with' for check\n" + in("check")},
       {{"grid", "--count"},
+       2,
+       "",
        "teamplan: unknown option '--count' for grid\n" + in("grid")},
-      {{"best", "-x"}, "teamplan: unknown option '-x' for best\n" + in("best")},
+      {{"best", "-x"},
+       2,
+       "",
+       "teamplan: unknown option '-x' for best\n" + in("best")},
       {{"check", "--teams"},
+       2,
+       "",
        "teamplan: --teams needs a number\n" + in("check")},
       {{"check", "--teams", "1"},
+       2,
+       "",
        "teamplan: --teams needs a number from 2 to 1000, not '1'\n" +
            in("check")},
       {{"grid", "--teams=1001"},
+       2,
+       "",
        "teamplan: --teams needs a number from 2 to 1000, not '1001'\n" +
            in("grid")},
       {{"best", "--teams", "+30"},
+       2,
+       "",
        "teamplan: --teams needs a number from 2 to 1000, not '+30'\n" +
            in("best")},
       {{"best", "--limit", "-1"},
+       2,
+       "",
        "teamplan: --limit needs a number from 0 to 1000000, not '-1'\n" +
            in("best")},
       {{"best", "--limit", "1000001"},
+       2,
+       "",
        "teamplan: --limit needs a number from 0 to 1000000, not '1000001'\n" +
            in("best")},
       {{"best", "--with"},
+       2,
+       "",
        "teamplan: --with needs team numbers\n" + in("best")},
       {{"best", "--with", "3,,4"},
+       2,
+       "",
        "teamplan: --with needs team numbers separated by commas, such as "
        "3,7,12, not '3,,4'\n" +
            in("best")},
       {{"best", "--with", "0"},
+       2,
+       "",
        "teamplan: --with needs team numbers separated by commas, such as "
        "3,7,12, not '0'\n" +
            in("best")},
       {{"best", "--with="},
+       2,
+       "",
        "teamplan: --with needs team numbers separated by commas, such as "
        "3,7,12, not ''\n" +
            in("best")},
       {{"best", "--count=yes"},
+       2,
+       "",
        "teamplan: --count takes no value\n" + in("best")},
-      {{"check", "a", "b"}, "teamplan: too many folders: 'b'\n" + in("check")},
-      {{"check", ""}, "teamplan: the folder name is empty\n" + in("check")},
+      {{"check", "a", "b"},
+       2,
+       "",
+       "teamplan: too many folders: 'b'\n" + in("check")},
+      {{"check", ""},
+       2,
+       "",
+       "teamplan: the folder name is empty\n" + in("check")},
       {{"best", small, "--with", "13"},
+       2,
+       "",
        "teamplan: warning: the data files in " + small +
            " have 1 problem; run 'teamplan check " + small +
            "' for details\n"
            "teamplan: --with: there is no team 13 in a league of 12 teams\n" +
            in("best")},
-  };
-  for (const auto &c : cases) {
-    ran r = runtool(c.args);
-    std::string what = testing::PrintToString(c.args);
-    EXPECT_EQ(r.err, c.err) << what;
-    EXPECT_EQ(r.out, "") << what;
-    EXPECT_EQ(r.status, 2) << what;
-  }
-}
-
-// Folders and files that cannot be read end with status 2 and no hint.
-TEST(usage, unreadablefoldersandfiles) {
-  std::string empty = scratch();
-  std::string missing = empty + "/none";
-  struct {
-    std::vector<std::string> args;
-    std::string err;
-  } cases[] = {
       {{"check", missing},
+       2,
+       "",
        "teamplan: " + missing + ": No such file or directory\n"},
       {{"best", missing},
+       2,
+       "",
        "teamplan: " + missing + ": No such file or directory\n"},
       {{"grid", empty},
+       2,
+       "",
        "teamplan: " + empty +
            "/numbers.dat: cannot open it (No such file or directory)\n"},
   };
@@ -120,8 +154,8 @@ TEST(usage, unreadablefoldersandfiles) {
     ran r = runtool(c.args);
     std::string what = testing::PrintToString(c.args);
     EXPECT_EQ(r.err, c.err) << what;
-    EXPECT_EQ(r.out, "") << what;
-    EXPECT_EQ(r.status, 2) << what;
+    EXPECT_EQ(r.out, c.out) << what;
+    EXPECT_EQ(r.status, c.status) << what;
   }
   std::filesystem::remove_all(empty);
 }

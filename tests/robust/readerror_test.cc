@@ -218,16 +218,22 @@ void expectcase(const std::string &dir, int in, const std::string &expected) {
   EXPECT_EQ(e, "");
 }
 
-// A copy of a transcript case in a fresh folder; its path.
+// A copy of a transcript case's data files in a fresh folder, set up as
+// the transcript runner does: the default season's files, then the case's
+// own, less the names its REMOVE lists; the folder's path.
 std::string copycase(const std::string &name) {
   char tmpl[] = "/tmp/teampick-readerror-XXXXXX";
   if (!mkdtemp(tmpl)) return "";
   std::string dir = tmpl;
   std::string from = std::string(TRANSCRIPTS_DIR) + "/" + name;
-  for (const char *f : {"numbers.dat", "teams.dat"}) {
-    std::ifstream probe(from + "/" + f, std::ios::binary);
-    if (probe) writefile(dir + "/" + f, readfile(from + "/" + f));
-  }
+  std::string season = std::string(TRANSCRIPTS_DIR) + "/../season";
+  for (const std::string &source : {season, from})
+    for (const char *f : {"numbers.dat", "teams.dat"}) {
+      std::ifstream probe(source + "/" + f, std::ios::binary);
+      if (probe) writefile(dir + "/" + f, readfile(source + "/" + f));
+    }
+  std::istringstream removed(readfile(from + "/REMOVE"));
+  for (std::string f; removed >> f;) unlink((dir + "/" + f).c_str());
   return dir;
 }
 
@@ -265,17 +271,20 @@ TEST(ReadError, UnreadableStandardInputIsTheEndOfTheInput) {
   std::string from = std::string(TRANSCRIPTS_DIR) + "/empty-input";
   std::string expected = readfile(from + "/expected");
   ASSERT_FALSE(expected.empty());
+  std::string dir = copycase("empty-input");
+  ASSERT_FALSE(dir.empty());
   {
     SCOPED_TRACE("standard input closed");
-    expectcase(from, -1, expected);
+    expectcase(dir, -1, expected);
   }
   {
     SCOPED_TRACE("standard input a folder");
     int in = open(from.c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(in, 0);
-    expectcase(from, in, expected);
+    expectcase(dir, in, expected);
     close(in);
   }
+  removecase(dir);
 }
 
 } // namespace
