@@ -112,6 +112,22 @@ std::string helpfor(const std::string &name) {
   return wrap(prefix, c->synopsis, prefix.size(), 78) + c->help;
 }
 
+int runcommand(int argc, char **argv) {
+  const command *c = argc > 0 ? findcommand(argv[0]) : nullptr;
+  if (!c)
+    return usage("", "unknown command '" +
+                         std::string(argc > 0 ? argv[0] : "") + "'");
+  invocation inv;
+  inv.command = c->name;
+  int status = parseoptions(argc, argv, c->options, inv);
+  if (status >= 0) return status;
+  if (inv.help) {
+    std::cout << helpfor(c->name);
+    return finish(0);
+  }
+  return c->run(inv);
+}
+
 int finish(int status) {
   std::cout.flush();
   if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {

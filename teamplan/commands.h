@@ -28,6 +28,10 @@ const command *findcommand(const std::string &name);
 // empty; "" when there is no such command.
 std::string helpfor(const std::string &name);
 
+// Runs the command named by argv[0] with the words after it: its help,
+// a usage error, or its work; returns the exit status.
+int runcommand(int argc, char **argv);
+
 // Flushes standard output; a failed write is reported and turns the status
 // into 2.
 int finish(int status);

@@ -34,6 +34,10 @@ int importcommand(const invocation &inv) {
   o.force = given(inv, "force");
   std::string wrong = importproblem(o);
   if (!wrong.empty()) return usage(cmd, wrong);
-  int status = runimport(o, wrong);
+  int status = importfile(o, wrong);
   return wrong.empty() ? status : usage(cmd, wrong);
+}
+
+int runimport(int argc, char **argv) {
+  return runcommand(argc, argv);
 }

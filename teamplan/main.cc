@@ -35,15 +35,5 @@ int main(int argc, char **argv) {
   }
   if (first.size() > 1 && first[0] == '-')
     return usage("", "unknown option '" + first + "'");
-  const command *c = findcommand(first);
-  if (!c) return usage("", "unknown command '" + first + "'");
-  invocation inv;
-  inv.command = c->name;
-  int status = parseoptions(argc - 1, argv + 1, c->options, inv);
-  if (status >= 0) return status;
-  if (inv.help) {
-    std::cout << helpfor(c->name);
-    return finish(0);
-  }
-  return c->run(inv);
+  return runcommand(argc - 1, argv + 1);
 }

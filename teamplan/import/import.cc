@@ -105,7 +105,7 @@ int importgames(std::streambuf *games, const std::string &file,
   return writesummary(s, order.size(), file, o.dir, pnum, pteam, out, err);
 }
 
-int runimport(const importoptions &o, std::string &usage) {
+int importfile(const importoptions &o, std::string &usage) {
   if (o.games == "-") {
     stdiobuf in(stdin);
     return importgames(&in, "(standard input)", o, stdout, stderr, usage);

@@ -24,10 +24,16 @@ std::string importproblem(const importoptions &o);
 // status: 0 files written, 1 an error in the data or the files (nothing
 // written), 2 a usage error or a file that cannot be read. A usage error
 // goes to `usage` for the caller to report with its hint.
-int runimport(const importoptions &o, std::string &usage);
+int importfile(const importoptions &o, std::string &usage);
+
+// Runs `teamplan import ...` (argv[0] is "import") exactly as the command
+// line does, help and usage errors included; returns the exit status.
+// Part of the command line (teamplan/importcommand.cc), declared here for
+// the callers that run an import in-process and link both.
+int runimport(int argc, char **argv);
 
 // Imports the games read from `games` (called `file` in messages; the
-// o.games name is not opened) into o.dir as runimport does: the summary
+// o.games name is not opened) into o.dir as importfile does: the summary
 // goes to out, every other message to err, a usage error to `usage`.
 // On any status but 0 the folder is left as it was.
 int importgames(std::streambuf *games, const std::string &file,
