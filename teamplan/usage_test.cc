@@ -146,7 +146,7 @@ TEST(usage, errors) {
       {{"import", missing + ".csv"},
        2,
        "",
-       "teamplan import: cannot read " + missing +
+       "teamplan: cannot read " + missing +
            ".csv: No such file or directory\n"},
       {{"check", "a", "b"},
        2,

@@ -205,7 +205,7 @@ TEST(Import, HeaderWords) {
   result r = runimport(s, "h.csv -o out");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "h.csv:3:1: home and away are the same team, 'B'\n"
-                   "teamplan import: 1 error; nothing written\n");
+                   "teamplan: 1 error; nothing written\n");
 }
 
 TEST(Import, StandardInputAndCurrentFolder) {
@@ -275,7 +275,7 @@ TEST(Import, GamesPerPairUpTo32767) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "more.csv: 'A' and 'B' meet 32768 times; teampick reads "
                    "counts only up to 32767\n"
-                   "teamplan import: 1 error; nothing written\n");
+                   "teamplan: 1 error; nothing written\n");
   EXPECT_EQ(readfile(s.work / "out/numbers.dat"), "0 32767\n32767 0\n");
 }
 
@@ -308,7 +308,7 @@ static std::string manynames() {
 TEST(Import, Errors) {
   const std::string hint =
       "Try 'teamplan import --help' for more information.\n";
-  const std::string none = "teamplan import: 1 error; nothing written\n";
+  const std::string none = "teamplan: 1 error; nothing written\n";
   struct {
     const char *args;
     int status;
@@ -326,7 +326,7 @@ TEST(Import, Errors) {
        "inside a quoted field is written twice: \"\")\n"
        "afterquote.csv:4:1: unterminated quoted field: the quote opened "
        "here is never closed\n"
-       "teamplan import: 2 errors; nothing written\n"},
+       "teamplan: 2 errors; nothing written\n"},
       {"badheader.csv", 1,
        "badheader.csv:1:6: unterminated quoted field: the quote opened here "
        "is never closed\n" +
@@ -346,7 +346,7 @@ TEST(Import, Errors) {
        "0x1A, which teams.dat cannot hold\n"
        "rows.csv:9:12: empty home team\n"
        "rows.csv:9:13: empty away team\n"
-       "teamplan import: 8 errors; nothing written\n"},
+       "teamplan: 8 errors; nothing written\n"},
       {"name.csv", 1,
        "name.csv:2:1: home team name longer than 255 bytes\n" + none,
        "name.csv", longname},
@@ -358,7 +358,7 @@ TEST(Import, Errors) {
        "clash.csv:6:1: 'Los Angeles Angels' and 'Los Angeles Angels of "
        "Anaheim' (line 5) both become 'Los_Angeles_Angels' in teams.dat; "
        "rename one of them\n"
-       "teamplan import: 3 errors; nothing written\n"},
+       "teamplan: 3 errors; nothing written\n"},
       // League size.
       {"headeronly.csv", 1,
        "headeronly.csv: no games found; a season needs at least 2 teams\n" +
@@ -383,7 +383,7 @@ TEST(Import, Errors) {
        "twice.txt:5: 'Lions' is listed twice (first on line 1)\n"
        "twice.txt:6: 'Red_Sox' and 'Red Sox' (line 3) are the same team, "
        "'Red_Sox'\n"
-       "teamplan import: 2 errors; nothing written\n"},
+       "teamplan: 2 errors; nothing written\n"},
       {"noheader.csv --no-header --home 2 --away 3 --order control.txt", 1,
        "control.txt:2: name 'Ti\\x1Agers' holds the control character 0x1A, "
        "which teams.dat cannot hold\n"
@@ -393,29 +393,28 @@ TEST(Import, Errors) {
        "control.txt\n"
        "noheader.csv:2:18: 'Tigers' plays in the games but is not in "
        "control.txt\n"
-       "teamplan import: 4 errors; nothing written\n"},
+       "teamplan: 4 errors; nothing written\n"},
       {"noheader.csv --no-header --home 2 --away 3 --order many.txt", 1,
        "many.txt:1001: more than 1000 teams listed; teamplan handles at most "
        "1000\n" +
            none,
        "many.txt", manynames},
       {"noheader.csv --no-header --home 2 --away 3 --order big.txt", 1,
-       "teamplan import: cannot read big.txt: larger than 1048576 bytes, too "
+       "teamplan: cannot read big.txt: larger than 1048576 bytes, too "
        "large for a team list\n",
        "big.txt", longlist},
       {"noheader.csv --no-header --home 2 --away 3 --order none.txt", 2,
-       "teamplan import: cannot read none.txt: No such file or directory\n"},
+       "teamplan: cannot read none.txt: No such file or directory\n"},
       {"noheader.csv --no-header --home 2 --away 3 --order out", 2,
-       "teamplan import: cannot read out: it is a folder\n"},
+       "teamplan: cannot read out: it is a folder\n"},
       // Files and folders.
       {"none.csv", 2,
-       "teamplan import: cannot read none.csv: No such file or directory\n"},
-      {"out", 2, "teamplan import: cannot read out: it is a folder\n"},
+       "teamplan: cannot read none.csv: No such file or directory\n"},
+      {"out", 2, "teamplan: cannot read out: it is a folder\n"},
       {"crlf.csv -o nowhere", 1,
-       "teamplan import: the folder 'nowhere' does not exist; create it "
+       "teamplan: the folder 'nowhere' does not exist; create it "
        "first\n"},
-      {"crlf.csv -o crlf.csv", 1,
-       "teamplan import: 'crlf.csv' is not a folder\n"},
+      {"crlf.csv -o crlf.csv", 1, "teamplan: 'crlf.csv' is not a folder\n"},
       {"crlf.csv -o . --order order.txt", 1,
        "order.txt:3: 'Red_Sox' is listed but plays no games in crlf.csv\n" +
            none},
@@ -525,9 +524,9 @@ TEST(Import, NeverOverwritesWithoutForce) {
   auto before = snapshot(s.work);
   result r = runimport(s, "crlf.csv -o out");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "teamplan import: out/teams.dat already exists; pass "
+  EXPECT_EQ(r.err, "teamplan: out/teams.dat already exists; pass "
                    "--force to replace it\n"
-                   "teamplan import: 1 error; nothing written\n");
+                   "teamplan: 1 error; nothing written\n");
   EXPECT_EQ(snapshot(s.work), before);
   r = runimport(s, "crlf.csv -o out --force");
   EXPECT_EQ(r.status, 0) << r.err;
@@ -535,11 +534,11 @@ TEST(Import, NeverOverwritesWithoutForce) {
   EXPECT_EQ(readfile(s.work / "out/numbers.dat"), "0 1 1\n1 0 1\n1 1 0\n");
   r = runimport(s, "mac.csv -o out/");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "teamplan import: out/numbers.dat already exists; pass "
+  EXPECT_EQ(r.err, "teamplan: out/numbers.dat already exists; pass "
                    "--force to replace it\n"
-                   "teamplan import: out/teams.dat already exists; pass "
+                   "teamplan: out/teams.dat already exists; pass "
                    "--force to replace it\n"
-                   "teamplan import: 2 errors; nothing written\n");
+                   "teamplan: 2 errors; nothing written\n");
 }
 
 TEST(Import, FailedWritesLeaveNothing) {
@@ -555,7 +554,7 @@ TEST(Import, FailedWritesLeaveNothing) {
   auto before = snapshot(s.work);
   result r = runimport(s, "big.csv -o out", "trap '' XFSZ; ulimit -f 1;");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "teamplan import: cannot write out/numbers.dat: File too "
+  EXPECT_EQ(r.err, "teamplan: cannot write out/numbers.dat: File too "
                    "large; nothing written\n");
   EXPECT_EQ(snapshot(s.work), before);
 
@@ -563,7 +562,7 @@ TEST(Import, FailedWritesLeaveNothing) {
   // written still fails the run.
   r = runimport(s, "crlf.csv -o out", "", "/dev/full");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "teamplan import: cannot write the summary: No space left "
+  EXPECT_EQ(r.err, "teamplan: cannot write the summary: No space left "
                    "on device\n");
   EXPECT_EQ(readfile(s.work / "out/teams.dat"), "Bears\nLions\nTigers\n");
   fs::remove(s.work / "out/teams.dat");
@@ -574,7 +573,7 @@ TEST(Import, FailedWritesLeaveNothing) {
   before = snapshot(s.work);
   r = runimport(s, "crlf.csv -o out --force");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "teamplan import: cannot replace out/numbers.dat: Is a "
+  EXPECT_EQ(r.err, "teamplan: cannot replace out/numbers.dat: Is a "
                    "directory; nothing written\n");
   EXPECT_EQ(snapshot(s.work), before);
 }
@@ -587,11 +586,11 @@ TEST(Import, UnreadableGames) {
     std::string err;
   } cases[] = {
       {"- -o out < .",
-       "teamplan import: cannot read (standard input): Is a directory\n"},
+       "teamplan: cannot read (standard input): Is a directory\n"},
       {"- -o out <&-",
-       "teamplan import: cannot read (standard input): Bad file descriptor\n"},
+       "teamplan: cannot read (standard input): Bad file descriptor\n"},
       {"/proc/self/mem -o out",
-       "teamplan import: cannot read /proc/self/mem: Input/output error\n"},
+       "teamplan: cannot read /proc/self/mem: Input/output error\n"},
   };
   for (const auto &c : cases) {
     scratch s;
@@ -633,7 +632,7 @@ TEST(Import, ReadErrorPartWay) {
         (s.work / "big.csv").string() + "' -e inject=read:error=EIO:when=3";
     result r = runimport(s, c.args + cols, inject);
     EXPECT_EQ(r.status, 2) << c.args;
-    EXPECT_EQ(r.err, std::string("teamplan import: cannot read ") + c.shown +
+    EXPECT_EQ(r.err, std::string("teamplan: cannot read ") + c.shown +
                          ": Input/output error\n")
         << c.args;
     EXPECT_EQ(r.out, "") << c.args;

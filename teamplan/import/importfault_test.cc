@@ -93,8 +93,7 @@ TEST(ImportFault, EveryReadFailingInTurn) {
     games.failat = k;
     outcome r = importfrom(games, dir);
     EXPECT_EQ(r.status, 2) << "read " << k;
-    EXPECT_EQ(r.err,
-              "teamplan import: cannot read games.csv: Input/output error\n")
+    EXPECT_EQ(r.err, "teamplan: cannot read games.csv: Input/output error\n")
         << "read " << k;
     EXPECT_EQ(r.out, "") << "read " << k;
     EXPECT_TRUE(fs::is_empty(dir)) << "read " << k << ": something written";

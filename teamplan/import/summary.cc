@@ -50,7 +50,7 @@ int writesummary(const gamelist &s, std::size_t n, const std::string &file,
   }
   std::fputs(text.c_str(), out);
   if (std::fflush(out) != 0 || std::ferror(out)) {
-    std::fprintf(err, "teamplan import: cannot write the summary: %s\n",
+    std::fprintf(err, "teamplan: cannot write the summary: %s\n",
                  std::strerror(errno));
     return 1;
   }
