@@ -117,7 +117,10 @@ int readgames(guardbuf &in, const std::string &file, const importoptions &o,
     if (blankrow(row)) continue;
     if (header) {
       std::string wrong = findcolumns(row, file, o.home, o.away, home, away);
-      if (!wrong.empty()) return importusage(nerr.err, wrong);
+      if (!wrong.empty()) {
+        nerr.usage = wrong;
+        return 2;
+      }
       header = false;
       continue;
     }

@@ -42,8 +42,8 @@ struct gamelist {
 
 // Reads every game of in (called file in messages) into s, reporting each
 // bad row; returns -1 to go on or 2 when the team columns cannot be found
-// (a usage error). Stops without a word at a read error (in.error, for
-// the caller to report): the record it cut short may look wrong.
+// (a usage error, left in nerr.usage). Stops without a word at a read error
+// (in.error, for the caller to report): the record it cut short may look wrong.
 int readgames(guardbuf &in, const std::string &file, const importoptions &o,
               gamelist &s, errorlog &nerr);
 

@@ -6,12 +6,10 @@
 #include <cstring>
 
 #include "importerrors.h"
+#include "path.h"
 
 std::string infolder(const std::string &dir, const char *name) {
-  if (dir == ".") return name;
-  char last = dir.back();
-  if (last == '/' || last == '\\') return dir + name;
-  return dir + "/" + name;
+  return joinpath(dir == "." ? "" : dir, name);
 }
 
 // s as one word for a shell command line, quoted when it needs to be.
@@ -52,7 +50,7 @@ int writesummary(const gamelist &s, std::size_t n, const std::string &file,
   }
   std::fputs(text.c_str(), out);
   if (std::fflush(out) != 0 || std::ferror(out)) {
-    std::fprintf(err, "teamplan import: cannot write the summary: %s\n",
+    std::fprintf(err, "teamplan: cannot write the summary: %s\n",
                  std::strerror(errno));
     return 1;
   }

@@ -8,7 +8,8 @@
 
 #include "games.h"
 
-// The path of a file in dir, as the user would write it.
+// The path of a file in dir as the user would write it: name alone in
+// the current folder.
 std::string infolder(const std::string &dir, const char *name);
 
 // Writes to out the counts read from file, the files written and what to
