@@ -37,7 +37,3 @@ int importcommand(const invocation &inv) {
   int status = importfile(o, wrong);
   return wrong.empty() ? status : usage(cmd, wrong);
 }
-
-int runimport(int argc, char **argv) {
-  return runcommand(argc, argv);
-}

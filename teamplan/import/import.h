@@ -26,12 +26,6 @@ std::string importproblem(const importoptions &o);
 // goes to `usage` for the caller to report with its hint.
 int importfile(const importoptions &o, std::string &usage);
 
-// Runs `teamplan import ...` (argv[0] is "import") exactly as the command
-// line does, help and usage errors included; returns the exit status.
-// Part of the command line (teamplan/importcommand.cc), declared here for
-// the callers that run an import in-process and link both.
-int runimport(int argc, char **argv);
-
 // Imports the games read from `games` (called `file` in messages; the
 // o.games name is not opened) into o.dir as importfile does: the summary
 // goes to out, every other message to err, a usage error to `usage`.
