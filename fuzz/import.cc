@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "commands.h"
 #include "csv.h"
 #include "extract.h"
-#include "import.h"
 #include "membuf.h"
 #include "readdata.h"
 #include "team.h"
@@ -88,7 +88,7 @@ static int runquietly(const std::string &games, const std::string &dir) {
     }
     close(null);
   }
-  int status = runimport(static_cast<int>(args.size()), argv.data());
+  int status = runcommand(static_cast<int>(args.size()), argv.data());
   if (!verbose) {
     std::fflush(stdout);
     std::fflush(stderr);

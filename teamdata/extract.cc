@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "utf8.h"
+
 bool iswhite(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' ||
          c == '\f';
@@ -91,17 +93,7 @@ bool readint(std::istream &in, bool text, short &value) {
 
 int cutname(const char *word, int n) {
   if (n <= namemax) return n;
-  auto cont = [&](int i) { return (word[i] & 0xc0) == 0x80; };
-  if (!cont(namemax)) return namemax;
-  // Find the lead byte of the character that byte namemax continues; cut
-  // before it when that character reaches past the cut.
-  for (int i = namemax - 1; i >= 0 && i >= namemax - 3; i--) {
-    if (cont(i)) continue;
-    unsigned char lead = static_cast<unsigned char>(word[i]);
-    int len = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
-    return i + len > namemax ? i : namemax;
-  }
-  return namemax;
+  return static_cast<int>(utf8cut(word, static_cast<std::size_t>(namemax)));
 }
 
 bool readword(std::istream &in, bool text, char (&name)[namemax + 1]) {

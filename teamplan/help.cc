@@ -1,26 +1,16 @@
-// What teamplan --help and teamplan COMMAND --help write.
+// The hand-written parts of teamplan --help and teamplan COMMAND --help.
 #include "help.h"
 
-#include <cstring>
-
-const char *helpmain =
+const char helpintro[] =
     "usage: teamplan COMMAND [DIR] [OPTIONS]\n"
     "\n"
     "Reads a season the way teampick reads it, says where teampick reads it\n"
     "differently from how it looks, draws it, and finds the largest sets of\n"
     "teams that never meet.\n"
     "\n"
-    "Commands:\n"
-    "  check [DIR] [--teams N]   list every place where teampick reads the\n"
-    "                            data files differently from how they look\n"
-    "  grid [DIR] [--teams N]    draw the season: who meets whom\n"
-    "  best [DIR] [--teams N] [--with T,T,...] [--limit N] [--count]\n"
-    "                            the largest sets of teams no two of which\n"
-    "                            meet\n"
-    "  import GAMES.csv [-o DIR] [--home COL --away COL] [--no-header]\n"
-    "         [--teams NAMES.txt] [--force]\n"
-    "                            write numbers.dat and teams.dat from a list\n"
-    "                            of games\n"
+    "Commands:\n";
+
+const char helpend[] =
     "\n"
     "DIR is the folder holding numbers.dat and teams.dat (default: the\n"
     "current folder). A league has N teams, 2 to 1000: N from --teams N, or\n"
@@ -35,8 +25,7 @@ const char *helpmain =
     "Exit status: 0 when all is well, 1 when problems were found, 2 for a\n"
     "usage error or a folder or file that cannot be read.\n";
 
-static const char *helpcheck =
-    "usage: teamplan check [DIR] [--teams N]\n"
+const char helpcheck[] =
     "\n"
     "Reads DIR/numbers.dat and DIR/teams.dat exactly as teampick does and\n"
     "writes one line for every place where what teampick uses differs from\n"
@@ -74,8 +63,7 @@ static const char *helpcheck =
     "Exit status: 0 when the files are fine, 1 when problems were found, 2\n"
     "for a usage error or a folder that cannot be read.\n";
 
-static const char *helpgrid =
-    "usage: teamplan grid [DIR] [--teams N]\n"
+const char helpgrid[] =
     "\n"
     "Draws the season in DIR as a grid: one row per team, with its number\n"
     "first and its name last, and one column per team, numbered downwards\n"
@@ -97,9 +85,7 @@ static const char *helpgrid =
     "warning goes to the error output (see teamplan check).\n"
     "Exit status: 0 when drawn, 2 for a usage error or unreadable files.\n";
 
-static const char *helpbest =
-    "usage: teamplan best [DIR] [--teams N] [--with T,T,...] [--limit N] "
-    "[--count]\n"
+const char helpbest[] =
     "\n"
     "Finds, by an exact search, the largest sets of teams in DIR no two of\n"
     "which meet; two teams meet when either one's row says so. Writes\n"
@@ -128,9 +114,64 @@ static const char *helpbest =
     "Exit status: 0 when found, 1 when teams given with --with meet, 2 for a\n"
     "usage error or unreadable files.\n";
 
-const char *helpfor(const char *command) {
-  if (std::strcmp(command, "check") == 0) return helpcheck;
-  if (std::strcmp(command, "grid") == 0) return helpgrid;
-  if (std::strcmp(command, "best") == 0) return helpbest;
-  return nullptr;
-}
+const char helpimport[] =
+    "\n"
+    "Turns a list of games into the season's data files DIR/numbers.dat\n"
+    "(how often each two teams meet) and DIR/teams.dat (one name a line).\n"
+    "\n"
+    "  GAMES.csv          one game a row, as a spreadsheet or a league's\n"
+    "                     website exports it (quotes as in CSV); - reads\n"
+    "                     standard input\n"
+    "  -o, --output DIR   the folder to write to, which must exist\n"
+    "                     (default: the current folder)\n"
+    "  --home COL         the home team's column: its header name or its\n"
+    "                     number, counting from 1\n"
+    "  --away COL         the away team's column, the same way\n"
+    "  --no-header        the first row is a game, not column names;\n"
+    "                     columns are then given by number\n"
+    "  --sep CHAR         the character between fields: , ; | or tab\n"
+    "                     (default: the one that splits the first rows\n"
+    "                     into a steady number of fields)\n"
+    "  --encoding ENC     utf-8 (the default: any other byte is an error),\n"
+    "                     cp1252 (Windows-1252) or latin1, read as UTF-8\n"
+    "  --where COL=VALUE  count only the rows whose COL (a name or number)\n"
+    "                     holds VALUE; * and ? are wildcards; COL!=VALUE\n"
+    "                     for the other rows; each --where must hold\n"
+    "  --rename OLD=NEW   call the team OLD (as the games write it) NEW\n"
+    "  --names MAP.csv    rename by a file of two columns: the name or id\n"
+    "                     as the games write it, the name to use\n"
+    "  --drop TEAM        leave out a team and its games\n"
+    "  --order NAMES.txt  the order of the teams, one name a line, each\n"
+    "                     team of the games exactly once, as the games or\n"
+    "                     teams.dat write it (default: alphabetical);\n"
+    "                     --teams NAMES.txt is its old name\n"
+    "  --force            replace numbers.dat and teams.dat if they exist\n"
+    "  -h, --help         show this help\n"
+    "\n"
+    "Without --home and --away the header must name the two columns by a\n"
+    "home word (home, host, local) and an away word (away, visitor,\n"
+    "visiting, guest, road), or as team 1 and team 2: HomeTeam, team_home,\n"
+    "home_team_id and Home/Neutral all do. Beside them a column with a\n"
+    "score word (score, goals, pts, odds, elo, rank, rating...) is left\n"
+    "out. A row equal to the header is skipped, and so are blank rows.\n"
+    "\n"
+    "Names become one word: each run of spaces turns into _, names longer\n"
+    "than 19 bytes are cut there (never inside a UTF-8 character, and a _\n"
+    "left at the end is dropped), and the summary lists every name cut.\n"
+    "Names that look like one team written two ways are warned of, with\n"
+    "the --rename that joins them. A season has 2 to 1000 teams; teampick\n"
+    "itself reads exactly 30.\n"
+    "\n"
+    "Examples:\n"
+    "  teamplan import games.csv --no-header --home 2 --away 3\n"
+    "  teamplan import nfl.csv --where schedule_season=2023 \\\n"
+    "      --where schedule_playoff=FALSE --drop 'Houston Texans' -o nfl\n"
+    "  teamplan import liga.csv --sep ';' --home Heim --away Gast\n"
+    "  teamplan import D1.csv --encoding cp1252\n"
+    "\n"
+    "Every error is reported as FILE:LINE:COLUMN: message, and nothing is\n"
+    "written when there is any. The files are written through temporary\n"
+    "files and renamed into place, so they are never left half-written.\n"
+    "\n"
+    "Exit status: 0 files written, 1 an error in the data or the files,\n"
+    "2 a usage error or a file that cannot be read.\n";

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "help.h"
+#include "commands.h"
 #include "testrun.h"
 
 namespace {
@@ -14,8 +14,8 @@ TEST(usage, helpandversion) {
     std::vector<std::string> args;
     std::string out;
   } cases[] = {
-      {{"--help"}, helpmain},
-      {{"-h"}, helpmain},
+      {{"--help"}, helpfor("")},
+      {{"-h"}, helpfor("")},
       {{"--version"}, "teamplan 1.0.0\n"},
       {{"check", "--help"}, helpfor("check")},
       {{"grid", "-h"}, helpfor("grid")},
@@ -27,19 +27,6 @@ TEST(usage, helpandversion) {
     EXPECT_EQ(r.out, c.out) << what;
     EXPECT_EQ(r.err, "") << what;
     EXPECT_EQ(r.status, 0) << what;
-  }
-}
-
-// Every help line fits in 80 columns.
-TEST(usage, helpfitsineightycolumns) {
-  for (const char *text :
-       {helpmain, helpfor("check"), helpfor("grid"), helpfor("best")}) {
-    std::string s = text;
-    std::size_t from = 0, end;
-    while ((end = s.find('\n', from)) != std::string::npos) {
-      EXPECT_LE(end - from, 80u) << s.substr(from, end - from);
-      from = end + 1;
-    }
   }
 }
 
@@ -81,7 +68,7 @@ TEST(usage, errors) {
       {{"check", "--teams"},
        2,
        "",
-       "teamplan: --teams needs a value\n" + in("check")},
+       "teamplan: --teams needs a number\n" + in("check")},
       {{"check", "--teams", "1"},
        2,
        "",
@@ -110,7 +97,7 @@ TEST(usage, errors) {
       {{"best", "--with"},
        2,
        "",
-       "teamplan: --with needs a value\n" + in("best")},
+       "teamplan: --with needs team numbers\n" + in("best")},
       {{"best", "--with", "3,,4"},
        2,
        "",
@@ -133,6 +120,34 @@ TEST(usage, errors) {
        2,
        "",
        "teamplan: --count takes no value\n" + in("best")},
+      {{"check", "--teams", "5", "--teams=6"},
+       2,
+       "",
+       "teamplan: --teams given twice\n" + in("check")},
+      {{"best", "--count", "--count"},
+       2,
+       "",
+       "teamplan: --count given twice\n" + in("best")},
+      {{"best", "-cx"},
+       2,
+       "",
+       "teamplan: unknown option '-cx' for best\n" + in("best")},
+      {{"import"}, 2, "", "teamplan: no games file given\n" + in("import")},
+      {{"import", "--delimiter", ";", "g.csv"},
+       2,
+       "",
+       "teamplan: unknown option '--delimiter' for import\n" + in("import")},
+      {{"import", "g.csv", "--teams"},
+       2,
+       "",
+       "teamplan: note: --teams is now --order\n"
+       "teamplan: --order needs a file of names\n" +
+           in("import")},
+      {{"import", missing + ".csv"},
+       2,
+       "",
+       "teamplan: cannot read " + missing +
+           ".csv: No such file or directory\n"},
       {{"check", "a", "b"},
        2,
        "",

@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+#include "utf8.h"
+
 // The next byte without using it, or EOF.
 static int peekbyte(csvreader &r) {
   return r.nback > 0 ? r.back[0] : r.in->sgetc();
@@ -53,7 +55,7 @@ static int takec(csvreader &r) {
   if (c == '\n') {
     r.line++;
     r.column = 1;
-  } else if (c != EOF && (c & 0xc0) != 0x80) {
+  } else if (c != EOF && !iscontinuation(c)) {
     r.column++;
   }
   return c;

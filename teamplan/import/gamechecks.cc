@@ -39,7 +39,7 @@ void checkcounts(const gamelist &s, const std::string &file, errorlog &nerr) {
 void checkdrops(const gamelist &s, const std::string &file, errorlog &nerr) {
   for (const droppedteam &d : s.dropped)
     if (d.names.empty())
-      fault(nerr, "teamplan import",
+      fault(nerr, "teamplan",
             "--drop " + inquotes(d.given) + ": no team of that name plays in " +
                 file);
 }

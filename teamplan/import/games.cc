@@ -193,7 +193,10 @@ int readgames(guardbuf &in, const std::string &file, const importoptions &o,
         f.line = cell.line;
         f.place = cell.column;
       }
-      if (!wrong.empty()) return importusage(nerr.err, wrong);
+      if (!wrong.empty()) {
+        nerr.usage = wrong;
+        return 2;
+      }
       for (const csvfield &cell : row) names.push_back(trimname(cell.text));
       header = false;
       continue;

@@ -142,7 +142,7 @@ TEST(Import, Dialects) {
        "0 0 1 1\n0 0 1 2\n1 1 0 0\n1 2 0 0\n"},
       // The order of a list (mark, CR LF, blank line, a name written as
       // in teams.dat).
-      {"noheader.csv --no-header --home 2 --away 3 --teams order.txt", 5, 4, 6,
+      {"noheader.csv --no-header --home 2 --away 3 --order order.txt", 5, 4, 6,
        4, "Tigers\nRed_Sox\nLions\nBears\n",
        "0 0 2 1\n0 0 1 1\n2 1 0 0\n1 1 0 0\n"},
       // Long names cut at 19 bytes, never inside a UTF-8 character; tabs
@@ -175,6 +175,22 @@ TEST(Import, Dialects) {
   }
 }
 
+// --teams, the old name of --order, still orders the teams, with a note.
+TEST(Import, TeamsIsTheOldNameOfOrder) {
+  for (const char *old : {"--teams order.txt", "--teams=order.txt"}) {
+    scratch s;
+    result r = runimport(s, std::string("noheader.csv --no-header --home 2 "
+                                        "--away 3 -o out ") +
+                                old);
+    EXPECT_EQ(r.status, 0) << old;
+    EXPECT_EQ(r.err, "teamplan: note: --teams is now --order\n") << old;
+    EXPECT_EQ(r.out, summary("noheader.csv", 5, 4, 6, 4)) << old;
+    EXPECT_EQ(readfile(s.work / "out/teams.dat"),
+              "Tigers\nRed_Sox\nLions\nBears\n")
+        << old;
+  }
+}
+
 TEST(Import, HeaderWords) {
   // Each header names the two team columns among decoys; a wrong pick
   // would bring the decoys' values in as teams.
@@ -204,7 +220,7 @@ TEST(Import, HeaderWords) {
   result r = runimport(s, "h.csv -o out");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "h.csv:3:1: home and away are the same team, 'B'\n"
-                   "teamplan import: 1 error; nothing written\n");
+                   "teamplan: 1 error; nothing written\n");
 }
 
 TEST(Import, StandardInputAndCurrentFolder) {
@@ -278,7 +294,7 @@ TEST(Import, GamesPerPairUpTo32767) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "more.csv: 'A' and 'B' meet 32768 times; teampick reads "
                    "counts only up to 32767\n"
-                   "teamplan import: 1 error; nothing written\n");
+                   "teamplan: 1 error; nothing written\n");
   EXPECT_EQ(readfile(s.work / "out/numbers.dat"), "0 32767\n32767 0\n");
 }
 
@@ -309,8 +325,9 @@ static std::string manynames() {
 }
 
 TEST(Import, Errors) {
-  const std::string hint = "Try 'teamplan import --help'.\n";
-  const std::string none = "teamplan import: 1 error; nothing written\n";
+  const std::string hint =
+      "Try 'teamplan import --help' for more information.\n";
+  const std::string none = "teamplan: 1 error; nothing written\n";
   struct {
     const char *args;
     int status;
@@ -328,7 +345,7 @@ TEST(Import, Errors) {
        "inside a quoted field is written twice: \"\")\n"
        "afterquote.csv:4:1: unterminated quoted field: the quote opened "
        "here is never closed\n"
-       "teamplan import: 2 errors; nothing written\n"},
+       "teamplan: 2 errors; nothing written\n"},
       {"badheader.csv", 1,
        "badheader.csv:1:6: unterminated quoted field: the quote opened here "
        "is never closed\n" +
@@ -348,7 +365,7 @@ TEST(Import, Errors) {
        "0x1A, which teams.dat cannot hold\n"
        "rows.csv:9:12: empty home team\n"
        "rows.csv:9:13: empty away team\n"
-       "teamplan import: 8 errors; nothing written\n"},
+       "teamplan: 8 errors; nothing written\n"},
       {"name.csv", 1,
        "name.csv:2:1: home team name longer than 255 bytes\n" + none,
        "name.csv", longname},
@@ -360,7 +377,7 @@ TEST(Import, Errors) {
        "clash.csv:6:1: 'Los Angeles Angels' and 'Los Angeles Angels of "
        "Anaheim' (line 5) both become 'Los_Angeles_Angels' in teams.dat; "
        "rename one of them\n"
-       "teamplan import: 3 errors; nothing written\n"},
+       "teamplan: 3 errors; nothing written\n"},
       // League size.
       {"headeronly.csv", 1,
        "headeronly.csv: no games found; a season needs at least 2 teams\n" +
@@ -373,20 +390,20 @@ TEST(Import, Errors) {
            none,
        "teams.csv", manyteams},
       // Team lists.
-      {"noheader.csv --no-header --home 2 --away 3 --teams short.txt", 1,
+      {"noheader.csv --no-header --home 2 --away 3 --order short.txt", 1,
        "noheader.csv:1:18: 'Red Sox' plays in the games but is not in "
        "short.txt\n" +
            none},
-      {"noheader.csv --no-header --home 2 --away 3 --teams extra.txt", 1,
+      {"noheader.csv --no-header --home 2 --away 3 --order extra.txt", 1,
        "extra.txt:5: 'Wolves' is listed but plays no games in "
        "noheader.csv\n" +
            none},
-      {"noheader.csv --no-header --home 2 --away 3 --teams twice.txt", 1,
+      {"noheader.csv --no-header --home 2 --away 3 --order twice.txt", 1,
        "twice.txt:5: 'Lions' is listed twice (first on line 1)\n"
        "twice.txt:6: 'Red_Sox' and 'Red Sox' (line 3) are the same team, "
        "'Red_Sox'\n"
-       "teamplan import: 2 errors; nothing written\n"},
-      {"noheader.csv --no-header --home 2 --away 3 --teams control.txt", 1,
+       "teamplan: 2 errors; nothing written\n"},
+      {"noheader.csv --no-header --home 2 --away 3 --order control.txt", 1,
        "control.txt:2: name 'Ti\\x1Agers' holds the control character 0x1A, "
        "which teams.dat cannot hold\n"
        "noheader.csv:1:18: 'Red Sox' plays in the games but is not in "
@@ -395,97 +412,104 @@ TEST(Import, Errors) {
        "control.txt\n"
        "noheader.csv:2:18: 'Tigers' plays in the games but is not in "
        "control.txt\n"
-       "teamplan import: 4 errors; nothing written\n"},
-      {"noheader.csv --no-header --home 2 --away 3 --teams many.txt", 1,
+       "teamplan: 4 errors; nothing written\n"},
+      {"noheader.csv --no-header --home 2 --away 3 --order many.txt", 1,
        "many.txt:1001: more than 1000 teams listed; teamplan handles at most "
        "1000\n" +
            none,
        "many.txt", manynames},
-      {"noheader.csv --no-header --home 2 --away 3 --teams big.txt", 1,
-       "teamplan import: cannot read big.txt: larger than 1048576 bytes, too "
+      {"noheader.csv --no-header --home 2 --away 3 --order big.txt", 1,
+       "teamplan: cannot read big.txt: larger than 1048576 bytes, too "
        "large for a team list\n",
        "big.txt", longlist},
-      {"noheader.csv --no-header --home 2 --away 3 --teams none.txt", 2,
-       "teamplan import: cannot read none.txt: No such file or directory\n"},
-      {"noheader.csv --no-header --home 2 --away 3 --teams out", 2,
-       "teamplan import: cannot read out: it is a folder\n"},
+      {"noheader.csv --no-header --home 2 --away 3 --order none.txt", 2,
+       "teamplan: cannot read none.txt: No such file or directory\n"},
+      {"noheader.csv --no-header --home 2 --away 3 --order out", 2,
+       "teamplan: cannot read out: it is a folder\n"},
       // Files and folders.
       {"none.csv", 2,
-       "teamplan import: cannot read none.csv: No such file or directory\n"},
-      {"out", 2, "teamplan import: cannot read out: it is a folder\n"},
+       "teamplan: cannot read none.csv: No such file or directory\n"},
+      {"out", 2, "teamplan: cannot read out: it is a folder\n"},
       {"crlf.csv -o nowhere", 1,
-       "teamplan import: the folder 'nowhere' does not exist; create it "
+       "teamplan: the folder 'nowhere' does not exist; create it "
        "first\n"},
-      {"crlf.csv -o crlf.csv", 1,
-       "teamplan import: 'crlf.csv' is not a folder\n"},
-      {"crlf.csv -o . --teams order.txt", 1,
+      {"crlf.csv -o crlf.csv", 1, "teamplan: 'crlf.csv' is not a folder\n"},
+      {"crlf.csv -o . --order order.txt", 1,
        "order.txt:3: 'Red_Sox' is listed but plays no games in crlf.csv\n" +
            none},
       // Columns that cannot be found: usage errors.
       {"noheader.csv", 2,
-       "teamplan import: noheader.csv: the first row, split at ',' into "
+       "teamplan: noheader.csv: the first row, split at ',' into "
        "'2024-01-06', 'Lions', 'Red Sox', names no home and away columns; "
        "pass --home COL --away COL (a column name or number), --no-header if "
        "the first row is a game, or --sep CHAR if another character splits "
        "it\n" +
            hint},
       {"partial.csv", 2,
-       "teamplan import: partial.csv: the first row, split at ',' into "
+       "teamplan: partial.csv: the first row, split at ',' into "
        "'Date', 'Home', 'Score', names no away column; pass --away COL (a "
        "column name or number)\n" +
            hint},
       {"partial.csv --away 4", 2,
-       "teamplan import: partial.csv: --away 4 is past the last column of "
+       "teamplan: partial.csv: --away 4 is past the last column of "
        "the first row ('Date', 'Home', 'Score')\n" +
            hint},
       {"partial.csv --away Visitor", 2,
-       "teamplan import: partial.csv: no column named 'Visitor' in the "
+       "teamplan: partial.csv: no column named 'Visitor' in the "
        "first row ('Date', 'Home', 'Score')\n" +
            hint},
       {"partial.csv --away home", 2,
-       "teamplan import: partial.csv: the home and away teams would both "
+       "teamplan: partial.csv: the home and away teams would both "
        "come from column 2 ('Home')\n" +
            hint},
       {"ambiguous.csv", 2,
-       "teamplan import: ambiguous.csv: columns 1 ('Home') and 3 ('Home "
+       "teamplan: ambiguous.csv: columns 1 ('Home') and 3 ('Home "
        "Team') both fit the home team; choose one with --home COL (its name "
        "or number)\n" +
            hint},
       {"twonamed.csv --home team", 2,
-       "teamplan import: twonamed.csv: columns 1 ('Team') and 2 ('Team') are "
+       "teamplan: twonamed.csv: columns 1 ('Team') and 2 ('Team') are "
        "both named 'team'; give --home as a number\n" +
            hint},
       // Bad command lines.
       {"noheader.csv --no-header", 2,
-       "teamplan import: --no-header needs --home and --away column numbers "
+       "teamplan: --no-header needs --home and --away column numbers "
        "(for date,home,away rows: --home 2 --away 3)\n" +
            hint},
       {"noheader.csv --no-header --home Home --away 3", 2,
-       "teamplan import: --home 'Home': with --no-header, columns are given "
+       "teamplan: --home 'Home': with --no-header, columns are given "
        "by number\n" +
            hint},
       {"noheader.csv --home 0 --away 3", 2,
-       "teamplan import: --home 0: columns are numbered from 1 up\n" + hint},
+       "teamplan: --home 0: columns are numbered from 1 up\n" + hint},
       {"noheader.csv --home 2 --away 2", 2,
-       "teamplan import: --home and --away give the same column (2)\n" + hint},
+       "teamplan: --home and --away give the same column (2)\n" + hint},
       {"noheader.csv --homes 2", 2,
-       "teamplan import: unknown option '--homes'\n" + hint},
+       "teamplan: unknown option '--homes' for import\n" + hint},
+      {"noheader.csv --order", 2,
+       "teamplan: --order needs a file of names\n" + hint},
       {"noheader.csv --teams", 2,
-       "teamplan import: --teams needs a file of names\n" + hint},
+       "teamplan: note: --teams is now --order\n"
+       "teamplan: --order needs a file of names\n" +
+           hint},
+      {"noheader.csv --order a.txt --teams b.txt", 2,
+       "teamplan: note: --teams is now --order\n"
+       "teamplan: --order given twice\n" +
+           hint},
       {"noheader.csv --home=", 2,
-       "teamplan import: --home needs a column name or number, not an empty "
+       "teamplan: --home needs a column name or number, not an empty "
        "string\n" +
            hint},
       {"noheader.csv -o out --output out", 2,
-       "teamplan import: --output given twice\n" + hint},
+       "teamplan: --output given twice\n" + hint},
       {"noheader.csv --force --force", 2,
-       "teamplan import: --force given twice\n" + hint},
+       "teamplan: --force given twice\n" + hint},
       {"noheader.csv crlf.csv", 2,
-       "teamplan import: one games file expected, got 'noheader.csv' and "
+       "teamplan: one games file expected, got 'noheader.csv' and "
        "'crlf.csv'\n" +
            hint},
-      {"''", 2, "teamplan import: the games file name is empty\n" + hint},
-      {"", 2, "teamplan import: no games file given\n" + hint},
+      {"''", 2, "teamplan: the games file name is empty\n" + hint},
+      {"", 2, "teamplan: no games file given\n" + hint},
   };
   for (const auto &c : cases) {
     scratch s;
@@ -499,15 +523,31 @@ TEST(Import, Errors) {
   }
 }
 
+// Outside Windows a \ ending the folder's name is part of the name: the
+// files go inside that folder, not beside it under a longer name.
+TEST(Import, BackslashEndsAFolderName) {
+  scratch s;
+  fs::create_directory(s.work / "back\\");
+  result r = runimport(s, "crlf.csv -o 'back\\'");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(r.out.find("Wrote back\\/numbers.dat and back\\/teams.dat.\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(readfile(s.work / "back\\" / "teams.dat"),
+            "Bears\nLions\nTigers\n");
+  EXPECT_FALSE(fs::exists(s.work / "back\\numbers.dat"));
+}
+
 TEST(Import, NeverOverwritesWithoutForce) {
   scratch s;
   writefile(s.work / "out/teams.dat", "old\n");
   auto before = snapshot(s.work);
   result r = runimport(s, "crlf.csv -o out");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "teamplan import: out/teams.dat already exists; pass "
+  EXPECT_EQ(r.err, "teamplan: out/teams.dat already exists; pass "
                    "--force to replace it\n"
-                   "teamplan import: 1 error; nothing written\n");
+                   "teamplan: 1 error; nothing written\n");
   EXPECT_EQ(snapshot(s.work), before);
   r = runimport(s, "crlf.csv -o out --force");
   EXPECT_EQ(r.status, 0) << r.err;
@@ -515,11 +555,11 @@ TEST(Import, NeverOverwritesWithoutForce) {
   EXPECT_EQ(readfile(s.work / "out/numbers.dat"), "0 1 1\n1 0 1\n1 1 0\n");
   r = runimport(s, "mac.csv -o out/");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "teamplan import: out/numbers.dat already exists; pass "
+  EXPECT_EQ(r.err, "teamplan: out/numbers.dat already exists; pass "
                    "--force to replace it\n"
-                   "teamplan import: out/teams.dat already exists; pass "
+                   "teamplan: out/teams.dat already exists; pass "
                    "--force to replace it\n"
-                   "teamplan import: 2 errors; nothing written\n");
+                   "teamplan: 2 errors; nothing written\n");
 }
 
 TEST(Import, FailedWritesLeaveNothing) {
@@ -535,7 +575,7 @@ TEST(Import, FailedWritesLeaveNothing) {
   auto before = snapshot(s.work);
   result r = runimport(s, "big.csv -o out", "trap '' XFSZ; ulimit -f 1;");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "teamplan import: cannot write out/numbers.dat: File too "
+  EXPECT_EQ(r.err, "teamplan: cannot write out/numbers.dat: File too "
                    "large; nothing written\n");
   EXPECT_EQ(snapshot(s.work), before);
 
@@ -543,7 +583,7 @@ TEST(Import, FailedWritesLeaveNothing) {
   // written still fails the run.
   r = runimport(s, "crlf.csv -o out", "", "/dev/full");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "teamplan import: cannot write the summary: No space left "
+  EXPECT_EQ(r.err, "teamplan: cannot write the summary: No space left "
                    "on device\n");
   EXPECT_EQ(readfile(s.work / "out/teams.dat"), "Bears\nLions\nTigers\n");
   fs::remove(s.work / "out/teams.dat");
@@ -554,7 +594,7 @@ TEST(Import, FailedWritesLeaveNothing) {
   before = snapshot(s.work);
   r = runimport(s, "crlf.csv -o out --force");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "teamplan import: cannot replace out/numbers.dat: Is a "
+  EXPECT_EQ(r.err, "teamplan: cannot replace out/numbers.dat: Is a "
                    "directory; nothing written\n");
   EXPECT_EQ(snapshot(s.work), before);
 }
@@ -567,11 +607,11 @@ TEST(Import, UnreadableGames) {
     std::string err;
   } cases[] = {
       {"- -o out < .",
-       "teamplan import: cannot read (standard input): Is a directory\n"},
+       "teamplan: cannot read (standard input): Is a directory\n"},
       {"- -o out <&-",
-       "teamplan import: cannot read (standard input): Bad file descriptor\n"},
+       "teamplan: cannot read (standard input): Bad file descriptor\n"},
       {"/proc/self/mem -o out",
-       "teamplan import: cannot read /proc/self/mem: Input/output error\n"},
+       "teamplan: cannot read /proc/self/mem: Input/output error\n"},
   };
   for (const auto &c : cases) {
     scratch s;
@@ -613,7 +653,7 @@ TEST(Import, ReadErrorPartWay) {
         (s.work / "big.csv").string() + "' -e inject=read:error=EIO:when=3";
     result r = runimport(s, c.args + cols, inject);
     EXPECT_EQ(r.status, 2) << c.args;
-    EXPECT_EQ(r.err, std::string("teamplan import: cannot read ") + c.shown +
+    EXPECT_EQ(r.err, std::string("teamplan: cannot read ") + c.shown +
                          ": Input/output error\n")
         << c.args;
     EXPECT_EQ(r.out, "") << c.args;
@@ -622,14 +662,6 @@ TEST(Import, ReadErrorPartWay) {
     r = runimport(s, c.args + cols);
     EXPECT_EQ(r.status, 0) << c.args << ": " << r.err;
   }
-}
-
-TEST(Import, Help) {
-  scratch s;
-  result r = runimport(s, "--help");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, readfile(fixtures / "help.txt"));
 }
 
 // The value after "label: " in the cross-check facts of a SOURCE.txt, up

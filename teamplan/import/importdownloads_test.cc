@@ -40,8 +40,8 @@ std::string next(int n) {
 const std::string wrote = "Wrote out/numbers.dat and out/teams.dat.\n";
 const std::string cut = "Names cut to 19 bytes in teams.dat (teampick reads "
                         "no more):\n";
-const std::string hint = "Try 'teamplan import --help'.\n";
-const std::string none = "teamplan import: 1 error; nothing written\n";
+const std::string hint = "Try 'teamplan import --help' for more information.\n";
+const std::string none = "teamplan: 1 error; nothing written\n";
 
 void run(const std::vector<importcase> &cases) {
   for (const importcase &c : cases) {
@@ -102,7 +102,7 @@ TEST(ImportDownloads, RealShapes) {
        {"nbagames.csv"},
        2,
        "",
-       "teamplan import: nbagames.csv: columns 4 ('HOME_TEAM_ID') and 7 "
+       "teamplan: nbagames.csv: columns 4 ('HOME_TEAM_ID') and 7 "
        "('TEAM_ID_home') both fit the home team; choose one with --home COL "
        "(its name or number)\n" +
            hint,
@@ -239,7 +239,7 @@ TEST(ImportDownloads, Separators) {
        {"g.csv", "--sep", ";"},
        2,
        "",
-       "teamplan import: g.csv: the first row, split at ';' into 'Date,Team "
+       "teamplan: g.csv: the first row, split at ';' into 'Date,Team "
        "1,Team 2', names no home and away columns; pass --home COL --away "
        "COL (a column name or number), --no-header if the first row is a "
        "game, or --sep CHAR if another character splits it\n" +
@@ -250,7 +250,7 @@ TEST(ImportDownloads, Separators) {
        {"g.csv", "--sep", ";;"},
        2,
        "",
-       "teamplan import: --sep ';;': expected one character such as , ; | or "
+       "teamplan: --sep ';;': expected one character such as , ; | or "
        "the word tab\n" +
            hint,
        ""},
@@ -268,7 +268,7 @@ TEST(ImportDownloads, Encodings) {
        "g.csv:3:4: byte 0xFF is not UTF-8; if the file is Windows-1252 or "
        "Latin-1, as many spreadsheets save, pass --encoding cp1252 (or "
        "latin1)\n"
-       "teamplan import: 2 errors; nothing written\n",
+       "teamplan: 2 errors; nothing written\n",
        ""},
       {"a wrong byte in the header",
        {{"g.csv", "h\xf6me,away\nA,B\n"}},
@@ -304,7 +304,7 @@ TEST(ImportDownloads, Encodings) {
        {"g.csv", "--encoding", "utf-16"},
        2,
        "",
-       "teamplan import: --encoding 'utf-16': expected utf-8, cp1252 "
+       "teamplan: --encoding 'utf-16': expected utf-8, cp1252 "
        "(Windows-1252) or latin1 (ISO-8859-1)\n" +
            hint,
        ""},
@@ -382,7 +382,7 @@ TEST(ImportDownloads, Where) {
        {"g.csv", "--where", "year=2020"},
        2,
        "",
-       "teamplan import: g.csv: no column named 'year' in the first row "
+       "teamplan: g.csv: no column named 'year' in the first row "
        "('season', 'home', 'away')\n" +
            hint,
        ""},
@@ -392,7 +392,7 @@ TEST(ImportDownloads, Where) {
         "season=2020"},
        2,
        "",
-       "teamplan import: --where 'season=2020': with --no-header, columns "
+       "teamplan: --where 'season=2020': with --no-header, columns "
        "are given by number\n" +
            hint,
        ""},
@@ -401,7 +401,7 @@ TEST(ImportDownloads, Where) {
        {"g.csv", "--where", "season"},
        2,
        "",
-       "teamplan import: --where 'season': expected COL=VALUE or COL!=VALUE "
+       "teamplan: --where 'season': expected COL=VALUE or COL!=VALUE "
        "(such as season=2023)\n" +
            hint,
        ""},
@@ -481,21 +481,21 @@ TEST(ImportDownloads, Names) {
        "g.csv:8:1: warning: 'Dallas Cowboys' (1 game) and 'Dallas cowboys' (1 "
        "game, line 7) may be one team; to join them, pass --rename \"Dallas "
        "Cowboys=Dallas cowboys\"\n"
-       "teamplan import: 5 errors; nothing written\n",
+       "teamplan: 5 errors; nothing written\n",
        ""},
       {"a names file that is not there",
        {{"g.csv", twoways}},
        {"g.csv", "--names", "none.csv"},
        2,
        "",
-       "teamplan import: cannot read none.csv: No such file or directory\n",
+       "teamplan: cannot read none.csv: No such file or directory\n",
        ""},
       {"--rename without =",
        {{"g.csv", twoways}},
        {"g.csv", "--rename", "Jets"},
        2,
        "",
-       "teamplan import: --rename 'Jets': expected OLD=NEW (such as 'NY "
+       "teamplan: --rename 'Jets': expected OLD=NEW (such as 'NY "
        "Giants=New York Giants')\n" +
            hint,
        ""},
@@ -504,7 +504,7 @@ TEST(ImportDownloads, Names) {
        {"g.csv", "--rename", "Jets=Je\x1ats"},
        2,
        "",
-       "teamplan import: --rename 'Jets=Je\\x1Ats': the new name holds the "
+       "teamplan: --rename 'Jets=Je\\x1Ats': the new name holds the "
        "control character 0x1A, which teams.dat cannot hold\n" +
            hint,
        ""},
@@ -513,8 +513,7 @@ TEST(ImportDownloads, Names) {
        {"g.csv", "--rename", "Jets=A", "--rename", "Jets=B"},
        2,
        "",
-       "teamplan import: --rename 'Jets' given twice, as 'A' and as 'B'\n" +
-           hint,
+       "teamplan: --rename 'Jets' given twice, as 'A' and as 'B'\n" + hint,
        ""},
   });
 }
@@ -537,7 +536,7 @@ TEST(ImportDownloads, Drop) {
        {{"g.csv", "home,away\nA,B\nB,C\nC,Los Angeles Angels of Anaheim\n"
                   "A,D\nD,B\n"},
         {"order.txt", "D\nLos_Angeles_Angels\nB\nA\n"}},
-       {"g.csv", "--drop", "Los_Angeles_Angels", "--drop", "C", "--teams",
+       {"g.csv", "--drop", "Los_Angeles_Angels", "--drop", "C", "--order",
         "order.txt"},
        0,
        "Read 3 games between 3 teams from g.csv.\n"
@@ -553,8 +552,7 @@ TEST(ImportDownloads, Drop) {
        {"g.csv", "--drop", "E"},
        1,
        "",
-       "teamplan import: --drop 'E': no team of that name plays in g.csv\n" +
-           none,
+       "teamplan: --drop 'E': no team of that name plays in g.csv\n" + none,
        ""},
   });
 }
@@ -578,7 +576,7 @@ TEST(ImportDownloads, OrderRoundTrips) {
   }
   std::ofstream(dir + "/first/teams.dat", std::ios::binary) << reversed;
   r = runtool(
-      {"import", "nflhistory.csv", "-o", "again", "--teams", "first/teams.dat"},
+      {"import", "nflhistory.csv", "-o", "again", "--order", "first/teams.dat"},
       dir);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
@@ -587,7 +585,7 @@ TEST(ImportDownloads, OrderRoundTrips) {
   // A name given both ways is one team listed twice.
   std::ofstream(dir + "/twice.txt", std::ios::binary)
       << reversed << "Jacksonville Jaguars\n";
-  r = runtool({"import", "nflhistory.csv", "-o", "again", "--force", "--teams",
+  r = runtool({"import", "nflhistory.csv", "-o", "again", "--force", "--order",
                "twice.txt"},
               dir);
   EXPECT_EQ(r.status, 1);

@@ -14,9 +14,3 @@ std::string fileposition(const std::string &file, int line, int column) {
 std::string decimal(unsigned long long n) {
   return std::to_string(n);
 }
-
-int importusage(std::FILE *err, const std::string &message) {
-  std::fprintf(err, "teamplan import: %s\nTry 'teamplan import --help'.\n",
-               message.c_str());
-  return 2;
-}

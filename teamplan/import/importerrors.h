@@ -1,5 +1,5 @@
 // Reporting what is wrong with an import: one line per error, counted,
-// and the usage errors with their hint.
+// and the usage error kept for the command line.
 #ifndef TEAMPLAN_IMPORTERRORS_H
 #define TEAMPLAN_IMPORTERRORS_H
 
@@ -10,6 +10,7 @@
 struct errorlog {
   std::FILE *err;
   int count = 0;
+  std::string usage; // a usage error, for the command line to report
 };
 
 // Writes "where: message" to r.err and counts it.
@@ -20,8 +21,5 @@ std::string fileposition(const std::string &file, int line, int column = 0);
 
 // n in decimal.
 std::string decimal(unsigned long long n);
-
-// Writes a usage error and the hint to the help to err; returns 2.
-int importusage(std::FILE *err, const std::string &message);
 
 #endif

@@ -58,7 +58,9 @@ outcome importfrom(failingbuf &games, const std::string &dir) {
   o.dir = dir;
   std::FILE *out = std::tmpfile();
   std::FILE *err = std::tmpfile();
-  outcome r{importgames(&games, "games.csv", o, out, err), "", ""};
+  std::string usage;
+  outcome r{importgames(&games, "games.csv", o, out, err, usage), "", ""};
+  EXPECT_EQ(usage, "");
   r.out = contents(out);
   r.err = contents(err);
   std::fclose(out);
@@ -91,8 +93,7 @@ TEST(ImportFault, EveryReadFailingInTurn) {
     games.failat = k;
     outcome r = importfrom(games, dir);
     EXPECT_EQ(r.status, 2) << "read " << k;
-    EXPECT_EQ(r.err,
-              "teamplan import: cannot read games.csv: Input/output error\n")
+    EXPECT_EQ(r.err, "teamplan: cannot read games.csv: Input/output error\n")
         << "read " << k;
     EXPECT_EQ(r.out, "") << "read " << k;
     EXPECT_TRUE(fs::is_empty(dir)) << "read " << k << ": something written";

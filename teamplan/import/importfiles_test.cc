@@ -122,12 +122,12 @@ TEST(ImportFiles, RacingImportsNeverMixThePair) {
       EXPECT_EQ(from, loser == "a" ? "b" : "a") << "round " << i;
       std::string shown = "r" + std::to_string(i);
       EXPECT_EQ(slurp(log + "/" + loser + ".err"),
-                "teamplan import: " + shown +
+                "teamplan: " + shown +
                     "/numbers.dat already exists; pass --force to replace "
-                    "it\nteamplan import: " +
+                    "it\nteamplan: " +
                     shown +
                     "/teams.dat already exists; pass --force to replace it\n"
-                    "teamplan import: 2 errors; nothing written\n")
+                    "teamplan: 2 errors; nothing written\n")
           << "round " << i;
     }
     for (int i = 1; i <= rounds; i++) {
@@ -146,7 +146,7 @@ TEST(ImportFiles, ForceWithATargetThatCannotBeReplaced) {
   fs::create_directory(dir + "/out/teams.dat");
   ran r = runtool({"import", "games.csv", "-o", "out", "--force"}, dir);
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "teamplan import: cannot replace out/teams.dat: Is a "
+  EXPECT_EQ(r.err, "teamplan: cannot replace out/teams.dat: Is a "
                    "directory; nothing written\n");
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(slurp(dir + "/out/numbers.dat"), "old numbers\n");
@@ -179,7 +179,7 @@ TEST(ImportFiles, FailedSecondRenameKeepsTheOldPair) {
     ran r = importwith(dir, std::string("strace -qq -o /dev/null ") + c.inject,
                        "games.csv -o out --force");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "teamplan import: cannot replace out/teams.dat: "
+    EXPECT_EQ(r.err, "teamplan: cannot replace out/teams.dat: "
                      "Permission denied; nothing written\n");
     EXPECT_EQ(r.out, "");
     if (c.oldnumbers) {
@@ -205,7 +205,7 @@ TEST(ImportFiles, FolderSyncFailureIsReported) {
                      "strace -qq -o /dev/null -e inject=fsync:error=EIO:when=3",
                      "games.csv -o out");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "teamplan import: wrote out/numbers.dat and out/teams.dat "
+  EXPECT_EQ(r.err, "teamplan: wrote out/numbers.dat and out/teams.dat "
                    "but cannot flush the folder to the disk: Input/output "
                    "error\n");
   EXPECT_EQ(r.out, "");
@@ -262,9 +262,9 @@ TEST(ImportFiles, NextRunRemovesStaleTemporaries) {
     writefile(dir + "/out/" + n, "left\n");
   ran r = runtool({"import", "games.csv", "-o", "out"}, dir);
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "teamplan import: removed out/numbers.dat.0a1b2c.tmp, left "
+  EXPECT_EQ(r.err, "teamplan: removed out/numbers.dat.0a1b2c.tmp, left "
                    "behind by an import that was stopped\n"
-                   "teamplan import: removed out/teams.dat.ffffff.tmp, left "
+                   "teamplan: removed out/teams.dat.ffffff.tmp, left "
                    "behind by an import that was stopped\n");
   EXPECT_EQ(
       names(dir + "/out"),

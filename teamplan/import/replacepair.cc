@@ -54,7 +54,7 @@ void removestale(const std::string &dir, const std::string &shown,
     std::string path = (fs::path(dir) / name).string();
     if (fs::remove(path, ec))
       std::fprintf(err,
-                   "teamplan import: removed %s%s, left behind by an "
+                   "teamplan: removed %s%s, left behind by an "
                    "import that was stopped\n",
                    shown.c_str(), name.c_str());
   }
@@ -64,8 +64,8 @@ void removestale(const std::string &dir, const std::string &shown,
 // returns the exit status.
 static int unwritten(std::FILE *err, const char *what, const std::string &path,
                      const std::string &reason) {
-  std::fprintf(err, "teamplan import: cannot %s %s: %s; nothing written\n",
-               what, path.c_str(), reason.c_str());
+  std::fprintf(err, "teamplan: cannot %s %s: %s; nothing written\n", what,
+               path.c_str(), reason.c_str());
   return 1;
 }
 
@@ -143,7 +143,7 @@ int writepair(const std::string &dir, const std::string &numbers,
       status = unwritten(err, "replace", pteam, reason);
     } else {
       std::fprintf(err,
-                   "teamplan import: cannot replace %s: %s, nor put the old "
+                   "teamplan: cannot replace %s: %s, nor put the old "
                    "%s back; %s is new but does not match the old %s: "
                    "import again\n",
                    pteam.c_str(), reason.c_str(), pnum.c_str(), pnum.c_str(),
@@ -157,7 +157,7 @@ int writepair(const std::string &dir, const std::string &numbers,
   if (status != 0) return status;
   if (syncfolder(dir.c_str()) != 0) {
     std::fprintf(err,
-                 "teamplan import: wrote %s and %s but cannot flush the "
+                 "teamplan: wrote %s and %s but cannot flush the "
                  "folder to the disk: %s\n",
                  pnum.c_str(), pteam.c_str(), std::strerror(errno));
     return 1;

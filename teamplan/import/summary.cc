@@ -6,14 +6,12 @@
 #include <cstring>
 
 #include "importerrors.h"
+#include "path.h"
 #include "team.h"
 #include "teamname.h"
 
 std::string infolder(const std::string &dir, const char *name) {
-  if (dir == ".") return name;
-  char last = dir.back();
-  if (last == '/' || last == '\\') return dir + name;
-  return dir + "/" + name;
+  return joinpath(dir == "." ? "" : dir, name);
 }
 
 std::string shellword(const std::string &s) {
@@ -108,7 +106,7 @@ int writesummary(const gamelist &s, const std::vector<int> &order,
   }
   std::fputs(text.c_str(), out);
   if (std::fflush(out) != 0 || std::ferror(out)) {
-    std::fprintf(err, "teamplan import: cannot write the summary: %s\n",
+    std::fprintf(err, "teamplan: cannot write the summary: %s\n",
                  std::strerror(errno));
     return 1;
   }

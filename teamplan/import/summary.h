@@ -9,7 +9,8 @@
 
 #include "games.h"
 
-// The path of a file in dir, as the user would write it.
+// The path of a file in dir as the user would write it: name alone in
+// the current folder.
 std::string infolder(const std::string &dir, const char *name);
 
 // s as one word for a shell command line, quoted when it needs to be.

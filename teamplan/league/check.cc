@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "path.h"
 #include "team.h"
 #include "wording.h"
 

@@ -2,11 +2,7 @@
 // meets whom.
 #include "league.h"
 
-std::string joinpath(const std::string &dir, const char *file) {
-  if (dir.empty()) return file;
-  if (dir.back() == '/') return dir + file;
-  return dir + "/" + file;
-}
+#include "path.h"
 
 void readleague(const std::string &dir, const std::string &shown, int n,
                 league &lg, std::vector<finding> &found) {

@@ -39,9 +39,6 @@ struct league {
 
 // league.cc: the league as a whole.
 
-// dir joined with a file name ("numbers.dat" alone when dir is empty).
-std::string joinpath(const std::string &dir, const char *file);
-
 // Sizes lg for n teams and reads both files of dir into it; shown is the
 // folder as the user named it ("" for the current one). A file that fails
 // to read is noted in lg.unreadable; the second is then not read.

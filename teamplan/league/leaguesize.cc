@@ -5,6 +5,7 @@
 #include "extract.h"
 #include "guardbuf.h"
 #include "league.h"
+#include "path.h"
 #include "team.h"
 
 int countnames(const std::string &path, int &error) {

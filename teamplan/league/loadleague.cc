@@ -5,6 +5,7 @@
 
 #include "datafile.h"
 #include "league.h"
+#include "path.h"
 #include "wording.h"
 
 std::string cantread(const std::string &shown, const readfailure &failed) {

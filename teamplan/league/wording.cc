@@ -4,32 +4,13 @@
 #include <cstdio>
 
 #include "team.h"
-
-// The length of the UTF-8 character at raw[i] (a lead byte and its
-// continuation bytes), or 0 when the bytes there do not form one.
-static std::size_t utf8length(const std::string &raw, std::size_t i) {
-  unsigned char c = static_cast<unsigned char>(raw[i]);
-  std::size_t len = 0;
-  if (c >= 0xc2 && c <= 0xdf)
-    len = 2;
-  else if (c >= 0xe0 && c <= 0xef)
-    len = 3;
-  else if (c >= 0xf0 && c <= 0xf4)
-    len = 4;
-  if (len == 0 || i + len > raw.size()) return 0;
-  for (std::size_t k = 1; k < len; k++)
-    if ((static_cast<unsigned char>(raw[i + k]) & 0xc0) != 0x80) return 0;
-  return len;
-}
+#include "utf8.h"
 
 std::string quote(const std::string &raw) {
   const std::size_t most = 60;
   std::size_t n = raw.size();
   bool cut = n > most;
-  if (cut) {
-    n = most;
-    while (n > 0 && (static_cast<unsigned char>(raw[n]) & 0xc0) == 0x80) n--;
-  }
+  if (cut) n = utf8cut(raw.data(), most);
   std::string s = "\"";
   for (std::size_t i = 0; i < n; i++) {
     unsigned char c = static_cast<unsigned char>(raw[i]);
@@ -42,7 +23,7 @@ std::string quote(const std::string &raw) {
       s += static_cast<char>(c);
     } else if (c >= 0x80) {
       // A whole UTF-8 character goes out as it is, a stray byte escaped.
-      std::size_t len = utf8length(raw, i);
+      std::size_t len = utf8length(raw.data(), raw.size(), i);
       if (len == 0 || i + len > n) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "\\x%02x", c);
