@@ -105,11 +105,8 @@ void checkfilters(const std::vector<rowfilter> &filters,
     }
     if (f.others > 0) held += " and other values (" + rows(f.others) + ")";
     std::string where = f.line > 0 ? fileposition(file, f.line, f.place) : file;
-    if (all == 0) {
-      fault(nerr, where,
-            "--where " + f.given + ": there are no rows to choose from");
-      continue;
-    }
+    // With no rows at all, "no games found" says it.
+    if (all == 0) continue;
     if (f.negate)
       fault(nerr, where,
             "--where " + f.given + ": every row's value in " + col +
