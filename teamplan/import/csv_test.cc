@@ -120,6 +120,16 @@ TEST(TeamName, OneWord) {
       {"abcdefghijklmnopqrs\xc3\xa9", "abcdefghijklmnopqrs\xc3\xa9",
        "abcdefghijklmnopqrs\xc3\xa9", "abcdefghijklmnopqrs"},
       {" \xc2\xa0 ", "", "", ""},
+      // A byte-order mark at an end is dropped, one inside is kept.
+      {"\xef\xbb\xbf Bears\xef\xbb\xbf", "Bears", "Bears", "Bears"},
+      {"Be\xef\xbb\xbf"
+       "ars",
+       "Be\xef\xbb\xbf"
+       "ars",
+       "Be\xef\xbb\xbf"
+       "ars",
+       "Be\xef\xbb\xbf"
+       "ars"},
   };
   for (const auto &c : cases) {
     EXPECT_EQ(trimname(c.in), c.trimmed) << c.in;
