@@ -86,7 +86,40 @@ static const wordlist codewords = {
     "id",   "code",     "abbr", "abbrev",    "abbreviation", "short", "tricode",
     "nick", "nickname", "city", "franchise", "slug",         "key"};
 
-int teamfit(const std::vector<std::string> &words, bool away) {
+// Splits w, from byte at on, into words of the side, plain and code lists
+// (appended to parts); false when it does not split so.
+static bool split(const std::string &w, std::size_t at,
+                  std::vector<std::string> &parts) {
+  if (at == w.size()) return true;
+  for (wordlist list : {homewords, awaywords, plainwords, codewords})
+    for (const char *known : list) {
+      std::string k = known;
+      if (w.compare(at, k.size(), k) != 0) continue;
+      parts.push_back(k);
+      if (split(w, at + k.size(), parts)) return true;
+      parts.pop_back();
+    }
+  return false;
+}
+
+// The words with those written together in lower case taken apart:
+// hometeam, awayclub, visitorteamid, teama.
+static std::vector<std::string> apart(const std::vector<std::string> &words) {
+  std::vector<std::string> out;
+  for (const std::string &w : words) {
+    // Real headers join a few short words; the bound keeps the search of
+    // a long word of overlapping ones (nicknamenickname...) short.
+    std::vector<std::string> parts;
+    if (w.size() <= 40 && split(w, 0, parts) && parts.size() > 1)
+      out.insert(out.end(), parts.begin(), parts.end());
+    else
+      out.push_back(w);
+  }
+  return out;
+}
+
+int teamfit(const std::vector<std::string> &given, bool away) {
+  std::vector<std::string> words = apart(given);
   bool side = false, other = false, team = false, first = false, second = false;
   for (const std::string &w : words) {
     side = side || among(w, away ? awaywords : homewords);

@@ -53,7 +53,8 @@ static std::string picked(const std::string &header, bool away) {
 
 TEST(ImportParts, TeamColumnsOfRealHeaders) {
   struct {
-    const char *header, *home, *away;
+    std::string header;
+    const char *home, *away;
   } cases[] = {
       // NFL history: the teams beside their scores and the favourite.
       {"schedule_date,schedule_season,team_home,score_home,score_away,"
@@ -82,6 +83,23 @@ TEST(ImportParts, TeamColumnsOfRealHeaders) {
       // The side's name beats its code, and the code beats other words.
       {"home_team_abbr,home_team,away_team,away_team_abbr", "2", "3"},
       {"home_coach,home_team_id,away_team_id,away_coach", "2", "3"},
+      // Words written together in lower case.
+      {"date,hometeam,awayteam,homegoals", "2", "3"},
+      {"teama,teamb", "1", "2"},
+      {"visitorteamid,homeclub", "2", "1"},
+      // ... but not any word that starts like one.
+      {"homestead,awayday", "", ""},
+      // A long word of overlapping ones is not taken apart (nor searched
+      // for ever).
+      {"home" + std::string(40000, 'x') + ",away", "", "2"},
+      {std::string("home") +
+           [] {
+             std::string w;
+             for (int k = 0; k < 5000; k++) w += "nickname";
+             return w;
+           }() +
+           "q,away",
+       "", "2"},
   };
   for (const auto &c : cases) {
     EXPECT_EQ(picked(c.header, false), c.home) << c.header;
