@@ -3,6 +3,7 @@
 #include "rowfilter.h"
 
 #include "teamname.h"
+#include "utf8.h"
 
 std::string parsefilter(const std::string &given, rowfilter &f) {
   f.given = given;
@@ -19,11 +20,12 @@ std::string parsefilter(const std::string &given, rowfilter &f) {
   return "";
 }
 
-// The length of the UTF-8 character that starts at s[i].
+// The length of the UTF-8 character that starts at s[i] (1 for a stray
+// byte), so that ? takes a character.
 static std::size_t charlength(const std::string &s, std::size_t i) {
   std::size_t n = 1;
   while (i + n < s.size() &&
-         (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80)
+         iscontinuation(static_cast<unsigned char>(s[i + n])))
     n++;
   return n;
 }

@@ -9,6 +9,7 @@
 #include "path.h"
 #include "team.h"
 #include "teamname.h"
+#include "utf8.h"
 
 std::string infolder(const std::string &dir, const char *name) {
   return joinpath(dir == "." ? "" : dir, name);
@@ -68,7 +69,7 @@ static std::string cutnames(const gamelist &s, const std::vector<int> &order) {
     if (w == t.word) continue;
     // Padded to line up in characters, not bytes.
     std::size_t shown = 0;
-    for (char c : w) shown += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    for (char c : w) shown += !iscontinuation(static_cast<unsigned char>(c));
     cut += "  " + w + std::string(21 - shown, ' ') + "for " + inquotes(t.name) +
            "\n";
   }
