@@ -11,9 +11,7 @@
 #include <system_error>
 #include <vector>
 
-#include "columns.h"
 #include "datafiles.h"
-#include "encoding.h"
 #include "gamechecks.h"
 #include "games.h"
 #include "guardbuf.h"
@@ -22,7 +20,6 @@
 #include "renames.h"
 #include "replacepair.h"
 #include "rowfilter.h"
-#include "separator.h"
 #include "stdiobuf.h"
 #include "summary.h"
 #include "teamname.h"
