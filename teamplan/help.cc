@@ -17,6 +17,9 @@ const char *helpmain =
     "  best [DIR] [--teams N] [--with T,T,...] [--limit N] [--count]\n"
     "                            the largest sets of teams no two of which\n"
     "                            meet\n"
+    "  fewest K [DIR] [--teams N] [--with T,T,...] [--limit N] [--count]\n"
+    "                            the sets of K teams that play the fewest\n"
+    "                            games among themselves\n"
     "  import GAMES.csv [-o DIR] [--home COL --away COL] [--no-header]\n"
     "         [--teams NAMES.txt] [--force]\n"
     "                            write numbers.dat and teams.dat from a list\n"
@@ -128,7 +131,44 @@ static const char *helpbest =
     "Exit status: 0 when found, 1 when teams given with --with meet, 2 for a\n"
     "usage error or unreadable files.\n";
 
+static const char *helpfewest =
+    "usage: teamplan fewest K [DIR] [--teams N] [--with T,T,...] [--limit N]\n"
+    "       [--count]\n"
+    "\n"
+    "Finds, by an exact search, the sets of K teams in DIR that play the\n"
+    "fewest games among themselves, for a league where too few teams never\n"
+    "meet. The games of two teams are the larger of their two entries in\n"
+    "numbers.dat; a negative entry, which teampick reads as meeting, counts\n"
+    "as 1 game. Writes\n"
+    "  fewest games among K teams: G\n"
+    "then one line per set, in order of their team numbers: the numbers, the\n"
+    "names, and the pairs in the set that meet with their games (3-17: 2);\n"
+    "and last\n"
+    "  showing S of C sets\n"
+    "where C is how many sets of K teams play G games in all. When K is at\n"
+    "most the largest size that teamplan best finds, G is 0 and the sets are\n"
+    "best's sets of that size or parts of larger ones.\n"
+    "\n"
+    "Options:\n"
+    "  --with T,T,...  only sets holding these teams (numbers from 1 to N, or\n"
+    "                  names as in teams.dat, any case; may be given more\n"
+    "                  than once); the first line is then \"fewest games\n"
+    "                  among K teams with teams T T: G\"\n"
+    "  --limit N       show at most N sets (default 20; 0 to 1000000)\n"
+    "  --count         write only one line, \"G C\": the fewest games and\n"
+    "                  the number of sets that play them\n"
+    "  --teams N       read a league of N teams (2 to 1000) instead of the\n"
+    "                  size the files give (see teamplan --help)\n"
+    "  -h, --help      show this help\n"
+    "\n"
+    "When teampick reads the files differently from how they look, a\n"
+    "warning goes to the error output (see teamplan check). 30 teams take\n"
+    "well under a second for K up to 8, 200 teams a few seconds for K up to\n"
+    "6; larger K on large leagues can take very long.\n"
+    "Exit status: 0 when found, 2 for a usage error or unreadable files.\n";
+
 const char *helpfor(const char *command) {
+  if (std::strcmp(command, "fewest") == 0) return helpfewest;
   if (std::strcmp(command, "check") == 0) return helpcheck;
   if (std::strcmp(command, "grid") == 0) return helpgrid;
   if (std::strcmp(command, "best") == 0) return helpbest;

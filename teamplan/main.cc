@@ -12,6 +12,7 @@
 
 #include "best.h"
 #include "check.h"
+#include "fewest.h"
 #include "grid.h"
 #include "help.h"
 #include "import.h"
@@ -32,6 +33,7 @@ struct options {
   std::vector<long> with; // --with team numbers, 1-based
   std::size_t limit = 20; // --limit
   bool count = false;     // --count
+  long k = 0;             // fewest: teams in a set, 0 when not given
 };
 } // namespace
 
@@ -104,9 +106,10 @@ static int parse(int argc, char **argv, options &o) {
         value = arg.substr(eq + 1);
         inline_ = true;
       }
-      bool known = name == "--teams" ||
-                   (cmd == "best" && (name == "--with" || name == "--limit" ||
-                                      name == "--count"));
+      bool known =
+          name == "--teams" ||
+          ((cmd == "best" || cmd == "fewest") &&
+           (name == "--with" || name == "--limit" || name == "--count"));
       if (!known) return usage(cmd, "unknown option '" + name + "' for " + cmd);
       if (name == "--count") {
         if (inline_) return usage(cmd, "--count takes no value");
@@ -135,10 +138,17 @@ static int parse(int argc, char **argv, options &o) {
       }
       continue;
     }
+    if (cmd == "fewest" && o.k == 0) {
+      if (!number(arg, 1, leaguemax, o.k))
+        return usage(cmd, "K needs a number from 1 to 1000, not '" + arg + "'");
+      continue;
+    }
     if (dirgiven) return usage(cmd, "too many folders: '" + arg + "'");
     dirgiven = true;
     o.dir = o.shown = arg;
   }
+  if (cmd == "fewest" && o.k == 0)
+    return usage(cmd, "fewest needs K, how many teams a set holds");
   if (o.dir.empty()) return usage(cmd, "the folder name is empty");
   return -1;
 }
@@ -182,12 +192,18 @@ static int run(const options &o) {
     for (int w : with) again = again || w == k;
     if (!again) with.push_back(k);
   }
+  if (o.command == "fewest") {
+    std::string misfit = fewestmisfit(lg, o.k, with);
+    if (!misfit.empty()) return usage(o.command, misfit);
+    return runfewest(lg, static_cast<int>(o.k), with, o.limit, o.count,
+                     std::cout);
+  }
   return runbest(lg, with, o.limit, o.count, std::cout);
 }
 
 int main(int argc, char **argv) {
   if (argc < 2)
-    return usage("", "missing command (check, grid, best or import)");
+    return usage("", "missing command (check, grid, best, fewest or import)");
   std::string first = argv[1];
   if (first == "-h" || first == "--help") {
     std::cout << helpmain;

@@ -32,8 +32,8 @@ TEST(usage, helpandversion) {
 
 // Every help line fits in 80 columns.
 TEST(usage, helpfitsineightycolumns) {
-  for (const char *text :
-       {helpmain, helpfor("check"), helpfor("grid"), helpfor("best")}) {
+  for (const char *text : {helpmain, helpfor("check"), helpfor("grid"),
+                           helpfor("best"), helpfor("fewest")}) {
     std::string s = text;
     std::size_t from = 0, end;
     while ((end = s.find('\n', from)) != std::string::npos) {
@@ -54,7 +54,9 @@ TEST(usage, badargumentsareusageerrors) {
     std::vector<std::string> args;
     std::string err;
   } cases[] = {
-      {{}, "teamplan: missing command (check, grid, best or import)\n" + hint},
+      {{},
+       "teamplan: missing command (check, grid, best, fewest or import)\n" +
+           hint},
       {{"plan"}, "teamplan: unknown command 'plan'\n" + hint},
       {{"--verbose"}, "teamplan: unknown option '--verbose'\n" + hint},
       {{"check", "--with", "3"},

@@ -1,0 +1,379 @@
+// The fewest-games search: a depth-first branch and bound over the teams in
+// a fixed order, where a node has chosen some teams and may add only teams
+// later in the order. Its bound on the games still to come: each candidate
+// brings its games against the teams already chosen, plus half the sum of
+// its smallest games against the other candidates; the smallest of these
+// for the teams still to pick, summed. A first pass, in an order that
+// prunes well, finds the fewest games and counts the sets (in closed form
+// where the last teams to pick may play no game at all); a second pass in
+// team order lists the first sets, so they come out in order.
+#include "fewest.h"
+
+#include <algorithm>
+#include <numeric>
+
+gamestable makegamestable(int n) {
+  gamestable t;
+  t.n = n;
+  t.games.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0);
+  return t;
+}
+
+void setgames(gamestable &t, int a, int b, uint32_t games) {
+  if (a == b) return;
+  std::size_t n = static_cast<std::size_t>(t.n);
+  std::size_t x = static_cast<std::size_t>(a), y = static_cast<std::size_t>(b);
+  t.games[x * n + y] = games;
+  t.games[y * n + x] = games;
+}
+
+uint32_t gamesof(const gamestable &t, int a, int b) {
+  std::size_t n = static_cast<std::size_t>(t.n);
+  return t.games[static_cast<std::size_t>(a) * n + static_cast<std::size_t>(b)];
+}
+
+namespace {
+
+// Most entries of the table of smallest games, to bound its memory.
+const std::size_t tablemost = 4000000;
+
+// The teams left to choose from, in search order, and what the search
+// knows about them before it starts.
+struct problem {
+  int n = 0;                   // teams left to choose from
+  int pick = 0;                // how many of them to pick
+  std::vector<int> team;       // position -> team number
+  std::vector<uint32_t> games; // n * n games by position
+  std::vector<uint64_t> base;  // each one's games against the `with` teams
+  uint64_t fixed = 0;          // games among the `with` teams
+  int words = 0;               // 64-bit words per row of `meets`
+  std::vector<uint64_t> meets; // bit v of row u: u and v play a game
+  int depth = 0;               // how many smallest games `smallest` holds
+  // For position v and a first candidate q <= v: the sums of v's 1 to
+  // `depth` smallest games against positions q..n-1 other than itself.
+  std::vector<uint32_t> smallest;
+};
+
+// Index of the sums for position v and first candidate q in `smallest`.
+std::size_t smallestat(const problem &p, int v, int q) {
+  std::size_t x = static_cast<std::size_t>(v);
+  return (x * (x + 1) / 2 + static_cast<std::size_t>(q)) *
+         static_cast<std::size_t>(p.depth);
+}
+
+// Builds the problem of picking k - |with| more teams, in `order`.
+problem makeproblem(const gamestable &t, int k, const std::vector<int> &with,
+                    const std::vector<int> &order) {
+  problem p;
+  p.team = order;
+  p.n = static_cast<int>(order.size());
+  p.pick = k - static_cast<int>(with.size());
+  std::size_t n = static_cast<std::size_t>(p.n);
+  p.games.assign(n * n, 0);
+  p.base.assign(n, 0);
+  p.words = (p.n + 63) / 64;
+  std::size_t words = static_cast<std::size_t>(p.words);
+  p.meets.assign(n * words, 0);
+  for (std::size_t u = 0; u < n; u++) {
+    for (std::size_t v = 0; v < n; v++) {
+      uint32_t g = gamesof(t, order[u], order[v]);
+      p.games[u * n + v] = g;
+      if (g != 0 && u != v)
+        p.meets[u * words + v / 64] |= uint64_t{1} << v % 64;
+    }
+    for (int w : with) p.base[u] += gamesof(t, order[u], w);
+  }
+  for (std::size_t i = 0; i < with.size(); i++)
+    for (std::size_t j = i + 1; j < with.size(); j++)
+      p.fixed += gamesof(t, with[i], with[j]);
+  // A candidate meets at most pick - 1 others among the ones picked with it.
+  std::size_t triangle = n * (n + 1) / 2;
+  std::size_t most =
+      std::max<std::size_t>(1, tablemost / std::max<std::size_t>(1, triangle));
+  p.depth = static_cast<int>(std::min<std::size_t>(
+      static_cast<std::size_t>(std::max(p.pick - 1, 0)), most));
+  if (p.depth == 0) return p;
+  std::size_t depth = static_cast<std::size_t>(p.depth);
+  p.smallest.assign(triangle * depth, 0);
+  std::vector<uint32_t> low; // v's smallest games so far, ascending
+  for (int v = 0; v < p.n; v++) {
+    low.clear();
+    for (int q = p.n - 1; q >= 0; q--) {
+      if (q != v) {
+        uint32_t g = p.games[static_cast<std::size_t>(v) * n +
+                             static_cast<std::size_t>(q)];
+        if (low.size() < depth || g < low.back()) {
+          low.insert(std::upper_bound(low.begin(), low.end(), g), g);
+          if (low.size() > depth) low.pop_back();
+        }
+      }
+      if (q > v) continue;
+      std::size_t at = smallestat(p, v, q);
+      uint32_t sum = 0;
+      for (std::size_t j = 0; j < depth; j++) {
+        // Fewer candidates than depth: the sums stop growing, which only
+        // happens where too few are left to pick from anyway.
+        if (j < low.size()) sum += low[j];
+        p.smallest[at + j] = sum;
+      }
+    }
+  }
+  return p;
+}
+
+// One run of the search over a problem.
+struct search {
+  const problem &p;
+  bool listing;      // list sets of exactly `best` games, in order
+  std::size_t limit; // when listing: how many sets to list
+  uint64_t best;     // fewest games known (games of a set found)
+  bigcount count;    // sets found with `best` games
+  std::vector<std::vector<int>> sets; // when listing: the sets found
+  std::vector<uint64_t> add;    // each position's games against the chosen
+  std::vector<int> chosen;      // positions chosen, in order
+  std::vector<uint64_t> keys;   // scratch for the bound
+  std::vector<uint64_t> zero;   // scratch bitset: candidates adding no game
+  unsigned long long nodes = 0; // nodes visited
+  bool stopped = false;         // the listing has all it needs
+
+  search(const problem &problem_, bool listing_, std::size_t limit_,
+         uint64_t best_)
+      : p(problem_), listing(listing_), limit(limit_), best(best_),
+        add(problem_.base), zero(static_cast<std::size_t>(problem_.words), 0) {}
+
+  // The games of position u against position v.
+  uint32_t games(int u, int v) const {
+    return p.games[static_cast<std::size_t>(u) * static_cast<std::size_t>(p.n) +
+                   static_cast<std::size_t>(v)];
+  }
+
+  // A whole set of `total` games: the chosen positions and v.
+  void found(int v, uint64_t total) {
+    if (listing) {
+      if (total != best) return;
+      std::vector<int> set;
+      for (int c : chosen) set.push_back(p.team[static_cast<std::size_t>(c)]);
+      set.push_back(p.team[static_cast<std::size_t>(v)]);
+      sets.push_back(set);
+      if (sets.size() >= limit) stopped = true;
+      return;
+    }
+    if (total < best) {
+      best = total;
+      count = bigcount();
+    }
+    if (total == best) addto(count, 1);
+  }
+
+  // Twice the least games that r more teams from positions q.. can bring
+  // to the `cost` games chosen so far.
+  uint64_t bound(int q, int r, uint64_t cost) {
+    keys.clear();
+    int j = std::min(r - 1, p.depth);
+    for (int v = q; v < p.n; v++) {
+      uint64_t key = 2 * add[static_cast<std::size_t>(v)];
+      if (j > 0)
+        key +=
+            p.smallest[smallestat(p, v, q) + static_cast<std::size_t>(j - 1)];
+      keys.push_back(key);
+    }
+    std::size_t want = static_cast<std::size_t>(r);
+    std::nth_element(keys.begin(), keys.begin() + static_cast<long>(want - 1),
+                     keys.end());
+    uint64_t sum = 2 * cost;
+    for (std::size_t i = 0; i < want; i++) sum += keys[i];
+    return sum;
+  }
+
+  // The number of ways to pick r teams from positions q.. that add no game
+  // at all, when a closed form gives it (r at most 3, or candidates that
+  // play nobody among themselves); false otherwise.
+  bool closedform(int q, int r, bigcount &ways) {
+    std::size_t words = static_cast<std::size_t>(p.words);
+    std::fill(zero.begin(), zero.end(), 0);
+    uint32_t m = 0;
+    for (int v = q; v < p.n; v++)
+      if (add[static_cast<std::size_t>(v)] == 0) {
+        zero[static_cast<std::size_t>(v) / 64] |= uint64_t{1} << v % 64;
+        m++;
+      }
+    // Pairs that meet among them, and each one's partners there.
+    uint64_t edges = 0, cherries = 0;
+    for (int v = q; v < p.n; v++) {
+      if (add[static_cast<std::size_t>(v)] != 0) continue;
+      const uint64_t *row = &p.meets[static_cast<std::size_t>(v) * words];
+      uint64_t degree = 0;
+      for (std::size_t w = 0; w < words; w++)
+        degree += static_cast<uint64_t>(__builtin_popcountll(row[w] & zero[w]));
+      edges += degree;
+      if (degree > 1) cherries += degree * (degree - 1) / 2;
+    }
+    edges /= 2;
+    if (edges == 0) {
+      ways = choose(m, static_cast<uint32_t>(r));
+      return true;
+    }
+    if (r > 3) return false;
+    uint64_t mm = m;
+    if (r == 2) {
+      ways = bigcount();
+      addto(ways, mm * (mm - 1) / 2 - edges);
+      return true;
+    }
+    // r == 3: triples minus those holding a pair that meets, by inclusion
+    // and exclusion over the pairs: e (m - 2) - cherries + triangles.
+    uint64_t triangles = 0;
+    for (int v = q; v < p.n; v++) {
+      if (add[static_cast<std::size_t>(v)] != 0) continue;
+      const uint64_t *row = &p.meets[static_cast<std::size_t>(v) * words];
+      for (int u = v + 1; u < p.n; u++) {
+        if (add[static_cast<std::size_t>(u)] != 0 ||
+            !(row[static_cast<std::size_t>(u) / 64] >> u % 64 & 1))
+          continue;
+        const uint64_t *other = &p.meets[static_cast<std::size_t>(u) * words];
+        for (std::size_t w = 0; w < words; w++)
+          triangles += static_cast<uint64_t>(
+              __builtin_popcountll(row[w] & other[w] & zero[w]));
+      }
+    }
+    triangles /= 3;
+    uint64_t triples = mm * (mm - 1) * (mm - 2) / 6;
+    ways = bigcount();
+    addto(ways, triples - (edges * (mm - 2) - cherries + triangles));
+    return true;
+  }
+
+  // Picks r more teams from positions q.. to the chosen ones, of `cost`
+  // games so far.
+  void run(int q, int r, uint64_t cost) {
+    if (stopped || p.n - q < r) return;
+    nodes++;
+    if (bound(q, r, cost) > 2 * best) return;
+    if (r == 1) {
+      for (int v = q; v < p.n && !stopped; v++)
+        found(v, cost + add[static_cast<std::size_t>(v)]);
+      return;
+    }
+    if (!listing && cost == best) {
+      bigcount ways;
+      if (closedform(q, r, ways)) {
+        addto(count, ways);
+        return;
+      }
+    }
+    for (int i = q; i + r <= p.n && !stopped; i++) {
+      uint64_t now = cost + add[static_cast<std::size_t>(i)];
+      if (now > best) continue;
+      for (int v = i + 1; v < p.n; v++)
+        add[static_cast<std::size_t>(v)] += games(i, v);
+      chosen.push_back(i);
+      run(i + 1, r - 1, now);
+      chosen.pop_back();
+      for (int v = i + 1; v < p.n; v++)
+        add[static_cast<std::size_t>(v)] -= games(i, v);
+    }
+  }
+};
+
+// The games of a good set found greedily and mended by swaps: a first
+// bound for the exact search.
+uint64_t firstguess(const problem &p) {
+  std::size_t n = static_cast<std::size_t>(p.n);
+  std::vector<uint64_t> against = p.base; // games against the set
+  std::vector<bool> in(n, false);
+  std::vector<uint64_t> total(n, 0);
+  for (std::size_t u = 0; u < n; u++)
+    for (std::size_t v = 0; v < n; v++) total[u] += p.games[u * n + v];
+  auto take = [&](std::size_t u, bool join) {
+    in[u] = join;
+    for (std::size_t v = 0; v < n; v++)
+      if (join)
+        against[v] += p.games[u * n + v];
+      else
+        against[v] -= p.games[u * n + v];
+  };
+  uint64_t cost = p.fixed;
+  for (int i = 0; i < p.pick; i++) {
+    std::size_t pickme = n;
+    for (std::size_t v = 0; v < n; v++)
+      if (!in[v] &&
+          (pickme == n || against[v] < against[pickme] ||
+           (against[v] == against[pickme] && total[v] < total[pickme])))
+        pickme = v;
+    cost += against[pickme];
+    take(pickme, true);
+  }
+  // Swap one team out and one in while that lowers the games.
+  for (int round = 0; round < 200; round++) {
+    std::size_t out = n, inn = n;
+    uint64_t gain = 0;
+    for (std::size_t u = 0; u < n; u++) {
+      if (!in[u]) continue;
+      for (std::size_t v = 0; v < n; v++) {
+        if (in[v]) continue;
+        uint64_t leave = against[u], enter = against[v] - p.games[u * n + v];
+        if (leave > enter && leave - enter > gain) {
+          gain = leave - enter;
+          out = u;
+          inn = v;
+        }
+      }
+    }
+    if (out == n) break;
+    take(out, false);
+    take(inn, true);
+    cost -= gain;
+  }
+  return cost;
+}
+
+} // namespace
+
+fewestsets findfewest(const gamestable &t, int k, const std::vector<int> &with,
+                      std::size_t limit) {
+  fewestsets result;
+  std::vector<int> picks = with;
+  std::sort(picks.begin(), picks.end());
+  if (k < 1 || k > t.n || static_cast<int>(picks.size()) > k) return result;
+  result.possible = true;
+  std::vector<bool> given(static_cast<std::size_t>(t.n), false);
+  for (int w : picks) given[static_cast<std::size_t>(w)] = true;
+  std::vector<int> rest; // the other teams, in team order
+  for (int v = 0; v < t.n; v++)
+    if (!given[static_cast<std::size_t>(v)]) rest.push_back(v);
+  if (static_cast<int>(picks.size()) == k) {
+    problem p = makeproblem(t, k, picks, {});
+    result.games = p.fixed;
+    addto(result.count, 1);
+    if (limit > 0) result.sets.push_back(picks);
+    return result;
+  }
+  // The search order: the teams that play most first, so that the
+  // branches that start with them end soon, and the many branches of the
+  // teams that play least are bounded over few candidates.
+  std::vector<uint64_t> played(static_cast<std::size_t>(t.n), 0);
+  for (int v : rest)
+    for (int u : rest) played[static_cast<std::size_t>(v)] += gamesof(t, v, u);
+  std::vector<int> order = rest;
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return played[static_cast<std::size_t>(a)] >
+           played[static_cast<std::size_t>(b)];
+  });
+  problem first = makeproblem(t, k, picks, order);
+  search counting(first, false, 0, firstguess(first));
+  counting.run(0, first.pick, first.fixed);
+  result.games = counting.best;
+  result.count = counting.count;
+  result.nodes = counting.nodes;
+  if (limit == 0) return result;
+  problem second = makeproblem(t, k, picks, rest);
+  search listing(second, true, limit, result.games);
+  listing.run(0, second.pick, second.fixed);
+  result.nodes += listing.nodes;
+  for (std::vector<int> &set : listing.sets) {
+    set.insert(set.end(), picks.begin(), picks.end());
+    std::sort(set.begin(), set.end());
+  }
+  result.sets = std::move(listing.sets);
+  return result;
+}
