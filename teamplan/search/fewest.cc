@@ -34,6 +34,15 @@ uint32_t gamesof(const gamestable &t, int a, int b) {
 
 namespace {
 
+// Bits set in x, inline: without a popcount instruction allowed, the
+// builtin is a library call, and the counting forms spend their time here.
+int ones(uint64_t x) {
+  x = x - ((x >> 1) & 0x5555555555555555ULL);
+  x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+  return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
 // Most entries of the table of smallest games, to bound its memory.
 const std::size_t tablemost = 4000000;
 
@@ -204,7 +213,7 @@ struct search {
       const uint64_t *row = &p.meets[static_cast<std::size_t>(v) * words];
       uint64_t degree = 0;
       for (std::size_t w = 0; w < words; w++)
-        degree += static_cast<uint64_t>(__builtin_popcountll(row[w] & zero[w]));
+        degree += static_cast<uint64_t>(ones(row[w] & zero[w]));
       edges += degree;
       if (degree > 1) cherries += degree * (degree - 1) / 2;
     }
@@ -226,17 +235,18 @@ struct search {
     for (int v = q; v < p.n; v++) {
       if (add[static_cast<std::size_t>(v)] != 0) continue;
       const uint64_t *row = &p.meets[static_cast<std::size_t>(v) * words];
-      for (int u = v + 1; u < p.n; u++) {
-        if (add[static_cast<std::size_t>(u)] != 0 ||
-            !(row[static_cast<std::size_t>(u) / 64] >> u % 64 & 1))
-          continue;
-        const uint64_t *other = &p.meets[static_cast<std::size_t>(u) * words];
-        for (std::size_t w = 0; w < words; w++)
-          triangles += static_cast<uint64_t>(
-              __builtin_popcountll(row[w] & other[w] & zero[w]));
-      }
+      // Each partner u of v among them, and the partners the two share.
+      for (std::size_t w = 0; w < words; w++)
+        for (uint64_t bits = row[w] & zero[w]; bits != 0; bits &= bits - 1) {
+          std::size_t u =
+              w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
+          const uint64_t *other = &p.meets[u * words];
+          for (std::size_t x = 0; x < words; x++)
+            triangles +=
+                static_cast<uint64_t>(ones(row[x] & other[x] & zero[x]));
+        }
     }
-    triangles /= 3;
+    triangles /= 6; // each triangle, from each corner, both ways
     uint64_t triples = mm * (mm - 1) * (mm - 2) / 6;
     ways = bigcount();
     addto(ways, triples - (edges * (mm - 2) - cherries + triangles));
@@ -327,6 +337,18 @@ uint64_t firstguess(const problem &p) {
   return cost;
 }
 
+// True when every team left plays the same games against the `with` teams
+// and each two of them play the same games.
+bool uniform(const problem &p) {
+  std::size_t n = static_cast<std::size_t>(p.n);
+  for (std::size_t u = 0; u < n; u++) {
+    if (p.base[u] != p.base[0]) return false;
+    for (std::size_t v = 0; v < n; v++)
+      if (u != v && p.games[u * n + v] != p.games[1]) return false;
+  }
+  return true;
+}
+
 } // namespace
 
 fewestsets findfewest(const gamestable &t, int k, const std::vector<int> &with,
@@ -360,11 +382,21 @@ fewestsets findfewest(const gamestable &t, int k, const std::vector<int> &with,
            played[static_cast<std::size_t>(b)];
   });
   problem first = makeproblem(t, k, picks, order);
-  search counting(first, false, 0, firstguess(first));
-  counting.run(0, first.pick, first.fixed);
-  result.games = counting.best;
-  result.count = counting.count;
-  result.nodes = counting.nodes;
+  if (uniform(first)) {
+    // Every set plays the same games, as in a league where each two teams
+    // meet equally often: count them at once.
+    uint64_t pick = static_cast<uint64_t>(first.pick);
+    result.games = first.fixed + pick * first.base[0] +
+                   pick * (pick - 1) / 2 * (first.n > 1 ? first.games[1] : 0);
+    result.count = choose(static_cast<uint32_t>(first.n),
+                          static_cast<uint32_t>(first.pick));
+  } else {
+    search counting(first, false, 0, firstguess(first));
+    counting.run(0, first.pick, first.fixed);
+    result.games = counting.best;
+    result.count = counting.count;
+    result.nodes = counting.nodes;
+  }
   if (limit == 0) return result;
   problem second = makeproblem(t, k, picks, rest);
   search listing(second, true, limit, result.games);

@@ -79,7 +79,7 @@ void compare(const gamestable &t, int k, const std::vector<int> &with,
 
 // Small leagues of every density, games from 0 to 4 (or 1, so that many
 // sets play no game and the closed-form counts are used), every K, with and
-// without teams given.
+// without teams given; and leagues where each two teams meet once.
 TEST(fewest, agreeswithbruteforce) {
   std::mt19937 random(13);
   for (int round = 0; round < 300; round++) {
@@ -87,6 +87,7 @@ TEST(fewest, agreeswithbruteforce) {
     gamestable t = makegamestable(n);
     uint32_t most = round % 3 == 0 ? 1 : 4;
     unsigned density = 5 + static_cast<unsigned>(random() % 90);
+    if (round % 10 == 9) density = 100; // each two meet once: all sets tie
     for (int a = 0; a < n; a++)
       for (int b = a + 1; b < n; b++)
         if (random() % 100 < density)
