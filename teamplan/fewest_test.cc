@@ -1,0 +1,143 @@
+// teamplan fewest through the real executable: whole outputs on a 6-team
+// league with one-sided and negative entries, the example season, and the
+// usage errors of K and --with.
+#include <gtest/gtest.h>
+
+#include "help.h"
+#include "testrun.h"
+
+namespace {
+
+struct fewestcase {
+  std::vector<std::string> args; // after "fewest"
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// Runs each case in dir and compares everything it leaves.
+void runcases(const std::vector<fewestcase> &cases, const std::string &dir) {
+  for (const fewestcase &c : cases) {
+    std::vector<std::string> args{"fewest"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ran r = runtool(args, dir);
+    std::string what = testing::PrintToString(args);
+    EXPECT_EQ(r.out, c.out) << what;
+    EXPECT_EQ(r.err, c.err) << what;
+    EXPECT_EQ(r.status, c.status) << what;
+  }
+}
+
+const std::string hint = "Try 'teamplan fewest --help' for more information.\n";
+
+// testdata/fewest: 1-2 play 2 games, 2-3 3 and 4-6 4 (both rows); only
+// 1's row says 1-5 (1 game) and only 6's says 5-6 (2); 3's row says -1 for
+// 3-4, which is 1 game.
+TEST(fewest, writesthesetsofasmallleague) {
+  runcases(
+      {
+          {{"3"},
+           0,
+           "fewest games among 3 teams: 0\n"
+           "  1 3 6  Ash Cedar Fir\n"
+           "  2 4 5  Birch Dogwood Elm\n"
+           "showing 2 of 2 sets\n",
+           ""},
+          {{"4"},
+           0,
+           "fewest games among 4 teams: 2\n"
+           "  1 3 4 5  Ash Cedar Dogwood Elm  1-5: 1, 3-4: 1\n"
+           "showing 1 of 1 set\n",
+           ""},
+          {{"3", "--with", "2"},
+           0,
+           "fewest games among 3 teams with teams 2: 0\n"
+           "  2 4 5  Birch Dogwood Elm\n"
+           "showing 1 of 1 set\n",
+           ""},
+          {{"2", "--with", "4", "--with=3,4"},
+           0,
+           "fewest games among 2 teams with teams 3 4: 1\n"
+           "  3 4  Cedar Dogwood  3-4: 1\n"
+           "showing 1 of 1 set\n",
+           ""},
+          {{"--limit", "1", "3", "--with", "6,5"},
+           0,
+           "fewest games among 3 teams with teams 5 6: 2\n"
+           "  2 5 6  Birch Elm Fir  5-6: 2\n"
+           "showing 1 of 2 sets\n",
+           ""},
+          {{"1", "--limit=0"},
+           0,
+           "fewest games among 1 team: 0\nshowing 0 of 6 sets\n",
+           ""},
+          {{"3", "--count"}, 0, "0 2\n", ""},
+          {{"6", "--count"}, 0, "13 1\n", ""},
+          {{"5", "--count", "--with", "2,6"}, 0, "8 1\n", ""},
+          {{"7"},
+           2,
+           "",
+           "teamplan: K must be from 1 to 6, the number of teams, not 7\n" +
+               hint},
+          {{"2", "--with", "1,2,3"},
+           2,
+           "",
+           "teamplan: --with gives 3 teams, more than K (2)\n" + hint},
+      },
+      std::string(TESTDATA_DIR) + "/fewest");
+}
+
+TEST(fewest, writesthesetsoftheexampleseason) {
+  runcases(
+      {
+          {{"8", "--limit", "3"},
+           0,
+           "fewest games among 8 teams: 6\n"
+           "   4  7 10 11 14 20 24 29  Dunfell_Foxes Glenbrook_Stoats "
+           "Juniper_Kites Kestrelby_Moles Northwold_Rooks Thornbury_Plovers "
+           "Yarrowdale_Lynxes Driftmoor_Crakes  4-20: 2, 7-14: 2, 7-29: 2\n"
+           "showing 1 of 1 set\n",
+           ""},
+          {{"4", "--with", "2,5", "--limit", "2"},
+           0,
+           "fewest games among 4 teams with teams 2 5: 0\n"
+           "   2  5  6 17  Brackwater_Owls Elmhollow_Badgers Fernwick_Hares "
+           "Quillby_Weasels\n"
+           "   2  5  6 27  Brackwater_Owls Elmhollow_Badgers Fernwick_Hares "
+           "Birchcombe_Bison\n"
+           "showing 2 of 11 sets\n",
+           ""},
+          // The largest sets that never meet have 6 teams, as best says.
+          {{"6", "--count"}, 0, "0 6\n", ""},
+      },
+      std::string(TESTDATA_DIR) + "/../../examples/season");
+}
+
+// And its help, which wins over everything else.
+TEST(fewest, badkisausageerror) {
+  runcases(
+      {
+          {{},
+           2,
+           "",
+           "teamplan: fewest needs K, how many teams a set holds\n" + hint},
+          {{"0"},
+           2,
+           "",
+           "teamplan: K needs a number from 1 to 1000, not '0'\n" + hint},
+          {{"x3"},
+           2,
+           "",
+           "teamplan: K needs a number from 1 to 1000, not 'x3'\n" + hint},
+          {{"3", "--help", "--with=x"}, 0, helpfor("fewest"), ""},
+          {{"3", "a", "b"}, 2, "", "teamplan: too many folders: 'b'\n" + hint},
+          {{"3", "--teams"}, 2, "", "teamplan: --teams needs a value\n" + hint},
+          {{"3", "--time", "1"},
+           2,
+           "",
+           "teamplan: unknown option '--time' for fewest\n" + hint},
+      },
+      "");
+}
+
+} // namespace
