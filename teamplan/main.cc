@@ -18,6 +18,7 @@
 #include "import.h"
 #include "league.h"
 #include "system.h"
+#include "teamref.h"
 
 #ifndef TEAMPLAN_VERSION
 #define TEAMPLAN_VERSION "unknown"
@@ -26,14 +27,14 @@
 namespace {
 // What the command line asks for.
 struct options {
-  std::string command;    // check, grid or best
-  std::string dir = ".";  // where the data files are
-  std::string shown;      // the folder as named, "" when not given
-  int teams = 0;          // --teams, 0 when not given
-  std::vector<long> with; // --with team numbers, 1-based
-  std::size_t limit = 20; // --limit
-  bool count = false;     // --count
-  long k = 0;             // fewest: teams in a set, 0 when not given
+  std::string command;           // check, grid, best or fewest
+  std::string dir = ".";         // where the data files are
+  std::string shown;             // the folder as named, "" when not given
+  int teams = 0;                 // --teams, 0 when not given
+  std::vector<std::string> with; // --with teams, by number or name
+  std::size_t limit = 20;        // --limit
+  bool count = false;            // --count
+  long k = 0;                    // fewest: teams in a set, 0 when not given
 };
 } // namespace
 
@@ -63,16 +64,19 @@ static bool number(const std::string &s, long lo, long hi, long &v) {
   return v >= lo && v <= hi;
 }
 
-// Adds the team numbers of a --with list "T,T,..."; false when malformed.
-static bool teamlist(const std::string &s, std::vector<long> &with) {
+// Adds the teams of a --with list "T,T,..."; false when malformed (an
+// empty item, or a number outside 1..leaguemax). Names are found once the
+// league is read.
+static bool teamlist(const std::string &s, std::vector<std::string> &with) {
   std::size_t from = 0;
   for (;;) {
     std::size_t comma = s.find(',', from);
     std::string item = s.substr(
         from, comma == std::string::npos ? std::string::npos : comma - from);
     long v;
-    if (!number(item, 1, leaguemax, v)) return false;
-    with.push_back(v);
+    if (item.empty() || (isteamnumber(item) && !number(item, 1, leaguemax, v)))
+      return false;
+    with.push_back(item);
     if (comma == std::string::npos) return true;
     from = comma + 1;
   }
@@ -182,12 +186,11 @@ static int run(const options &o) {
     return 0;
   }
   std::vector<int> with;
-  for (long t : o.with) {
-    if (t > lg.n)
-      return usage(o.command, "--with: there is no team " + std::to_string(t) +
-                                  " in a league of " + std::to_string(lg.n) +
-                                  " teams");
-    int k = static_cast<int>(t - 1);
+  for (const std::string &item : o.with) {
+    int k = 0;
+    std::string why;
+    if (!findteam(item, lg.name, k, why))
+      return usage(o.command, "--with: " + why);
     bool again = false;
     for (int w : with) again = again || w == k;
     if (!again) with.push_back(k);
