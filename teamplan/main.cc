@@ -14,6 +14,7 @@
 #include "check.h"
 #include "fewest.h"
 #include "grid.h"
+#include "gridsvg.h"
 #include "help.h"
 #include "import.h"
 #include "league.h"
@@ -34,6 +35,7 @@ struct options {
   std::vector<std::string> with; // --with teams, by number or name
   std::size_t limit = 20;        // --limit
   bool count = false;            // --count
+  bool svg = false;              // grid --svg
   long k = 0;                    // fewest: teams in a set, 0 when not given
 };
 } // namespace
@@ -113,11 +115,17 @@ static int parse(int argc, char **argv, options &o) {
       bool known =
           name == "--teams" ||
           ((cmd == "best" || cmd == "fewest") &&
-           (name == "--with" || name == "--limit" || name == "--count"));
+           (name == "--with" || name == "--limit" || name == "--count")) ||
+          (cmd == "grid" && (name == "--svg" || name == "--with"));
       if (!known) return usage(cmd, "unknown option '" + name + "' for " + cmd);
       if (name == "--count") {
         if (inline_) return usage(cmd, "--count takes no value");
         o.count = true;
+        continue;
+      }
+      if (name == "--svg") {
+        if (inline_) return usage(cmd, "--svg takes no value");
+        o.svg = true;
         continue;
       }
       if (!inline_) {
@@ -153,6 +161,8 @@ static int parse(int argc, char **argv, options &o) {
   }
   if (cmd == "fewest" && o.k == 0)
     return usage(cmd, "fewest needs K, how many teams a set holds");
+  if (cmd == "grid" && !o.with.empty() && !o.svg)
+    return usage(cmd, "--with draws only with --svg");
   if (o.dir.empty()) return usage(cmd, "the folder name is empty");
   return -1;
 }
@@ -181,7 +191,7 @@ static int run(const options &o) {
   if (o.command == "check") return runcheck(o.dir, o.shown, o.teams, std::cout);
   league lg;
   if (!loadleague(o.dir, o.shown, o.teams, lg, std::cerr)) return 2;
-  if (o.command == "grid") {
+  if (o.command == "grid" && !o.svg) {
     writegrid(lg, std::cout, colourwanted());
     return 0;
   }
@@ -194,6 +204,10 @@ static int run(const options &o) {
     bool again = false;
     for (int w : with) again = again || w == k;
     if (!again) with.push_back(k);
+  }
+  if (o.command == "grid") {
+    writegridsvg(lg, with, std::cout);
+    return 0;
   }
   if (o.command == "fewest") {
     std::string misfit = fewestmisfit(lg, o.k, with);
