@@ -107,6 +107,15 @@ TEST(fewest, writesthesetsoftheexampleseason) {
            "Birchcombe_Bison\n"
            "showing 2 of 11 sets\n",
            ""},
+          // The README's example, with teams by name.
+          {{"7", "--with", "dunfell_foxes,glenbrook_stoats", "--limit", "1"},
+           0,
+           "fewest games among 7 teams with teams 4 7: 4\n"
+           "   4  7 10 11 14 20 24  Dunfell_Foxes Glenbrook_Stoats "
+           "Juniper_Kites Kestrelby_Moles Northwold_Rooks Thornbury_Plovers "
+           "Yarrowdale_Lynxes  4-20: 2, 7-14: 2\n"
+           "showing 1 of 3 sets\n",
+           ""},
           // The largest sets that never meet have 6 teams, as best says.
           {{"6", "--count"}, 0, "0 6\n", ""},
       },

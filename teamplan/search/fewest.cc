@@ -315,7 +315,7 @@ uint64_t firstguess(const problem &p) {
   }
   // Swap one team out and one in while that lowers the games.
   for (int round = 0; round < 200; round++) {
-    std::size_t out = n, inn = n;
+    std::size_t leaving = n, joining = n;
     uint64_t gain = 0;
     for (std::size_t u = 0; u < n; u++) {
       if (!in[u]) continue;
@@ -324,14 +324,14 @@ uint64_t firstguess(const problem &p) {
         uint64_t leave = against[u], enter = against[v] - p.games[u * n + v];
         if (leave > enter && leave - enter > gain) {
           gain = leave - enter;
-          out = u;
-          inn = v;
+          leaving = u;
+          joining = v;
         }
       }
     }
-    if (out == n) break;
-    take(out, false);
-    take(inn, true);
+    if (leaving == n) break;
+    take(leaving, false);
+    take(joining, true);
     cost -= gain;
   }
   return cost;
