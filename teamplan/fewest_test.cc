@@ -3,6 +3,9 @@
 // usage errors of K and --with.
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "fewest.h"
 #include "help.h"
 #include "testrun.h"
 
@@ -29,6 +32,56 @@ void runcases(const std::vector<fewestcase> &cases, const std::string &dir) {
 }
 
 const std::string hint = "Try 'teamplan fewest --help' for more information.\n";
+
+// Random small leagues as teampick reads them, with one-sided, negative
+// and unequal entries, against a brute force over every set of teams that
+// reads the games from the entries on its own.
+TEST(fewest, readsthegamesfromtheentries) {
+  std::mt19937 random(29);
+  for (int round = 0; round < 200; round++) {
+    league lg;
+    lg.n = 2 + static_cast<int>(random() % 10);
+    std::size_t n = static_cast<std::size_t>(lg.n);
+    lg.value.assign(n * n, 0);
+    for (short &v : lg.value) {
+      unsigned kind = static_cast<unsigned>(random() % 10);
+      if (kind >= 6) v = static_cast<short>(1 + random() % 5);
+      if (kind == 5)
+        v = static_cast<short>(-1 - static_cast<int>(random() % 3));
+    }
+    lg.name.assign(n, "");
+    std::vector<int> with;
+    if (random() % 2) with.push_back(static_cast<int>(random() % n));
+    unsigned most = 1u << n;
+    for (int k = std::max<int>(1, static_cast<int>(with.size())); k <= lg.n;
+         k++) {
+      // Every k-set holding `with`, as a bit mask.
+      long long fewest = -1, count = 0;
+      for (unsigned set = 0; set < most; set++) {
+        if (__builtin_popcount(set) != k) continue;
+        if (!with.empty() && !(set >> with[0] & 1)) continue;
+        long long games = 0;
+        for (std::size_t a = 0; a < n; a++)
+          for (std::size_t b = a + 1; b < n; b++) {
+            if (!(set >> a & 1) || !(set >> b & 1)) continue;
+            short ab = lg.value[a * n + b], ba = lg.value[b * n + a];
+            long long one = ab > 0 ? ab : ab < 0 ? 1 : 0;
+            long long other = ba > 0 ? ba : ba < 0 ? 1 : 0;
+            games += std::max(one, other);
+          }
+        if (fewest < 0 || games < fewest) {
+          fewest = games;
+          count = 0;
+        }
+        if (games == fewest) count++;
+      }
+      fewestsets f = findfewest(leaguegames(lg), k, with, 0);
+      std::string what = std::to_string(round) + " k " + std::to_string(k);
+      EXPECT_EQ(static_cast<long long>(f.games), fewest) << what;
+      EXPECT_EQ(decimal(f.count), std::to_string(count)) << what;
+    }
+  }
+}
 
 // testdata/fewest: 1-2 play 2 games, 2-3 3 and 4-6 4 (both rows); only
 // 1's row says 1-5 (1 game) and only 6's says 5-6 (2); 3's row says -1 for
