@@ -1,6 +1,7 @@
 # The fewest-games search: a library of its own that needs nothing but the
 # standard library, and its tests.
-add_library(teamplan_fewest STATIC ${CMAKE_CURRENT_LIST_DIR}/fewest.cc)
+add_library(teamplan_fewest STATIC ${CMAKE_CURRENT_LIST_DIR}/fewest.cc
+                                   ${CMAKE_CURRENT_LIST_DIR}/fewestproblem.cc)
 target_include_directories(teamplan_fewest PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(teamplan_fewest PRIVATE teampick_warnings)
 
