@@ -5,7 +5,7 @@
 #include <string>
 
 #include "mis.h"
-#include "say.h"
+#include "wording.h"
 
 // "3 7 12": team numbers, 1-based.
 static std::string numbers(const std::vector<int> &teams) {
@@ -63,6 +63,6 @@ int runbest(const league &lg, const std::vector<int> &with, std::size_t limit,
     out << line << '\n';
   }
   out << "showing " << found.sets.size() << " of "
-      << count(static_cast<long long>(found.count), "set") << '\n';
+      << plural(static_cast<long long>(found.count), "set") << '\n';
   return 0;
 }

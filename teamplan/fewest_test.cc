@@ -1,12 +1,12 @@
 // teamplan fewest through the real executable: whole outputs on a 6-team
 // league with one-sided and negative entries, the example season, and the
-// usage errors of K and --with.
+// usage errors of K and --with that need a league (the others are in
+// usage_test.cc's table).
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "fewest.h"
-#include "help.h"
 #include "testrun.h"
 
 namespace {
@@ -173,33 +173,6 @@ TEST(fewest, writesthesetsoftheexampleseason) {
           {{"6", "--count"}, 0, "0 6\n", ""},
       },
       std::string(TESTDATA_DIR) + "/../../examples/season");
-}
-
-// And its help, which wins over everything else.
-TEST(fewest, badkisausageerror) {
-  runcases(
-      {
-          {{},
-           2,
-           "",
-           "teamplan: fewest needs K, how many teams a set holds\n" + hint},
-          {{"0"},
-           2,
-           "",
-           "teamplan: K needs a number from 1 to 1000, not '0'\n" + hint},
-          {{"x3"},
-           2,
-           "",
-           "teamplan: K needs a number from 1 to 1000, not 'x3'\n" + hint},
-          {{"3", "--help", "--with=x"}, 0, helpfor("fewest"), ""},
-          {{"3", "a", "b"}, 2, "", "teamplan: too many folders: 'b'\n" + hint},
-          {{"3", "--teams"}, 2, "", "teamplan: --teams needs a value\n" + hint},
-          {{"3", "--time", "1"},
-           2,
-           "",
-           "teamplan: unknown option '--time' for fewest\n" + hint},
-      },
-      "");
 }
 
 } // namespace

@@ -1,30 +1,16 @@
-// What teamplan --help and teamplan COMMAND --help write.
+// The hand-written parts of teamplan --help and teamplan COMMAND --help.
 #include "help.h"
 
-#include <cstring>
-
-const char *helpmain =
+const char helpintro[] =
     "usage: teamplan COMMAND [DIR] [OPTIONS]\n"
     "\n"
     "Reads a season the way teampick reads it, says where teampick reads it\n"
     "differently from how it looks, draws it, finds the largest sets of\n"
     "teams that never meet and the sets that play the fewest games.\n"
     "\n"
-    "Commands:\n"
-    "  check [DIR] [--teams N]   list every place where teampick reads the\n"
-    "                            data files differently from how they look\n"
-    "  grid [DIR] [--teams N] [--svg [--with T,T,...]]\n"
-    "                            draw the season: who meets whom\n"
-    "  best [DIR] [--teams N] [--with T,T,...] [--limit N] [--count]\n"
-    "                            the largest sets of teams no two of which\n"
-    "                            meet\n"
-    "  fewest K [DIR] [--teams N] [--with T,T,...] [--limit N] [--count]\n"
-    "                            the sets of K teams that play the fewest\n"
-    "                            games among themselves\n"
-    "  import GAMES.csv [-o DIR] [--home COL --away COL] [--no-header]\n"
-    "         [--teams NAMES.txt] [--force]\n"
-    "                            write numbers.dat and teams.dat from a list\n"
-    "                            of games\n"
+    "Commands:\n";
+
+const char helpend[] =
     "\n"
     "DIR is the folder holding numbers.dat and teams.dat (default: the\n"
     "current folder). A league has N teams, 2 to 1000: N from --teams N, or\n"
@@ -39,8 +25,7 @@ const char *helpmain =
     "Exit status: 0 when all is well, 1 when problems were found, 2 for a\n"
     "usage error or a folder or file that cannot be read.\n";
 
-static const char *helpcheck =
-    "usage: teamplan check [DIR] [--teams N]\n"
+const char helpcheck[] =
     "\n"
     "Reads DIR/numbers.dat and DIR/teams.dat exactly as teampick does and\n"
     "writes one line for every place where what teampick uses differs from\n"
@@ -78,8 +63,7 @@ static const char *helpcheck =
     "Exit status: 0 when the files are fine, 1 when problems were found, 2\n"
     "for a usage error or a folder that cannot be read.\n";
 
-static const char *helpgrid =
-    "usage: teamplan grid [DIR] [--teams N] [--svg [--with T,T,...]]\n"
+const char helpgrid[] =
     "\n"
     "Draws the season in DIR as a grid: one row per team, with its number\n"
     "first and its name last, and one column per team, numbered downwards\n"
@@ -112,9 +96,7 @@ static const char *helpgrid =
     "warning goes to the error output (see teamplan check).\n"
     "Exit status: 0 when drawn, 2 for a usage error or unreadable files.\n";
 
-static const char *helpbest =
-    "usage: teamplan best [DIR] [--teams N] [--with T,T,...] [--limit N] "
-    "[--count]\n"
+const char helpbest[] =
     "\n"
     "Finds, by an exact search, the largest sets of teams in DIR no two of\n"
     "which meet; two teams meet when either one's row says so. Writes\n"
@@ -144,9 +126,7 @@ static const char *helpbest =
     "Exit status: 0 when found, 1 when teams given with --with meet, 2 for a\n"
     "usage error or unreadable files.\n";
 
-static const char *helpfewest =
-    "usage: teamplan fewest K [DIR] [--teams N] [--with T,T,...] [--limit N]\n"
-    "       [--count]\n"
+const char helpfewest[] =
     "\n"
     "Finds, by an exact search, the sets of K teams in DIR that play the\n"
     "fewest games among themselves, for a league where too few teams never\n"
@@ -180,10 +160,42 @@ static const char *helpfewest =
     "6; larger K on large leagues can take very long.\n"
     "Exit status: 0 when found, 2 for a usage error or unreadable files.\n";
 
-const char *helpfor(const char *command) {
-  if (std::strcmp(command, "fewest") == 0) return helpfewest;
-  if (std::strcmp(command, "check") == 0) return helpcheck;
-  if (std::strcmp(command, "grid") == 0) return helpgrid;
-  if (std::strcmp(command, "best") == 0) return helpbest;
-  return nullptr;
-}
+const char helpimport[] =
+    "\n"
+    "Turns a list of games into the season's data files DIR/numbers.dat\n"
+    "(how often each two teams meet) and DIR/teams.dat (one name a line).\n"
+    "\n"
+    "  GAMES.csv          one game a row, as a spreadsheet or a league's\n"
+    "                     website exports it (comma-separated, quotes,\n"
+    "                     UTF-8); - reads standard input\n"
+    "  -o, --output DIR   the folder to write to, which must exist\n"
+    "                     (default: the current folder)\n"
+    "  --home COL         the home team's column: its header name or its\n"
+    "                     number, counting from 1\n"
+    "  --away COL         the away team's column, the same way\n"
+    "  --no-header        the first row is a game, not column names;\n"
+    "                     --home and --away then give column numbers\n"
+    "  --order NAMES.txt  the order of the teams, one name a line, each\n"
+    "                     team of the games exactly once (default:\n"
+    "                     alphabetical); --teams NAMES.txt is its old name\n"
+    "  --force            replace numbers.dat and teams.dat if they exist\n"
+    "  -h, --help         show this help\n"
+    "\n"
+    "Without --home and --away the header row must name the two columns:\n"
+    "home, home team, host, team 1, team a ... and away, away team,\n"
+    "visitor, visiting, guest, road, team 2, team b ... (any case; spaces\n"
+    "and punctuation ignored). Other columns are ignored, and so are blank\n"
+    "rows. A file of date,home,away rows without a header:\n"
+    "  teamplan import games.csv --no-header --home 2 --away 3\n"
+    "\n"
+    "Names become one word: spaces turn into _, and names longer than 19\n"
+    "bytes are cut there (never inside a UTF-8 character); two teams whose\n"
+    "names become the same word are an error. A season has 2 to 1000\n"
+    "teams; teampick itself reads exactly 30.\n"
+    "\n"
+    "Every error is reported as FILE:LINE:COLUMN: message, and nothing is\n"
+    "written when there is any. The files are written through temporary\n"
+    "files and renamed into place, so they are never left half-written.\n"
+    "\n"
+    "Exit status: 0 files written, 1 an error in the data or the files,\n"
+    "2 a usage error or a file that cannot be read.\n";

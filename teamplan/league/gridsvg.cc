@@ -7,24 +7,26 @@
 #include <cmath>
 #include <cstdio>
 
+#include "utf8.h"
+
 // The games an entry stands for: a negative value, which teampick reads
 // as meeting, is 1.
 static int entrygames(short value) {
   return value > 0 ? value : value < 0;
 }
 
-// The length of the UTF-8 character at s[i] that XML can hold, or 0.
+// The length of the UTF-8 character at s[i] that XML can hold, or 0: a
+// whole character by utf8length that is also no overlong form, surrogate,
+// code above U+10FFFF or U+FFFE/U+FFFF, and no control character but tab,
+// line feed and carriage return.
 static std::size_t xmlcharacter(const std::string &s, std::size_t i) {
   unsigned char c = static_cast<unsigned char>(s[i]);
   if (c < 0x80) return c >= 0x20 || c == '\t' || c == '\n' || c == '\r' ? 1 : 0;
-  std::size_t len = c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : 2;
-  if (c < 0xc2 || c > 0xf4 || i + len > s.size()) return 0;
+  std::size_t len = utf8length(s.data(), s.size(), i);
+  if (len == 0) return 0;
   unsigned long code = c & (len == 2 ? 0x1fu : len == 3 ? 0x0fu : 0x07u);
-  for (std::size_t k = 1; k < len; k++) {
-    unsigned char next = static_cast<unsigned char>(s[i + k]);
-    if ((next & 0xc0) != 0x80) return 0;
-    code = code << 6 | (next & 0x3fu);
-  }
+  for (std::size_t k = 1; k < len; k++)
+    code = code << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3fu);
   unsigned long least = len == 3 ? 0x800 : len == 4 ? 0x10000 : 0x80;
   if (code < least || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff) ||
       code == 0xfffe || code == 0xffff)
@@ -68,7 +70,7 @@ std::string xmltext(const std::string &s) {
 // Characters in s as a reader counts them (UTF-8 lead bytes).
 static std::size_t characters(const std::string &s) {
   std::size_t n = 0;
-  for (char c : s) n += (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+  for (char c : s) n += !iscontinuation(static_cast<unsigned char>(c));
   return n;
 }
 

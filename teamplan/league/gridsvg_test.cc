@@ -169,25 +169,4 @@ TEST(gridsvg, rendersasapngofitssize) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(gridsvg, optionsareusageerrors) {
-  std::string hint = "Try 'teamplan grid --help' for more information.\n";
-  struct {
-    std::vector<std::string> args;
-    std::string err;
-  } cases[] = {
-      {{"grid", "--with", "3"},
-       "teamplan: --with draws only with --svg\n" + hint},
-      {{"grid", "--svg=yes"}, "teamplan: --svg takes no value\n" + hint},
-      {{"check", "--svg"},
-       "teamplan: unknown option '--svg' for check\nTry "
-       "'teamplan check --help' for more information.\n"},
-  };
-  for (const auto &c : cases) {
-    ran r = runtool(c.args);
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.status, 2);
-  }
-}
-
 } // namespace

@@ -5,7 +5,7 @@ add_library(teamplan_fewest STATIC ${CMAKE_CURRENT_LIST_DIR}/fewest.cc
 target_include_directories(teamplan_fewest PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(teamplan_fewest PRIVATE teampick_warnings)
 
-if(TEAMPICK_TESTS)
+if(BUILD_TESTING)
   add_executable(fewest_tests ${CMAKE_CURRENT_LIST_DIR}/fewest_test.cc)
   target_link_libraries(fewest_tests PRIVATE teamplan_fewest GTest::gtest_main
                                              teampick_warnings)

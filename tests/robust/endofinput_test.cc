@@ -72,6 +72,9 @@ TEST(EndOfInput, EveryCutOfASessionEndsCleanly) {
     EXPECT_EQ(o.back(), '\n');
     EXPECT_GT(endsinprompt(o.substr(0, o.size() - 1)), 0u)
         << "the output does not end with a prompt and one line end";
+    // The end is final: a terminal asked again would wait for another
+    // Ctrl+D.
+    EXPECT_LE(tap.endsat.size(), 1u) << "input read again after its end";
     for (size_t at : tap.endsat) {
       std::string before = o.substr(0, at);
       size_t w = endsinprompt(before);

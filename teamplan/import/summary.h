@@ -1,0 +1,22 @@
+// What import says once the files are written.
+#ifndef TEAMPLAN_SUMMARY_H
+#define TEAMPLAN_SUMMARY_H
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include "games.h"
+
+// The path of a file in dir as the user would write it: name alone in
+// the current folder.
+std::string infolder(const std::string &dir, const char *name);
+
+// Writes to out the counts read from file, the files written and what to
+// do next for a season of n teams; returns the exit status (1 with a
+// message on err when out cannot be written).
+int writesummary(const gamelist &s, std::size_t n, const std::string &file,
+                 const std::string &dir, const std::string &pnum,
+                 const std::string &pteam, std::FILE *out, std::FILE *err);
+
+#endif
