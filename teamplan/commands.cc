@@ -11,6 +11,11 @@
 // The option every league command takes.
 static const optionspec teamsoption = {"teams", 0, "a number"};
 
+// The options of the commands that pick sets of teams (and grid's --with).
+static const optionspec withoption = {"with", 0, "team numbers", true};
+static const optionspec limitoption = {"limit", 0, "a number"};
+static const optionspec countoption = {"count", 0, nullptr};
+
 const std::vector<command> &commands() {
   static const std::vector<command> table = {
       {"check",
@@ -21,20 +26,23 @@ const std::vector<command> &commands() {
        helpcheck,
        {teamsoption}},
       {"grid",
-       "[DIR] [--teams N]",
+       "[DIR] [--teams N] [--svg [--with T,T,...]]",
        "draw the season: who meets whom",
        gridcommand,
        helpgrid,
-       {teamsoption}},
+       {teamsoption, {"svg", 0, nullptr}, withoption}},
       {"best",
        "[DIR] [--teams N] [--with T,T,...] [--limit N] [--count]",
        "the largest sets of teams no two of which meet",
        bestcommand,
        helpbest,
-       {teamsoption,
-        {"with", 0, "team numbers", true},
-        {"limit", 0, "a number"},
-        {"count", 0, nullptr}}},
+       {teamsoption, withoption, limitoption, countoption}},
+      {"fewest",
+       "K [DIR] [--teams N] [--with T,T,...] [--limit N] [--count]",
+       "the sets of K teams that play the fewest games among themselves",
+       fewestcommand,
+       helpfewest,
+       {teamsoption, withoption, limitoption, countoption}},
       {"import",
        "GAMES.csv [-o DIR] [--home COL --away COL] [--no-header] "
        "[--sep CHAR] [--encoding ENC] [--where COL=VALUE ...] "

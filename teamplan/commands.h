@@ -40,6 +40,7 @@ int finish(int status);
 int checkcommand(const invocation &inv);
 int gridcommand(const invocation &inv);
 int bestcommand(const invocation &inv);
+int fewestcommand(const invocation &inv);
 int importcommand(const invocation &inv);
 
 #endif

@@ -1,5 +1,5 @@
-// Running check, grid and best: their options read, the league loaded,
-// the work handed to the league and search layers.
+// Running check, grid, best and fewest: their options read, the league
+// loaded, the work handed to the league and search layers.
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -11,9 +11,12 @@
 #include "best.h"
 #include "check.h"
 #include "commands.h"
+#include "fewest.h"
 #include "grid.h"
+#include "gridsvg.h"
 #include "league.h"
 #include "system.h"
+#include "teamref.h"
 
 namespace {
 // What every league command is given: the folder and the league size.
@@ -66,62 +69,137 @@ int checkcommand(const invocation &inv) {
   return finish(runcheck(a.dir, a.shown, a.teams, std::cout, std::cerr));
 }
 
-int gridcommand(const invocation &inv) {
-  leaguearguments a;
-  int status = leaguefolder(inv, a);
-  if (status >= 0) return status;
-  league lg;
-  if (!loadleague(a.dir, a.shown, a.teams, lg, std::cerr)) return 2;
-  writegrid(lg, std::cout, colourwanted());
-  return finish(0);
-}
-
-// Adds the team numbers of a --with list "T,T,..."; false when malformed.
-static bool teamlist(const std::string &s, std::vector<long> &with) {
+// Adds the teams of a --with list "T,T,..."; false when malformed (an
+// empty item, or a number outside 1..leaguemax). Names are looked up once
+// the league is read.
+static bool teamlist(const std::string &s, std::vector<std::string> &with) {
   std::size_t from = 0;
   for (;;) {
     std::size_t comma = s.find(',', from);
     std::string item = s.substr(
         from, comma == std::string::npos ? std::string::npos : comma - from);
     long v;
-    if (!readnumber(item, 1, leaguemax, v)) return false;
-    with.push_back(v);
+    if (item.empty() ||
+        (isteamnumber(item) && !readnumber(item, 1, leaguemax, v)))
+      return false;
+    with.push_back(item);
     if (comma == std::string::npos) return true;
     from = comma + 1;
   }
 }
 
-int bestcommand(const invocation &inv) {
-  const std::string &cmd = inv.command;
-  std::vector<long> numbers;
+// Reads every --with list into items; returns -1 to go on, else 2 after a
+// usage error.
+static int withlists(const invocation &inv, std::vector<std::string> &items) {
   for (const std::string &v : allvalues(inv, "with"))
-    if (!teamlist(v, numbers))
-      return usage(cmd, "--with needs team numbers separated by commas, such "
-                        "as 3,7,12, not '" +
-                            v + "'");
-  std::size_t limit = 20;
-  if (const std::string *v = lastvalue(inv, "limit")) {
-    long n;
-    if (!readnumber(*v, 0, 1000000, n))
-      return usage(cmd, "--limit needs a number from 0 to 1000000, not '" + *v +
-                            "'");
-    limit = static_cast<std::size_t>(n);
-  }
-  leaguearguments a;
-  int status = leaguefolder(inv, a);
-  if (status >= 0) return status;
-  league lg;
-  if (!loadleague(a.dir, a.shown, a.teams, lg, std::cerr)) return 2;
-  std::vector<int> with;
-  for (long t : numbers) {
-    if (t > lg.n)
-      return usage(cmd, "--with: there is no team " + std::to_string(t) +
-                            " in a league of " + std::to_string(lg.n) +
-                            " teams");
-    int k = static_cast<int>(t - 1);
+    if (!teamlist(v, items))
+      return usage(inv.command,
+                   "--with needs team numbers separated by commas, such "
+                   "as 3,7,12, not '" +
+                       v + "'");
+  return -1;
+}
+
+// The teams of lg that the --with items name, 0-based, each once, in the
+// order first given; returns -1 to go on, else 2 after a usage error.
+static int withteams(const invocation &inv, const league &lg,
+                     const std::vector<std::string> &items,
+                     std::vector<int> &with) {
+  for (const std::string &item : items) {
+    int k = 0;
+    std::string why;
+    if (!findteam(item, lg.name, k, why))
+      return usage(inv.command, "--with: " + why);
     bool again = false;
     for (int w : with) again = again || w == k;
     if (!again) with.push_back(k);
   }
+  return -1;
+}
+
+// Reads --limit (default 20); returns -1 to go on, else 2 after a usage
+// error.
+static int limitoption(const invocation &inv, std::size_t &limit) {
+  limit = 20;
+  if (const std::string *v = lastvalue(inv, "limit")) {
+    long n;
+    if (!readnumber(*v, 0, 1000000, n))
+      return usage(inv.command,
+                   "--limit needs a number from 0 to 1000000, not '" + *v +
+                       "'");
+    limit = static_cast<std::size_t>(n);
+  }
+  return -1;
+}
+
+int gridcommand(const invocation &inv) {
+  std::vector<std::string> items;
+  int status = withlists(inv, items);
+  if (status >= 0) return status;
+  bool svg = given(inv, "svg");
+  if (!items.empty() && !svg)
+    return usage(inv.command, "--with draws only with --svg");
+  leaguearguments a;
+  status = leaguefolder(inv, a);
+  if (status >= 0) return status;
+  league lg;
+  if (!loadleague(a.dir, a.shown, a.teams, lg, std::cerr)) return 2;
+  if (!svg) {
+    writegrid(lg, std::cout, colourwanted());
+    return finish(0);
+  }
+  std::vector<int> with;
+  status = withteams(inv, lg, items, with);
+  if (status >= 0) return status;
+  writegridsvg(lg, with, std::cout);
+  return finish(0);
+}
+
+int bestcommand(const invocation &inv) {
+  std::vector<std::string> items;
+  int status = withlists(inv, items);
+  if (status >= 0) return status;
+  std::size_t limit;
+  status = limitoption(inv, limit);
+  if (status >= 0) return status;
+  leaguearguments a;
+  status = leaguefolder(inv, a);
+  if (status >= 0) return status;
+  league lg;
+  if (!loadleague(a.dir, a.shown, a.teams, lg, std::cerr)) return 2;
+  std::vector<int> with;
+  status = withteams(inv, lg, items, with);
+  if (status >= 0) return status;
   return finish(runbest(lg, with, limit, given(inv, "count"), std::cout));
+}
+
+int fewestcommand(const invocation &inv) {
+  const std::string &cmd = inv.command;
+  if (inv.operands.empty())
+    return usage(cmd, "fewest needs K, how many teams a set holds");
+  long k;
+  if (!readnumber(inv.operands[0], 1, leaguemax, k))
+    return usage(cmd, "K needs a number from 1 to 1000, not '" +
+                          inv.operands[0] + "'");
+  std::vector<std::string> items;
+  int status = withlists(inv, items);
+  if (status >= 0) return status;
+  std::size_t limit;
+  status = limitoption(inv, limit);
+  if (status >= 0) return status;
+  // The folder is the operand after K.
+  invocation rest = inv;
+  rest.operands.erase(rest.operands.begin());
+  leaguearguments a;
+  status = leaguefolder(rest, a);
+  if (status >= 0) return status;
+  league lg;
+  if (!loadleague(a.dir, a.shown, a.teams, lg, std::cerr)) return 2;
+  std::vector<int> with;
+  status = withteams(inv, lg, items, with);
+  if (status >= 0) return status;
+  std::string misfit = fewestmisfit(lg, k, with);
+  if (!misfit.empty()) return usage(cmd, misfit);
+  return finish(runfewest(lg, static_cast<int>(k), with, limit,
+                          given(inv, "count"), std::cout));
 }

@@ -1,6 +1,7 @@
 // teamplan: checks a season's data files the way teampick reads them,
-// draws the season, finds the largest sets of teams that never meet, and
-// makes the data files from a list of games.
+// draws the season, finds the largest sets of teams that never meet and
+// the sets that play the fewest games, and makes the data files from a
+// list of games.
 #include <iostream>
 #include <string>
 
@@ -10,7 +11,7 @@
 #define TEAMPLAN_VERSION "unknown"
 #endif
 
-// "check, grid, best or import": the commands of the table.
+// "check, grid, best, fewest or import": the commands of the table.
 static std::string commandnames() {
   std::string names;
   const std::vector<command> &table = commands();
