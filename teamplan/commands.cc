@@ -45,6 +45,8 @@ const std::vector<command> &commands() {
        {teamsoption, withoption, limitoption, countoption}},
       {"import",
        "GAMES.csv [-o DIR] [--home COL --away COL] [--no-header] "
+       "[--sep CHAR] [--encoding ENC] [--where COL=VALUE ...] "
+       "[--rename OLD=NEW ...] [--names MAP.csv] [--drop TEAM ...] "
        "[--order NAMES.txt] [--force]",
        "write numbers.dat and teams.dat from a list of games",
        importcommand,
@@ -55,7 +57,13 @@ const std::vector<command> &commands() {
         {"no-header", 0, nullptr},
         {"order", 0, "a file of names"},
         {"teams", 0, "a file of names", false, "order"},
-        {"force", 0, nullptr}}},
+        {"force", 0, nullptr},
+        {"sep", 0, "a character"},
+        {"encoding", 0, "an encoding"},
+        {"where", 0, "COL=VALUE", true},
+        {"rename", 0, "OLD=NEW", true},
+        {"names", 0, "a file of names"},
+        {"drop", 0, "a team's name", true}}},
   };
   return table;
 }

@@ -24,12 +24,15 @@ int importcommand(const invocation &inv) {
   struct {
     const char *name;
     std::string *value;
-  } values[] = {{"output", &o.dir},
-                {"home", &o.home},
-                {"away", &o.away},
-                {"order", &o.order}};
+  } values[] = {{"output", &o.dir},    {"home", &o.home},
+                {"away", &o.away},     {"order", &o.order},
+                {"sep", &o.separator}, {"encoding", &o.encoding},
+                {"names", &o.names}};
   for (const auto &v : values)
     if (const std::string *value = lastvalue(inv, v.name)) *v.value = *value;
+  o.where = allvalues(inv, "where");
+  o.rename = allvalues(inv, "rename");
+  o.drop = allvalues(inv, "drop");
   o.noheader = given(inv, "no-header");
   o.force = given(inv, "force");
   std::string wrong = importproblem(o);

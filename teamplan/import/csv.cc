@@ -90,6 +90,7 @@ static std::string shown(int c) {
 csvresult readrecord(csvreader &r, std::vector<csvfield> &fields,
                      csverror &err) {
   fields.clear();
+  if (r.nback == 0) r.started = false;
   if (lookc(r) == EOF) return csvend;
   int startline = r.line;
   int startcolumn = r.column;
@@ -107,7 +108,7 @@ csvresult readrecord(csvreader &r, std::vector<csvfield> &fields,
         return bad(r, err, startline, startcolumn,
                    "record longer than " + std::to_string(r.maxrecord) +
                        " bytes");
-      if (c == ',') break;
+      if (c == r.separator) break;
       if (c == '"' && blank) break;
       if (c != ' ' && c != '\t') blank = false;
       f.text += static_cast<char>(c);
@@ -134,8 +135,8 @@ csvresult readrecord(csvreader &r, std::vector<csvfield> &fields,
         f.text += static_cast<char>(c);
       }
       // After the closing quote only spaces may come before the field ends.
-      while ((c = lookc(r)) == ' ' || c == '\t') takec(r);
-      if (c != EOF && c != ',' && c != '\n')
+      while (((c = lookc(r)) == ' ' || c == '\t') && c != r.separator) takec(r);
+      if (c != EOF && c != r.separator && c != '\n')
         return bad(r, err, r.line, r.column,
                    "unexpected " + shown(c) +
                        " after a closing quote (a quote inside a quoted "
@@ -143,6 +144,6 @@ csvresult readrecord(csvreader &r, std::vector<csvfield> &fields,
       c = takec(r);
     }
     fields.push_back(std::move(f));
-    if (c != ',') return csvrecord;
+    if (c != r.separator) return csvrecord;
   }
 }

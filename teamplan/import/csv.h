@@ -20,9 +20,10 @@ struct csvfield {
 struct csvreader {
   std::streambuf *in = nullptr;        // the text, read once, start to end
   std::size_t maxrecord = 1024 * 1024; // longest record accepted, in bytes
+  char separator = ',';                // between fields: , ; tab or |
   int line = 1;                        // where the next character is
   int column = 1;
-  bool started = false; // the byte-order mark check is done
+  bool started = false; // the byte-order mark check of this record is done
   int back[3] = {0, 0, 0};
   int nback = 0; // bytes looked at for a byte-order mark, not yet used
 };
@@ -38,7 +39,8 @@ struct csverror {
 enum csvresult { csvrecord, csvend, csvbad };
 
 // Reads the next record into fields. Records end at LF, CR LF or CR; a
-// leading UTF-8 byte-order mark is skipped; a blank line is a record of
+// UTF-8 byte-order mark at the start of a record is skipped (files joined
+// with cat carry one at the start of each); a blank line is a record of
 // one empty field. On csvbad, err says what and where, and
 // the reader has skipped to the end of that line so reading can go on.
 csvresult readrecord(csvreader &r, std::vector<csvfield> &fields,

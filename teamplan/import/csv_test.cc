@@ -65,10 +65,15 @@ TEST(Csv, Dialect) {
        "A,b\n",
        "1:1[\xef\xbb"
        "A]1:4[b]\n"},
-      {"a mark later on is text",
+      {"a mark at the start of a later record is skipped, as files joined "
+       "with cat carry one",
        "a\n\xef\xbb\xbf"
        "b\n",
-       "1:1[a]\n2:1[\xef\xbb\xbf"
+       "1:1[a]\n2:1[b]\n"},
+      {"a mark inside a record is text",
+       "a,\xef\xbb\xbf"
+       "b\n",
+       "1:1[a]1:3[\xef\xbb\xbf"
        "b]\n"},
       {"columns count UTF-8 characters", "\xc3\xa9t\xc3\xa9,b\n",
        "1:1[\xc3\xa9t\xc3\xa9]1:5[b]\n"},
@@ -115,6 +120,16 @@ TEST(TeamName, OneWord) {
       {"abcdefghijklmnopqrs\xc3\xa9", "abcdefghijklmnopqrs\xc3\xa9",
        "abcdefghijklmnopqrs\xc3\xa9", "abcdefghijklmnopqrs"},
       {" \xc2\xa0 ", "", "", ""},
+      // A byte-order mark at an end is dropped, one inside is kept.
+      {"\xef\xbb\xbf Bears\xef\xbb\xbf", "Bears", "Bears", "Bears"},
+      {"Be\xef\xbb\xbf"
+       "ars",
+       "Be\xef\xbb\xbf"
+       "ars",
+       "Be\xef\xbb\xbf"
+       "ars",
+       "Be\xef\xbb\xbf"
+       "ars"},
   };
   for (const auto &c : cases) {
     EXPECT_EQ(trimname(c.in), c.trimmed) << c.in;

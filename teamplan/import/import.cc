@@ -16,7 +16,10 @@
 #include "games.h"
 #include "guardbuf.h"
 #include "importerrors.h"
+#include "importplan.h"
+#include "renames.h"
 #include "replacepair.h"
+#include "rowfilter.h"
 #include "stdiobuf.h"
 #include "summary.h"
 #include "teamname.h"
@@ -39,6 +42,9 @@ int importgames(std::streambuf *games, const std::string &file,
                  inquotes(o.dir).c_str());
     return 1;
   }
+  importplan plan;
+  usage = makeplan(o, plan);
+  if (!usage.empty()) return 2;
   std::string pnum = infolder(o.dir, "numbers.dat");
   std::string pteam = infolder(o.dir, "teams.dat");
   errorlog nerr{err, 0, ""};
@@ -53,9 +59,19 @@ int importgames(std::streambuf *games, const std::string &file,
     }
   }
 
+  if (!o.names.empty()) {
+    int status = readnamemap(o.names, plan.encoding, plan.names, nerr, why);
+    if (status != 0) {
+      std::fprintf(err, "teamplan: cannot read %s: %s\n", o.names.c_str(),
+                   why.c_str());
+      return status;
+    }
+  }
+
   guardbuf in(games);
   gamelist s;
-  int status = readgames(in, file, o, s, nerr);
+  for (const std::string &d : o.drop) s.dropped.push_back({trimname(d), {}, 0});
+  int status = readgames(in, file, o, plan, s, nerr);
   if (in.error) {
     std::fprintf(err, "teamplan: cannot read %s: %s\n", file.c_str(),
                  std::strerror(in.error));
@@ -63,16 +79,22 @@ int importgames(std::streambuf *games, const std::string &file,
   }
   usage = nerr.usage;
   if (status >= 0) return status;
-  if (s.games == 0 && nerr.count == 0)
-    fault(nerr, file, "no games found; a season needs at least 2 teams");
-  checkclashes(s, file, nerr);
   std::vector<int> order;
-  if (!o.order.empty()) {
-    listorder(list, o.order, file, s, order, nerr);
-  } else {
-    order = alphabetical(s);
+  // A list read only up to a wrong byte would bring errors of its own.
+  if (!s.cutshort) {
+    checkfilters(plan.filters, file, nerr);
+    checkdrops(s, file, nerr);
+    if (s.games == 0 && nerr.count == 0)
+      fault(nerr, file, "no games found; a season needs at least 2 teams");
+    checkclashes(s, file, nerr);
+    warnsimilar(s, file, err);
+    if (!o.order.empty()) {
+      listorder(list, o.order, file, s, order, nerr);
+    } else {
+      order = alphabetical(s);
+    }
+    checkcounts(s, file, nerr);
   }
-  checkcounts(s, file, nerr);
 
   // From the check for existing files to the last rename the folder is
   // this run's: a second import waits, then sees what this one wrote.
@@ -102,7 +124,7 @@ int importgames(std::streambuf *games, const std::string &file,
                      pteam, err);
   unlockdir(lock);
   if (status != 0) return status;
-  return writesummary(s, order.size(), file, o.dir, pnum, pteam, out, err);
+  return writesummary(s, order, file, o.dir, pnum, pteam, out, err);
 }
 
 int importfile(const importoptions &o, std::string &usage) {

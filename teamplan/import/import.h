@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 // What one import is asked to do.
 struct importoptions {
@@ -14,6 +15,12 @@ struct importoptions {
   std::string order;      // the team order file; empty: alphabetical
   bool noheader = false;  // the first row is a game
   bool force = false;     // replace existing data files
+  std::string separator;  // --sep: one character or "tab"; empty: find it
+  std::string encoding;   // --encoding; empty: UTF-8
+  std::vector<std::string> where;  // --where COL=VALUE or COL!=VALUE
+  std::vector<std::string> rename; // --rename OLD=NEW
+  std::string names;               // --names MAP.csv
+  std::vector<std::string> drop;   // --drop TEAM
 };
 
 // What is wrong with o as a command line (such as --no-header without

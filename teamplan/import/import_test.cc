@@ -82,14 +82,21 @@ static result runimport(const scratch &s, const std::string &args,
   return r;
 }
 
+// What import prints for a season; left is the lines on rows left out,
+// cut the lines listing the names cut.
 static std::string summary(const std::string &file, int games, int teams,
-                           int pairs, int meet) {
+                           int pairs, int meet, const std::string &left = "",
+                           const std::string &cut = "") {
   std::string s = "Read " + std::to_string(games) + " games between " +
-                  std::to_string(teams) + " teams from " + file + ".\n" +
+                  std::to_string(teams) + " teams from " + file + ".\n" + left +
                   "Pairs of teams: " + std::to_string(pairs) + "; " +
                   std::to_string(meet) + " meet, " +
                   std::to_string(pairs - meet) + " never meet.\n" +
                   "Wrote out/numbers.dat and out/teams.dat.\n";
+  if (!cut.empty())
+    s += "Names cut to 19 bytes in teams.dat (teampick reads no more):\n" + cut;
+  if (meet == pairs)
+    return s + "Note: every two teams meet: no two can be picked together.\n";
   if (teams == 30)
     return s + "Next: check them with 'teamplan check out', then run "
                "teampick in out.\n";
@@ -105,6 +112,7 @@ TEST(Import, Dialects) {
     const char *args;
     int games, teams, pairs, meet;
     const char *teamsdat, *numbers;
+    const char *cut = "";
   } cases[] = {
       // Quoted fields with commas, doubled quotes and line ends; spaces
       // around a name; extra columns ignored.
@@ -144,7 +152,13 @@ TEST(Import, Dialects) {
        "K\xc3\xb6ln_Haie\nLos_Angeles_Angels\nLos_Angeles_Dodgers\n"
        "S\xc3\xa3o_Paulo_Futebol\nZ\xc3\xbcrich_Lions\n",
        "0 0 0 1 0 0\n0 0 0 0 0 1\n0 0 0 0 1 0\n"
-       "1 0 0 0 0 0\n0 0 1 0 0 0\n0 1 0 0 0 0\n"},
+       "1 0 0 0 0 0\n0 0 1 0 0 0\n0 1 0 0 0 0\n",
+       "  FC_\xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1_\xce\x91         "
+       " for "
+       "'FC \xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1 "
+       "\xce\x91\xce\xb8\xce\xae\xce\xbd\xce\xb1'\n"
+       "  Los_Angeles_Angels   for 'Los Angeles Angels of Anaheim'\n"
+       "  S\xc3\xa3o_Paulo_Futebol    for 'S\xc3\xa3o Paulo Futebol Clube'\n"},
   };
   for (const auto &c : cases) {
     scratch s;
@@ -153,7 +167,8 @@ TEST(Import, Dialects) {
     file = file.substr(0, file.find(' '));
     EXPECT_EQ(r.status, 0) << c.args;
     EXPECT_EQ(r.err, "") << c.args;
-    EXPECT_EQ(r.out, summary(file, c.games, c.teams, c.pairs, c.meet))
+    EXPECT_EQ(r.out,
+              summary(file, c.games, c.teams, c.pairs, c.meet, "", c.cut))
         << c.args;
     EXPECT_EQ(readfile(s.work / "out/teams.dat"), c.teamsdat) << c.args;
     EXPECT_EQ(readfile(s.work / "out/numbers.dat"), c.numbers) << c.args;
@@ -247,7 +262,11 @@ TEST(Import, ReadsBackThroughTeampick) {
   writefile(s.work / "thirty.csv", csv);
   result r = runimport(s, "thirty.csv -o out");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, summary("thirty.csv", games, 30, 435, meet));
+  std::string cut;
+  for (int i = 0; i < 30; i++)
+    cut += "  Club_\xc3\x89toile_" + std::to_string(100 + i) + "_ex   for '" +
+           clubname(i) + "'\n";
+  EXPECT_EQ(r.out, summary("thirty.csv", games, 30, 435, meet, "", cut));
   std::ifstream numbers(s.work / "out/numbers.dat", std::ios::binary);
   readnumbers(numbers);
   std::ifstream teams(s.work / "out/teams.dat", std::ios::binary);
@@ -420,15 +439,16 @@ TEST(Import, Errors) {
            none},
       // Columns that cannot be found: usage errors.
       {"noheader.csv", 2,
-       "teamplan: noheader.csv: the first row ('2024-01-06', "
-       "'Lions', 'Red Sox') names no home and away columns; pass --home COL "
-       "--away COL (a column name or number), and --no-header if the first "
-       "row is a game\n" +
+       "teamplan: noheader.csv: the first row, split at ',' into "
+       "'2024-01-06', 'Lions', 'Red Sox', names no home and away columns; "
+       "pass --home COL --away COL (a column name or number), --no-header if "
+       "the first row is a game, or --sep CHAR if another character splits "
+       "it\n" +
            hint},
       {"partial.csv", 2,
-       "teamplan: partial.csv: the first row ('Date', 'Home', "
-       "'Score') names no away column; pass --away COL (a column name or "
-       "number)\n" +
+       "teamplan: partial.csv: the first row, split at ',' into "
+       "'Date', 'Home', 'Score', names no away column; pass --away COL (a "
+       "column name or number)\n" +
            hint},
       {"partial.csv --away 4", 2,
        "teamplan: partial.csv: --away 4 is past the last column of "
@@ -443,12 +463,13 @@ TEST(Import, Errors) {
        "come from column 2 ('Home')\n" +
            hint},
       {"ambiguous.csv", 2,
-       "teamplan: ambiguous.csv: columns 1 and 3 ('Home', 'Home "
-       "Team') both fit the home team; choose with --home COL\n" +
+       "teamplan: ambiguous.csv: columns 1 ('Home') and 3 ('Home "
+       "Team') both fit the home team; choose one with --home COL (its name "
+       "or number)\n" +
            hint},
       {"twonamed.csv --home team", 2,
-       "teamplan: twonamed.csv: columns 1 and 2 are both named "
-       "'team'; give --home as a number\n" +
+       "teamplan: twonamed.csv: columns 1 ('Team') and 2 ('Team') are "
+       "both named 'team'; give --home as a number\n" +
            hint},
       // Bad command lines.
       {"noheader.csv --no-header", 2,

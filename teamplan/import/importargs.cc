@@ -1,9 +1,11 @@
 // What is wrong with an import's command line beyond the words themselves:
-// the column options that do not fit together.
+// the column options that do not fit together, and values that the
+// other options cannot take.
 #include <string>
 
 #include "columns.h"
 #include "import.h"
+#include "importplan.h"
 #include "teamname.h"
 
 std::string importproblem(const importoptions &o) {
@@ -24,5 +26,6 @@ std::string importproblem(const importoptions &o) {
   if (!o.home.empty() && columnnumber(o.home) >= 0 &&
       columnnumber(o.home) == columnnumber(o.away))
     return "--home and --away give the same column (" + o.home + ")";
-  return "";
+  importplan plan;
+  return makeplan(o, plan);
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "games.h"
 
@@ -12,11 +13,16 @@
 // the current folder.
 std::string infolder(const std::string &dir, const char *name);
 
-// Writes to out the counts read from file, the files written and what to
-// do next for a season of n teams; returns the exit status (1 with a
-// message on err when out cannot be written).
-int writesummary(const gamelist &s, std::size_t n, const std::string &file,
-                 const std::string &dir, const std::string &pnum,
-                 const std::string &pteam, std::FILE *out, std::FILE *err);
+// s as one word for a shell command line, quoted when it needs to be.
+std::string shellword(const std::string &s);
+
+// Writes to out the counts read from file, the rows and teams left out,
+// the names cut, the files written and what to do next for a season of
+// the teams in order; returns the exit status (1 with a message on err
+// when out cannot be written).
+int writesummary(const gamelist &s, const std::vector<int> &order,
+                 const std::string &file, const std::string &dir,
+                 const std::string &pnum, const std::string &pteam,
+                 std::FILE *out, std::FILE *err);
 
 #endif

@@ -14,10 +14,17 @@ static std::size_t white(const std::string &s, std::size_t i) {
   return 0;
 }
 
+// Length of what trimming drops at s[i]: whitespace, or U+FEFF, the
+// byte-order mark, which a name in teams.dat must not start with.
+static std::size_t blank(const std::string &s, std::size_t i) {
+  if (s.compare(i, 3, "\xef\xbb\xbf") == 0) return 3;
+  return white(s, i);
+}
+
 std::string trimname(const std::string &s) {
   std::size_t b = 0, e = 0, n;
   for (std::size_t i = 0; i < s.size(); i += n) {
-    n = white(s, i);
+    n = blank(s, i);
     if (n == 0) {
       if (e == 0) b = i;
       n = 1;

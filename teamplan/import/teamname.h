@@ -6,7 +6,7 @@
 #include <string>
 
 // The name without the whitespace around it (ASCII whitespace and the
-// no-break space): what tells two teams apart.
+// no-break space) or a byte-order mark: what tells two teams apart.
 std::string trimname(const std::string &s);
 
 // A trimmed name as one word: each whitespace run becomes one _.

@@ -48,10 +48,21 @@ int readlist(const std::string &path, std::string &text, std::string &err) {
 void listorder(const std::string &text, const std::string &list,
                const std::string &file, const gamelist &s,
                std::vector<int> &order, errorlog &nerr) {
-  std::unordered_map<std::string, int> byword; // team of each word
+  // The team of each word, as the games give it and as teams.dat writes
+  // it after the cut, so that a teams.dat import wrote reads back as the
+  // order; -1 for a team left out with --drop, which a list may name.
+  std::unordered_map<std::string, int> byword;
   for (std::size_t i = 0; i < s.teams.size(); i++)
     byword.emplace(s.teams[i].word, static_cast<int>(i));
+  for (std::size_t i = 0; i < s.teams.size(); i++)
+    byword.emplace(cutword(s.teams[i].word), static_cast<int>(i));
+  for (const droppedteam &d : s.dropped)
+    for (const std::string &name : d.names) {
+      byword.emplace(oneword(name), -1);
+      byword.emplace(cutword(oneword(name)), -1);
+    }
   std::vector<bool> listed(s.teams.size(), false);
+  std::vector<int> listedon(s.teams.size(), 0); // the line that listed each
   std::unordered_map<std::string, std::pair<int, std::string>> seen;
   // The names and their lines; lines end with LF, CR LF or CR.
   std::vector<std::pair<int, std::string>> names;
@@ -105,7 +116,16 @@ void listorder(const std::string &text, const std::string &list,
             inquotes(t) + " is listed but plays no games in " + file);
       continue;
     }
-    listed[static_cast<std::size_t>(team->second)] = true;
+    if (team->second < 0) continue;
+    std::size_t k = static_cast<std::size_t>(team->second);
+    if (listedon[k] > 0) {
+      fault(nerr, where,
+            inquotes(t) + " is listed twice (first on line " +
+                std::to_string(listedon[k]) + ", written another way)");
+      continue;
+    }
+    listedon[k] = line;
+    listed[k] = true;
     order.push_back(team->second);
   }
   for (std::size_t k = 0; k < s.teams.size(); k++)

@@ -12,9 +12,10 @@
 // too large for a list or 2 when it cannot be read.
 int readlist(const std::string &path, std::string &text, std::string &err);
 
-// Puts the teams of s in the order of the list text (one name a line),
-// reporting a name listed twice, one that plays no games in file and a
-// team of the games missing from the list.
+// Puts the teams of s in the order of the list text (one name a line,
+// each as the games write it or as teams.dat does after the cut; a team
+// left out with --drop may be listed), reporting a name listed twice, one that
+// plays no games in file and a team of the games missing from the list.
 void listorder(const std::string &text, const std::string &list,
                const std::string &file, const gamelist &s,
                std::vector<int> &order, errorlog &nerr);

@@ -48,7 +48,15 @@ std::vector<finding> crosscheck(const league &lg) {
                              " is picked, but not " + nq + " after " + np
                        : std::string("teamplan counts them as meeting")));
     }
-  for (int a = 0; a < lg.n; a++) {
+  // When every row plays every other team, one line says so for all.
+  bool allmeet = lg.n >= 2 && isread(lg.n - 1, lg.n - 1);
+  for (int a = 0; allmeet && a < lg.n; a++)
+    for (int b = 0; allmeet && b < lg.n; b++)
+      allmeet = a == b || lg.value[cell(lg, a, b)] != 0;
+  if (allmeet)
+    note(found, lg.numbersfile, lg.where[cell(lg, 0, 0)],
+         "every two teams meet: no two can be picked together");
+  for (int a = 0; !allmeet && a < lg.n; a++) {
     if (!isread(a, lg.n - 1)) break;
     int meets = 0;
     for (int b = 0; b < lg.n; b++)

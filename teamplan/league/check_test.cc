@@ -192,6 +192,15 @@ const editcase edits[] = {
       "other team: teampick offers no team once it is picked",
       "1 problem found"},
      1},
+    {"all_meet",
+     [](season &s) {
+       for (int a = 1; a <= 30; a++)
+         for (int b = 1; b <= 30; b++)
+           if (a != b) entry(s, a, b, "2");
+     },
+     {"numbers.dat:1:1: every two teams meet: no two can be picked together",
+      "1 problem found"},
+     1},
     {"plays_none",
      [](season &s) {
        for (int t = 1; t <= 30; t++) {
