@@ -28,6 +28,7 @@
 #include "readdata.h"
 #include "team.h"
 #include "teamname.h"
+#include "utf8.h"
 
 static std::string scratchdir;
 
@@ -70,8 +71,9 @@ static std::string slurp(const std::string &path) {
 
 // Runs the import with its output thrown away (FUZZ_VERBOSE keeps it).
 static int runquietly(const std::string &games, const std::string &dir) {
-  std::vector<std::string> args = {
-      "import", games, "-o", dir, "--no-header", "--home", "1", "--away", "2"};
+  std::vector<std::string> args = {"import",      games,    "-o", dir,
+                                   "--no-header", "--home", "1",  "--away",
+                                   "2",           "--sep",  ","};
   std::vector<char *> argv;
   for (std::string &a : args) argv.push_back(&a[0]);
   argv.push_back(nullptr);
@@ -110,6 +112,10 @@ static std::string trimmed(std::string s) {
     if (s.size() >= 2 && (front ? s.compare(0, 2, "\xc2\xa0") == 0
                                 : s.compare(s.size() - 2, 2, "\xc2\xa0") == 0))
       return 2;
+    if (s.size() >= 3 &&
+        (front ? s.compare(0, 3, "\xef\xbb\xbf") == 0
+               : s.compare(s.size() - 3, 3, "\xef\xbb\xbf") == 0))
+      return 3;
     return 0;
   };
   for (std::size_t k; (k = blankatend(false)) > 0;) s.resize(s.size() - k);
@@ -154,6 +160,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     csvreader r;
     r.in = &in;
     std::vector<csvfield> row;
+    // The import reads UTF-8 only: any other byte fails it.
+    for (std::size_t i = 0; i < size;) {
+      std::size_t n =
+          data[i] < 0x80
+              ? 1
+              : utf8length(reinterpret_cast<const char *>(data), size, i);
+      // utf8length knows the lengths; overlong forms, surrogates and code
+      // points past U+10FFFF are ruled out here.
+      unsigned second = n > 1 ? data[i + 1] : 0x80;
+      if ((data[i] == 0xe0 && second < 0xa0) ||
+          (data[i] == 0xed && second > 0x9f) ||
+          (data[i] == 0xf0 && second < 0x90) ||
+          (data[i] == 0xf4 && second > 0x8f))
+        n = 0;
+      if (n == 0) {
+        bad = true;
+        break;
+      }
+      i += n;
+    }
     csverror err;
     csvresult got;
     while ((got = readrecord(r, row, err)) != csvend) {
