@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "files.h"
 #include "folder.h"
@@ -55,6 +56,24 @@ TEST(run, givesthechilditssetupandtakesallitwrites) {
     EXPECT_EQ(r.err, c.err) << c.name;
     EXPECT_FALSE(r.timedout) << c.name;
   }
+}
+
+// A name given replaces the one the tests run with: the child's
+// environment, as env(1) lists it, holds it once.
+TEST(run, anamegivenreplacesitsoldvalue) {
+  if (!std::filesystem::exists("/usr/bin/env")) GTEST_SKIP() << "no env";
+  runsetup setup;
+  setup.env = {"HOME=/nowhere", "TEAMPICK_SUPPORT_NEW=1"};
+  runresult r = runprogram({"/usr/bin/env"}, setup);
+  ASSERT_EQ(r.status, 0);
+  std::istringstream lines(r.out);
+  std::vector<std::string> home, added;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("HOME=", 0) == 0) home.push_back(line);
+    if (line.rfind("TEAMPICK_SUPPORT_NEW=", 0) == 0) added.push_back(line);
+  }
+  EXPECT_EQ(home, std::vector<std::string>{"HOME=/nowhere"});
+  EXPECT_EQ(added, std::vector<std::string>{"TEAMPICK_SUPPORT_NEW=1"});
 }
 
 TEST(run, stdoutcangotoafile) {
