@@ -15,6 +15,8 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "support/files.h"
+#include "support/folder.h"
 #include "team.h"
 
 namespace {
@@ -71,14 +73,11 @@ TEST(ReadNames, ShortFileEmptiesTheRest) {
 
 // readdata on real files: each file's failure is its own.
 TEST(ReadData, MissingFilesAreIndependentAndStreamEndsClosed) {
-  char dir[] = "/tmp/readdata.XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  std::string numbers = std::string(dir) + "/numbers.dat";
-  std::string teams = std::string(dir) + "/teams.dat";
-  std::FILE *f = std::fopen(teams.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  std::fputs(values(30, "T").c_str(), f);
-  std::fclose(f);
+  scratchfolder folder;
+  const char *dir = folder.path.c_str();
+  std::string numbers = folder.path + "/numbers.dat";
+  std::string teams = folder.path + "/teams.dat";
+  ASSERT_TRUE(writewhole(teams, values(30, "T")));
   std::istringstream fill(values(900, "5"));
   readnumbers(fill);
 
@@ -92,18 +91,13 @@ TEST(ReadData, MissingFilesAreIndependentAndStreamEndsClosed) {
   EXPECT_STREQ(teamarray[30].name, "T");
 
   std::remove(teams.c_str());
-  f = std::fopen(numbers.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  std::fputs(values(900, "0").c_str(), f);
-  std::fclose(f);
+  ASSERT_TRUE(writewhole(numbers, values(900, "0")));
   readdata(instream); // no teams.dat: every name empty, numbers read
   EXPECT_EQ(teamarray[4].opponents[9], 0);
   EXPECT_STREQ(teamarray[30].name, "");
   EXPECT_FALSE(instream.is_open());
 
   ASSERT_EQ(chdir(cwd), 0);
-  std::remove(numbers.c_str());
-  rmdir(dir);
 }
 
 // A file that gives its text in chunks and fails at a given read, as a
@@ -186,10 +180,10 @@ TEST(ReadData, ReadErrorPartWayIsTheEndOfTheFileThere) {
 
 // A folder where a data file should be reads as no file at all.
 TEST(ReadData, FoldersAsDataFilesReadAsNothing) {
-  char dir[] = "/tmp/readdata.XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  std::string numbers = std::string(dir) + "/numbers.dat";
-  std::string teams = std::string(dir) + "/teams.dat";
+  scratchfolder folder;
+  const char *dir = folder.path.c_str();
+  std::string numbers = folder.path + "/numbers.dat";
+  std::string teams = folder.path + "/teams.dat";
   ASSERT_EQ(mkdir(numbers.c_str(), 0700), 0);
   ASSERT_EQ(mkdir(teams.c_str(), 0700), 0);
   std::istringstream fill(values(900, "5"));
@@ -203,9 +197,6 @@ TEST(ReadData, FoldersAsDataFilesReadAsNothing) {
   std::ifstream instream;
   readdata(instream);
   ASSERT_EQ(chdir(cwd), 0);
-  rmdir(numbers.c_str());
-  rmdir(teams.c_str());
-  rmdir(dir);
   EXPECT_FALSE(instream.is_open());
   for (int x = 1; x <= nteams; x++) {
     EXPECT_EQ(teamarray[x].index, x);

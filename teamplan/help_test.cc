@@ -3,8 +3,10 @@
 // option the command takes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "commands.h"
-#include "testrun.h"
+#include "support/run.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ TEST(help, everycommandshelpfromthetable) {
   ASSERT_FALSE(commands().empty());
   for (const command &c : commands()) {
     for (const char *flag : {"--help", "-h"}) {
-      ran r = runtool({c.name, flag});
+      runresult r = runteamplan({c.name, flag});
       EXPECT_EQ(r.status, 0) << c.name;
       EXPECT_EQ(r.err, "") << c.name;
       EXPECT_EQ(r.out, helpfor(c.name)) << c.name;
@@ -51,7 +53,7 @@ TEST(help, everycommandshelpfromthetable) {
 }
 
 TEST(help, thewholetoolshelplistseverycommand) {
-  ran r = runtool({"--help"});
+  runresult r = runteamplan({"--help"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, helpfor(""));
   EXPECT_EQ(widelines(r.out), std::vector<std::string>());
@@ -70,8 +72,10 @@ TEST(help, thewholetoolshelplistseverycommand) {
 // A help that cannot be written is status 2, whichever help it is.
 TEST(help, afailedwriteisstatustwo) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  runsetup full;
+  full.outto = "/dev/full";
   for (const command &c : commands()) {
-    ran r = runtool({c.name, "--help"}, "", "/dev/full");
+    runresult r = runteamplan({c.name, "--help"}, full);
     EXPECT_EQ(r.err,
               "teamplan: cannot write the output: No space left on device\n")
         << c.name;

@@ -5,7 +5,8 @@
 #include <filesystem>
 
 #include "commands.h"
-#include "testrun.h"
+#include "support/folder.h"
+#include "support/run.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST(usage, helpandversion) {
       {{"fewest", "3", "--help", "--with=x"}, helpfor("fewest")},
   };
   for (const auto &c : cases) {
-    ran r = runtool(c.args);
+    runresult r = runteamplan(c.args);
     std::string what = testing::PrintToString(c.args);
     EXPECT_EQ(r.out, c.out) << what;
     EXPECT_EQ(r.err, "") << what;
@@ -36,7 +37,8 @@ TEST(usage, helpandversion) {
 // help; unreadable input ends with none.
 TEST(usage, errors) {
   std::string small = std::string(TESTDATA_DIR) + "/small";
-  std::string empty = scratch();
+  scratchfolder emptyfolder;
+  std::string empty = emptyfolder.path;
   std::string missing = empty + "/none";
   std::string hint = "Try 'teamplan --help' for more information.\n";
   auto in = [](const char *command) {
@@ -217,19 +219,20 @@ TEST(usage, errors) {
            "/numbers.dat: cannot open it (No such file or directory)\n"},
   };
   for (const auto &c : cases) {
-    ran r = runtool(c.args);
+    runresult r = runteamplan(c.args);
     std::string what = testing::PrintToString(c.args);
     EXPECT_EQ(r.err, c.err) << what;
     EXPECT_EQ(r.out, c.out) << what;
     EXPECT_EQ(r.status, c.status) << what;
   }
-  std::filesystem::remove_all(empty);
 }
 
 // A full disk is an error, not a silent success.
 TEST(usage, writeerrorsfail) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  ran r = runtool({"--help"}, "", "/dev/full");
+  runsetup full;
+  full.outto = "/dev/full";
+  runresult r = runteamplan({"--help"}, full);
   EXPECT_EQ(r.err, "teamplan: cannot write the output: No space left on "
                    "device\n");
   EXPECT_EQ(r.status, 2);

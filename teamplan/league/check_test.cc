@@ -8,7 +8,10 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "testrun.h"
+#include "support/files.h"
+#include "support/folder.h"
+#include "support/run.h"
+#include "support/seasons.h"
 
 namespace {
 
@@ -80,18 +83,19 @@ class checkedit : public testing::TestWithParam<editcase> {};
 TEST_P(checkedit, writesexactlywhatisexpected) {
   const editcase &c = GetParam();
   std::string clean = std::string(CHECK_DIR) + "/clean";
-  season s{slurp(clean + "/numbers.dat"), slurp(clean + "/teams.dat")};
+  season s{readwhole(clean + "/numbers.dat"), readwhole(clean + "/teams.dat")};
   c.edit(s);
-  std::string dir = scratch();
-  std::ofstream(dir + "/numbers.dat", std::ios::binary) << s.numbers;
-  std::ofstream(dir + "/teams.dat", std::ios::binary) << s.teams;
+  scratchfolder dir;
+  ASSERT_TRUE(writewhole(dir.path + "/numbers.dat", s.numbers));
+  ASSERT_TRUE(writewhole(dir.path + "/teams.dat", s.teams));
   std::string want;
   for (const std::string &line : c.lines) want += line + "\n";
-  ran r = runtool({"check"}, dir);
+  runsetup in;
+  in.dir = dir.path;
+  runresult r = runteamplan({"check"}, in);
   EXPECT_EQ(r.out, want);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, c.status);
-  std::filesystem::remove_all(dir);
 }
 
 const std::string bom = "\xef\xbb\xbf";
@@ -304,8 +308,10 @@ TEST_P(checkcase, writesexactlywhatisexpected) {
   std::vector<std::string> args{"check"};
   std::ifstream extra(dir + "/args");
   for (std::string a; std::getline(extra, a);) args.push_back(a);
-  ran r = runtool(args, dir);
-  EXPECT_EQ(r.out, slurp(dir + "/expected"));
+  runsetup in;
+  in.dir = dir;
+  runresult r = runteamplan(args, in);
+  EXPECT_EQ(r.out, readwhole(dir + "/expected"));
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, GetParam().status);
 }
@@ -332,9 +338,9 @@ INSTANTIATE_TEST_SUITE_P(fixtures, checkcase, testing::ValuesIn(cases),
 // Given a folder, every file name in the output carries it.
 TEST(check, namesthefolderitwasgiven) {
   std::string dir = std::string(CHECK_DIR) + "/several";
-  ran r = runtool({"check", dir});
+  runresult r = runteamplan({"check", dir});
   std::string want, line;
-  std::istringstream lines(slurp(dir + "/expected"));
+  std::istringstream lines(readwhole(dir + "/expected"));
   while (std::getline(lines, line))
     want +=
         (line.compare(0, 7, "numbers") == 0 || line.compare(0, 5, "teams") == 0
@@ -348,18 +354,15 @@ TEST(check, namesthefolderitwasgiven) {
 // The four real seasons read cleanly; the pair counts come from reading
 // the plain decimal files here.
 TEST(check, realseasonsarefine) {
-  std::string root = std::string(SHARED_DIR) + "/realdata";
-  if (!std::filesystem::is_directory(root))
-    GTEST_SKIP() << "no real seasons at " << root;
-  std::vector<realseason> seasons = realseasons(root);
-  if (seasons.empty()) GTEST_SKIP() << "no real seasons at " << root;
+  std::vector<realseason> seasons = realseasonsorskip();
+  if (seasons.empty()) return;
   EXPECT_EQ(seasons.size(), 4u);
   for (const realseason &rs : seasons) {
     const std::string &season = rs.name, &dir = rs.dir;
     int meet = 0;
     for (std::size_t a = 0; a < 30; a++)
       for (std::size_t b = a + 1; b < 30; b++) meet += rs.meet[a][b];
-    ran r = runtool({"check", dir});
+    runresult r = runteamplan({"check", dir});
     EXPECT_EQ(r.out, "numbers.dat and teams.dat are fine: 30 teams, " +
                          std::to_string(meet) + " pairs meet, " +
                          std::to_string(435 - meet) + " never meet\n")

@@ -5,7 +5,8 @@
 #include <sstream>
 
 #include "grid.h"
-#include "testrun.h"
+#include "support/files.h"
+#include "support/run.h"
 
 namespace {
 
@@ -13,16 +14,19 @@ namespace {
 // name that is cut; not a terminal, so no colour.
 TEST(grid, drawsasmallleague) {
   std::string dir = std::string(TESTDATA_DIR) + "/small";
-  ran r = runtool({"grid"}, dir);
-  EXPECT_EQ(r.out, slurp(dir + "/grid.expected"));
+  runsetup in;
+  in.dir = dir;
+  runresult r = runteamplan({"grid"}, in);
+  EXPECT_EQ(r.out, readwhole(dir + "/grid.expected"));
   EXPECT_EQ(r.err, "teamplan: warning: the data files have 1 problem; run "
                    "'teamplan check' for details\n");
   EXPECT_EQ(r.status, 0);
 }
 
 TEST(grid, thirtyteamsfitineightycolumns) {
-  std::string dir = std::string(CHECK_DIR) + "/clean";
-  ran r = runtool({"grid"}, dir);
+  runsetup in;
+  in.dir = std::string(CHECK_DIR) + "/clean";
+  runresult r = runteamplan({"grid"}, in);
   ASSERT_EQ(r.status, 0);
   std::istringstream lines(r.out);
   int rows = 0;

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "league.h"
-#include "testrun.h"
+#include "support/files.h"
+#include "support/folder.h"
+#include "support/run.h"
 
 namespace {
 
@@ -71,7 +73,7 @@ int wordsbefore(const std::string &text, std::size_t before) {
 // failed read are stored as they read whole, the rest stay 0, and the
 // failure is named with its errno.
 TEST(league, areadthatfailspartwaythroughnumbersisnoted) {
-  std::string text = slurp(clean + "/numbers.dat");
+  std::string text = readwhole(clean + "/numbers.dat");
   ASSERT_EQ(text.size(), 1800u);
   league whole = fresh();
   std::vector<finding> found;
@@ -97,7 +99,7 @@ TEST(league, areadthatfailspartwaythroughnumbersisnoted) {
 }
 
 TEST(league, areadthatfailspartwaythroughteamsisnoted) {
-  std::string text = slurp(clean + "/teams.dat");
+  std::string text = readwhole(clean + "/teams.dat");
   league whole = fresh();
   std::vector<finding> found;
   failingbuf all(text, text.size() + 1);
@@ -163,13 +165,16 @@ TEST(league, adatafilethatcannotbereadisanerror) {
     for (bool failing : {false, true})
       for (bool named : {false, true}) {
         if (failing && !canfail) continue;
-        std::string dir = scratch();
+        scratchfolder folder;
+        const std::string &dir = folder.path;
         for (const char *f : {"numbers.dat", "teams.dat"})
           std::filesystem::copy_file(clean + "/" + f, dir + "/" + f);
         makeunreadable(dir + "/" + c.file, failing);
         std::vector<std::string> args = c.args;
         if (named) args.push_back(dir);
-        ran r = runtool(args, named ? "" : dir);
+        runsetup in;
+        if (!named) in.dir = dir;
+        runresult r = runteamplan(args, in);
         std::string shown = named ? dir + "/" + c.file : c.file;
         std::string what = args[0] + " " + shown;
         EXPECT_EQ(r.err, "teamplan: " + shown + ": cannot read: " +
@@ -177,7 +182,6 @@ TEST(league, adatafilethatcannotbereadisanerror) {
             << what;
         EXPECT_EQ(r.out, "") << what;
         EXPECT_EQ(r.status, 2) << what;
-        std::filesystem::remove_all(dir);
       }
 }
 

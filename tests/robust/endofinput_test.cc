@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "inprocess.h"
-#include "spawn.h"
+#include "support/run.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ TEST(EndOfInput, EveryCutOfASessionEndsCleanly) {
             << "\"" << prompt << "\" repeated after the input ended";
     }
     // The real program, with the cut input in a file, does the same.
-    result r = runteampick(SEASON_DIR, tap.data);
+    runresult r = runteampick(SEASON_DIR, tap.data);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, o);
     EXPECT_EQ(r.err, "");

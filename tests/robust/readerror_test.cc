@@ -21,7 +21,10 @@
 
 #include "inprocess.h"
 #include "readdata.h"
-#include "spawn.h"
+#include "support/child.h"
+#include "support/files.h"
+#include "support/folder.h"
+#include "support/run.h"
 
 namespace {
 
@@ -29,13 +32,6 @@ namespace {
 // team number, run again, four offers, a fifth pick, a retry, no more.
 const std::string typed = "7\n12\n3\n20\nY\ny\nx\n5\ny\n"
                           "1\n2\n99\n3\n6\nn\ny\nn\ny\n10\nq\nn\n";
-
-std::string readfile(const std::string &path) {
-  std::ifstream f(path, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 // Where a source's bytes come from in a session.
 enum { numbersfile, teamsfile, console };
@@ -146,8 +142,8 @@ outcome runsession(faults &f, season &s) {
 
 TEST(ReadError, AtEveryReadOfASessionIsTheEndOfThatSource) {
   const std::string numbers =
-      readfile(std::string(SEASON_DIR) + "/numbers.dat");
-  const std::string teams = readfile(std::string(SEASON_DIR) + "/teams.dat");
+      readwhole(std::string(SEASON_DIR) + "/numbers.dat");
+  const std::string teams = readwhole(std::string(SEASON_DIR) + "/teams.dat");
   ASSERT_FALSE(numbers.empty());
   ASSERT_FALSE(teams.empty());
   // Which sources were struck: (source, run), per way of failing.
@@ -203,17 +199,16 @@ void expectcase(const std::string &dir, int in, const std::string &expected) {
   setup.in = in;
   setup.out = out[1];
   setup.err = err[1];
-  const char *argv[] = {TEAMPICK_EXE, nullptr};
-  pid_t pid = start(setup, argv);
+  pid_t pid = startchild(setup, {teampickexe()});
   ASSERT_GT(pid, 0);
   close(out[1]);
   close(err[1]);
   // The expected output is small enough for the pipe, so stderr can wait.
-  std::string o = readall(out[0]);
-  std::string e = readall(err[0]);
+  std::string o = readtoend(out[0]);
+  std::string e = readtoend(err[0]);
   close(out[0]);
   close(err[0]);
-  EXPECT_EQ(finish(pid), 0);
+  EXPECT_EQ(waitchild(pid), 0);
   EXPECT_EQ(o, expected);
   EXPECT_EQ(e, "");
 }
@@ -222,17 +217,15 @@ void expectcase(const std::string &dir, int in, const std::string &expected) {
 // the transcript runner does: the default season's files, then the case's
 // own, less the names its REMOVE lists; the folder's path.
 std::string copycase(const std::string &name) {
-  char tmpl[] = "/tmp/teampick-readerror-XXXXXX";
-  if (!mkdtemp(tmpl)) return "";
-  std::string dir = tmpl;
+  std::string dir = freshfolder();
   std::string from = std::string(TRANSCRIPTS_DIR) + "/" + name;
   std::string season = std::string(TRANSCRIPTS_DIR) + "/../season";
   for (const std::string &source : {season, from})
     for (const char *f : {"numbers.dat", "teams.dat"}) {
       std::ifstream probe(source + "/" + f, std::ios::binary);
-      if (probe) writefile(dir + "/" + f, readfile(source + "/" + f));
+      if (probe) writewhole(dir + "/" + f, readwhole(source + "/" + f));
     }
-  std::istringstream removed(readfile(from + "/REMOVE"));
+  std::istringstream removed(readwhole(from + "/REMOVE"));
   for (std::string f; removed >> f;) unlink((dir + "/" + f).c_str());
   return dir;
 }
@@ -258,7 +251,7 @@ TEST(ReadError, FolderAsADataFileReadsAsAMissingFile) {
     ASSERT_EQ(mkdir((dir + "/" + missing).c_str(), 0700), 0);
     int in = open((from + "/input").c_str(), O_RDONLY);
     ASSERT_GE(in, 0);
-    expectcase(dir, in, readfile(from + "/expected"));
+    expectcase(dir, in, readwhole(from + "/expected"));
     close(in);
     removecase(dir);
   }
@@ -269,7 +262,7 @@ TEST(ReadError, FolderAsADataFileReadsAsAMissingFile) {
 // as for an empty input.
 TEST(ReadError, UnreadableStandardInputIsTheEndOfTheInput) {
   std::string from = std::string(TRANSCRIPTS_DIR) + "/empty-input";
-  std::string expected = readfile(from + "/expected");
+  std::string expected = readwhole(from + "/expected");
   ASSERT_FALSE(expected.empty());
   std::string dir = copycase("empty-input");
   ASSERT_FALSE(dir.empty());

@@ -17,7 +17,8 @@
 #include <vector>
 
 #include "inprocess.h"
-#include "spawn.h"
+#include "support/child.h"
+#include "support/run.h"
 
 namespace {
 
@@ -131,10 +132,11 @@ pid_t startonterminal(terminal &t) {
   winsize ws{};
   ws.ws_row = 50;
   ws.ws_col = 120;
+  const char *exe = teampickexe();
   pid_t pid = forkpty(&t.master, nullptr, &tio, &ws);
   if (pid == 0) {
     if (chdir(SEASON_DIR) != 0) _exit(126);
-    execl(TEAMPICK_EXE, TEAMPICK_EXE, static_cast<char *>(nullptr));
+    execl(exe, exe, static_cast<char *>(nullptr));
     _exit(127);
   }
   return pid;
@@ -216,7 +218,7 @@ TEST(Terminal, TypedSessionsEndAtOneCtrlD) {
     // A program still there after 10 s of silence is stuck: stop it (a
     // program that has ended keeps its status).
     kill(pid, SIGKILL);
-    EXPECT_EQ(finish(pid), 0);
+    EXPECT_EQ(waitchild(pid), 0);
     EXPECT_EQ(render(t.seen), render(expected));
   }
 }
