@@ -4,10 +4,12 @@
 // usage_test.cc's table).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "fewest.h"
-#include "testrun.h"
+#include "support/oracle.h"
+#include "support/run.h"
 
 namespace {
 
@@ -20,10 +22,12 @@ struct fewestcase {
 
 // Runs each case in dir and compares everything it leaves.
 void runcases(const std::vector<fewestcase> &cases, const std::string &dir) {
+  runsetup in;
+  in.dir = dir;
   for (const fewestcase &c : cases) {
     std::vector<std::string> args{"fewest"};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    ran r = runtool(args, dir);
+    runresult r = runteamplan(args, in);
     std::string what = testing::PrintToString(args);
     EXPECT_EQ(r.out, c.out) << what;
     EXPECT_EQ(r.err, c.err) << what;
@@ -52,18 +56,19 @@ TEST(fewest, readsthegamesfromtheentries) {
     lg.name.assign(n, "");
     std::vector<int> with;
     if (random() % 2) with.push_back(static_cast<int>(random() % n));
-    unsigned most = 1u << n;
     for (int k = std::max<int>(1, static_cast<int>(with.size())); k <= lg.n;
          k++) {
-      // Every k-set holding `with`, as a bit mask.
+      // Every k-set holding `with`.
       long long fewest = -1, count = 0;
-      for (unsigned set = 0; set < most; set++) {
-        if (__builtin_popcount(set) != k) continue;
-        if (!with.empty() && !(set >> with[0] & 1)) continue;
+      eachksubset(lg.n, k, [&](const std::vector<int> &set) {
+        if (!with.empty() &&
+            std::find(set.begin(), set.end(), with[0]) == set.end())
+          return;
         long long games = 0;
-        for (std::size_t a = 0; a < n; a++)
-          for (std::size_t b = a + 1; b < n; b++) {
-            if (!(set >> a & 1) || !(set >> b & 1)) continue;
+        for (std::size_t i = 0; i < set.size(); i++)
+          for (std::size_t j = i + 1; j < set.size(); j++) {
+            std::size_t a = static_cast<std::size_t>(set[i]),
+                        b = static_cast<std::size_t>(set[j]);
             short ab = lg.value[a * n + b], ba = lg.value[b * n + a];
             long long one = ab > 0 ? ab : ab < 0 ? 1 : 0;
             long long other = ba > 0 ? ba : ba < 0 ? 1 : 0;
@@ -74,7 +79,7 @@ TEST(fewest, readsthegamesfromtheentries) {
           count = 0;
         }
         if (games == fewest) count++;
-      }
+      });
       fewestsets f = findfewest(leaguegames(lg), k, with, 0);
       std::string what = std::to_string(round) + " k " + std::to_string(k);
       EXPECT_EQ(static_cast<long long>(f.games), fewest) << what;

@@ -2,8 +2,8 @@
 // names, and --with by name through the executable for best and fewest.
 #include <gtest/gtest.h>
 
+#include "support/run.h"
 #include "teamref.h"
-#include "testrun.h"
 
 namespace {
 
@@ -91,8 +91,10 @@ TEST(teamref, withtakesnamesinbestandfewest) {
        "teamplan: --with: no team is named 'Cedr'; near misses: team 3 "
        "(Cedar)\nTry 'teamplan best --help' for more information.\n"},
   };
+  runsetup in;
+  in.dir = dir;
   for (const auto &c : cases) {
-    ran r = runtool(c.args, dir);
+    runresult r = runteamplan(c.args, in);
     std::string what = testing::PrintToString(c.args);
     EXPECT_EQ(r.out, c.out) << what;
     EXPECT_EQ(r.err, c.err) << what;

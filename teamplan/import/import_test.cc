@@ -2,9 +2,6 @@
 // fixtures in testdata and on the real seasons.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,40 +11,25 @@
 #include <vector>
 
 #include "readdata.h"
+#include "support/files.h"
+#include "support/folder.h"
+#include "support/run.h"
+#include "support/seasons.h"
 #include "team.h"
 
 namespace fs = std::filesystem;
 
 static const fs::path fixtures = TESTDATA_DIR;
 
-static std::string readfile(const fs::path &p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-static void writefile(const fs::path &p, const std::string &text) {
-  std::ofstream f(p, std::ios::binary);
-  f << text;
-}
-
-// A fresh copy of the fixtures in a folder of its own, with an empty
-// folder "out" in it, removed at the end of the test.
+// A fresh copy of the fixtures in a scratch folder of its own, with an
+// empty folder "out" in it, removed at the end of the test.
 struct scratch {
-  fs::path base, work;
-  scratch() {
-    std::string t = (fs::temp_directory_path() / "teamplan-import-XXXXXX");
-    std::vector<char> name(t.begin(), t.end());
-    name.push_back('\0');
-    base = mkdtemp(name.data());
-    work = base / "work";
+  scratchfolder base;
+  fs::path work;
+  scratch() : work(fs::path(base.path) / "work") {
     fs::copy(fixtures, work, fs::copy_options::recursive);
     fs::create_directory(work / "out");
   }
-  ~scratch() { fs::remove_all(base); }
-  scratch(const scratch &) = delete;
-  scratch &operator=(const scratch &) = delete;
 };
 
 // Every file under dir with its contents.
@@ -55,31 +37,22 @@ static std::map<std::string, std::string> snapshot(const fs::path &dir) {
   std::map<std::string, std::string> files;
   for (const auto &e : fs::recursive_directory_iterator(dir))
     files[fs::relative(e.path(), dir).string()] =
-        e.is_regular_file() ? readfile(e.path()) : "(folder)";
+        e.is_regular_file() ? readwhole(e.path()) : "(folder)";
   return files;
 }
 
-struct result {
-  int status = -1;
-  std::string out, err;
-};
-
-// Runs `teamplan import ARGS` in the scratch folder; args and prefix are
-// shell text, prefix runs first (as in "ulimit -f 1;").
-static result runimport(const scratch &s, const std::string &args,
-                        const std::string &prefix = "",
-                        fs::path out = fs::path()) {
-  if (out.empty()) out = s.base / "stdout";
-  fs::path err = s.base / "stderr";
-  std::string cmd = "cd '" + s.work.string() + "' && " + prefix + " '" +
-                    TEAMPLAN_EXE + "' import " + args + " >'" + out.string() +
-                    "' 2>'" + err.string() + "'";
-  int st = std::system(cmd.c_str());
-  result r;
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  if (fs::is_regular_file(out)) r.out = readfile(out);
-  r.err = readfile(err);
-  return r;
+// Runs `teamplan import ARGS` in the scratch folder through the shell;
+// args and prefix are shell text, prefix runs first (as in "ulimit -f 1;").
+// Standard output goes to outto instead of being captured when it is
+// given.
+static runresult runimport(const scratch &s, const std::string &args,
+                           const std::string &prefix = "",
+                           const std::string &outto = "") {
+  runsetup in;
+  in.dir = s.work.string();
+  in.outto = outto;
+  return runshell(prefix + " " + shellquote(teamplanexe()) + " import " + args,
+                  in);
 }
 
 // What import prints for a season; left is the lines on rows left out,
@@ -162,7 +135,7 @@ TEST(Import, Dialects) {
   };
   for (const auto &c : cases) {
     scratch s;
-    result r = runimport(s, std::string(c.args) + " -o out");
+    runresult r = runimport(s, std::string(c.args) + " -o out");
     std::string file = c.args;
     file = file.substr(0, file.find(' '));
     EXPECT_EQ(r.status, 0) << c.args;
@@ -170,8 +143,8 @@ TEST(Import, Dialects) {
     EXPECT_EQ(r.out,
               summary(file, c.games, c.teams, c.pairs, c.meet, "", c.cut))
         << c.args;
-    EXPECT_EQ(readfile(s.work / "out/teams.dat"), c.teamsdat) << c.args;
-    EXPECT_EQ(readfile(s.work / "out/numbers.dat"), c.numbers) << c.args;
+    EXPECT_EQ(readwhole(s.work / "out/teams.dat"), c.teamsdat) << c.args;
+    EXPECT_EQ(readwhole(s.work / "out/numbers.dat"), c.numbers) << c.args;
   }
 }
 
@@ -179,13 +152,13 @@ TEST(Import, Dialects) {
 TEST(Import, TeamsIsTheOldNameOfOrder) {
   for (const char *old : {"--teams order.txt", "--teams=order.txt"}) {
     scratch s;
-    result r = runimport(s, std::string("noheader.csv --no-header --home 2 "
-                                        "--away 3 -o out ") +
-                                old);
+    runresult r = runimport(s, std::string("noheader.csv --no-header --home 2 "
+                                           "--away 3 -o out ") +
+                                   old);
     EXPECT_EQ(r.status, 0) << old;
     EXPECT_EQ(r.err, "teamplan: note: --teams is now --order\n") << old;
     EXPECT_EQ(r.out, summary("noheader.csv", 5, 4, 6, 4)) << old;
-    EXPECT_EQ(readfile(s.work / "out/teams.dat"),
+    EXPECT_EQ(readwhole(s.work / "out/teams.dat"),
               "Tigers\nRed_Sox\nLions\nBears\n")
         << old;
   }
@@ -208,16 +181,18 @@ TEST(Import, HeaderWords) {
   };
   for (const char *h : headers) {
     scratch s;
-    writefile(s.work / "h.csv",
-              std::string(h) + "\n2024-01-01,A,x,B\n2024-01-02,C,y,A\n");
-    result r = runimport(s, "h.csv -o out");
+    ASSERT_TRUE(
+        writewhole(s.work / "h.csv",
+                   std::string(h) + "\n2024-01-01,A,x,B\n2024-01-02,C,y,A\n"));
+    runresult r = runimport(s, "h.csv -o out");
     EXPECT_EQ(r.status, 0) << h << ": " << r.err;
-    EXPECT_EQ(readfile(s.work / "out/teams.dat"), "A\nB\nC\n") << h;
+    EXPECT_EQ(readwhole(s.work / "out/teams.dat"), "A\nB\nC\n") << h;
   }
   // Away before home: the message points at the away field.
   scratch s;
-  writefile(s.work / "h.csv", "Visitor,Score,Home\nA,1-2,B\nB,0-0,B\n");
-  result r = runimport(s, "h.csv -o out");
+  ASSERT_TRUE(
+      writewhole(s.work / "h.csv", "Visitor,Score,Home\nA,1-2,B\nB,0-0,B\n"));
+  runresult r = runimport(s, "h.csv -o out");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "h.csv:3:1: home and away are the same team, 'B'\n"
                    "teamplan: 1 error; nothing written\n");
@@ -225,7 +200,7 @@ TEST(Import, HeaderWords) {
 
 TEST(Import, StandardInputAndCurrentFolder) {
   scratch s;
-  result r = runimport(s, "--no-header --home 2 --away 3 - < noheader.csv");
+  runresult r = runimport(s, "--no-header --home 2 --away 3 - < noheader.csv");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out,
@@ -236,7 +211,7 @@ TEST(Import, StandardInputAndCurrentFolder) {
             "only teamplan can use these files.\n"
             "Next: check them with 'teamplan check', then plan with "
             "'teamplan best'.\n");
-  EXPECT_EQ(readfile(s.work / "teams.dat"), "Bears\nLions\nRed_Sox\nTigers\n");
+  EXPECT_EQ(readwhole(s.work / "teams.dat"), "Bears\nLions\nRed_Sox\nTigers\n");
 }
 
 // Team i of a 30-team league plays team j at home unless 3 divides
@@ -259,8 +234,8 @@ TEST(Import, ReadsBackThroughTeampick) {
         games++;
         meet += i < j;
       }
-  writefile(s.work / "thirty.csv", csv);
-  result r = runimport(s, "thirty.csv -o out");
+  ASSERT_TRUE(writewhole(s.work / "thirty.csv", csv));
+  runresult r = runimport(s, "thirty.csv -o out");
   ASSERT_EQ(r.status, 0) << r.err;
   std::string cut;
   for (int i = 0; i < 30; i++)
@@ -285,17 +260,17 @@ TEST(Import, GamesPerPairUpTo32767) {
   scratch s;
   std::string csv;
   for (int i = 0; i < 32767; i++) csv += "A,B\n";
-  writefile(s.work / "many.csv", csv);
-  writefile(s.work / "more.csv", csv + "B,A\n");
-  result r = runimport(s, "many.csv --no-header --home 1 --away 2 -o out");
+  ASSERT_TRUE(writewhole(s.work / "many.csv", csv));
+  ASSERT_TRUE(writewhole(s.work / "more.csv", csv + "B,A\n"));
+  runresult r = runimport(s, "many.csv --no-header --home 1 --away 2 -o out");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(readfile(s.work / "out/numbers.dat"), "0 32767\n32767 0\n");
+  EXPECT_EQ(readwhole(s.work / "out/numbers.dat"), "0 32767\n32767 0\n");
   r = runimport(s, "more.csv --no-header --home 1 --away 2 -o out --force");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "more.csv: 'A' and 'B' meet 32768 times; teampick reads "
                    "counts only up to 32767\n"
                    "teamplan: 1 error; nothing written\n");
-  EXPECT_EQ(readfile(s.work / "out/numbers.dat"), "0 32767\n32767 0\n");
+  EXPECT_EQ(readwhole(s.work / "out/numbers.dat"), "0 32767\n32767 0\n");
 }
 
 // Contents for generated fixtures.
@@ -513,9 +488,11 @@ TEST(Import, Errors) {
   };
   for (const auto &c : cases) {
     scratch s;
-    if (c.gen) writefile(s.work / c.genname, c.gen());
+    if (c.gen) {
+      ASSERT_TRUE(writewhole(s.work / c.genname, c.gen())) << c.args;
+    }
     auto before = snapshot(s.work);
-    result r = runimport(s, c.args);
+    runresult r = runimport(s, c.args);
     EXPECT_EQ(r.status, c.status) << c.args;
     EXPECT_EQ(r.err, c.err) << c.args;
     EXPECT_EQ(r.out, "") << c.args;
@@ -528,22 +505,22 @@ TEST(Import, Errors) {
 TEST(Import, BackslashEndsAFolderName) {
   scratch s;
   fs::create_directory(s.work / "back\\");
-  result r = runimport(s, "crlf.csv -o 'back\\'");
+  runresult r = runimport(s, "crlf.csv -o 'back\\'");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_NE(r.out.find("Wrote back\\/numbers.dat and back\\/teams.dat.\n"),
             std::string::npos)
       << r.out;
-  EXPECT_EQ(readfile(s.work / "back\\" / "teams.dat"),
+  EXPECT_EQ(readwhole(s.work / "back\\" / "teams.dat"),
             "Bears\nLions\nTigers\n");
   EXPECT_FALSE(fs::exists(s.work / "back\\numbers.dat"));
 }
 
 TEST(Import, NeverOverwritesWithoutForce) {
   scratch s;
-  writefile(s.work / "out/teams.dat", "old\n");
+  ASSERT_TRUE(writewhole(s.work / "out/teams.dat", "old\n"));
   auto before = snapshot(s.work);
-  result r = runimport(s, "crlf.csv -o out");
+  runresult r = runimport(s, "crlf.csv -o out");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "teamplan: out/teams.dat already exists; pass "
                    "--force to replace it\n"
@@ -551,8 +528,8 @@ TEST(Import, NeverOverwritesWithoutForce) {
   EXPECT_EQ(snapshot(s.work), before);
   r = runimport(s, "crlf.csv -o out --force");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(readfile(s.work / "out/teams.dat"), "Bears\nLions\nTigers\n");
-  EXPECT_EQ(readfile(s.work / "out/numbers.dat"), "0 1 1\n1 0 1\n1 1 0\n");
+  EXPECT_EQ(readwhole(s.work / "out/teams.dat"), "Bears\nLions\nTigers\n");
+  EXPECT_EQ(readwhole(s.work / "out/numbers.dat"), "0 1 1\n1 0 1\n1 1 0\n");
   r = runimport(s, "mac.csv -o out/");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "teamplan: out/numbers.dat already exists; pass "
@@ -571,9 +548,9 @@ TEST(Import, FailedWritesLeaveNothing) {
     for (int j = 0; j < 30; j++)
       if (i != j)
         csv += "T" + std::to_string(i) + ",T" + std::to_string(j) + "\n";
-  writefile(s.work / "big.csv", csv);
+  ASSERT_TRUE(writewhole(s.work / "big.csv", csv));
   auto before = snapshot(s.work);
-  result r = runimport(s, "big.csv -o out", "trap '' XFSZ; ulimit -f 1;");
+  runresult r = runimport(s, "big.csv -o out", "trap '' XFSZ; ulimit -f 1;");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "teamplan: cannot write out/numbers.dat: File too "
                    "large; nothing written\n");
@@ -585,7 +562,7 @@ TEST(Import, FailedWritesLeaveNothing) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "teamplan: cannot write the summary: No space left "
                    "on device\n");
-  EXPECT_EQ(readfile(s.work / "out/teams.dat"), "Bears\nLions\nTigers\n");
+  EXPECT_EQ(readwhole(s.work / "out/teams.dat"), "Bears\nLions\nTigers\n");
   fs::remove(s.work / "out/teams.dat");
   fs::remove(s.work / "out/numbers.dat");
 
@@ -616,7 +593,7 @@ TEST(Import, UnreadableGames) {
   for (const auto &c : cases) {
     scratch s;
     auto before = snapshot(s.work);
-    result r = runimport(s, c.args);
+    runresult r = runimport(s, c.args);
     EXPECT_EQ(r.status, 2) << c.args;
     EXPECT_EQ(r.err, c.err) << c.args;
     EXPECT_EQ(r.out, "") << c.args;
@@ -629,7 +606,7 @@ TEST(Import, UnreadableGames) {
 // alone.
 TEST(Import, ReadErrorPartWay) {
   // strace may be missing, or not allowed to trace (no ptrace here).
-  if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0)
+  if (runshell("strace -qq -o /dev/null true").status != 0)
     GTEST_SKIP() << "strace cannot run here";
   std::string csv;
   for (int round = 0; round < 40; round++)
@@ -645,13 +622,13 @@ TEST(Import, ReadErrorPartWay) {
   } cases[] = {{"- < big.csv", "(standard input)"}, {"big.csv", "big.csv"}};
   for (const auto &c : cases) {
     scratch s;
-    writefile(s.work / "big.csv", csv);
+    ASSERT_TRUE(writewhole(s.work / "big.csv", csv));
     auto before = snapshot(s.work);
     // A sanitizer build's leak check cannot run under strace.
     std::string inject =
         "ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null -P '" +
         (s.work / "big.csv").string() + "' -e inject=read:error=EIO:when=3";
-    result r = runimport(s, c.args + cols, inject);
+    runresult r = runimport(s, c.args + cols, inject);
     EXPECT_EQ(r.status, 2) << c.args;
     EXPECT_EQ(r.err, std::string("teamplan: cannot read ") + c.shown +
                          ": Input/output error\n")
@@ -676,7 +653,7 @@ static std::string fact(const std::string &text, const std::string &label) {
 }
 
 TEST(Import, RealSeasons) {
-  fs::path real = fs::path(SHARED_DIR) / "realdata";
+  fs::path real = realdatadir();
   if (!fs::is_directory(real))
     GTEST_SKIP() << "no real seasons at " << real << " (shared folder absent)";
   std::set<fs::path> seasons;
@@ -687,19 +664,19 @@ TEST(Import, RealSeasons) {
     SCOPED_TRACE(season.string());
     scratch s;
     std::string games = (season / "games.csv").string();
-    result r =
-        runimport(s, "'" + games + "' --no-header --home 2 --away 3 -o out");
+    runresult r = runimport(s, shellquote(games) +
+                                   " --no-header --home 2 --away 3 -o out");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    std::string source = readfile(season / "SOURCE.txt");
+    std::string source = readwhole(season / "SOURCE.txt");
     EXPECT_EQ(r.out, summary(games, std::stoi(fact(source, "games")),
                              std::stoi(fact(source, "teams")),
                              std::stoi(fact(source, "pairs of teams")),
                              std::stoi(fact(source, "pairs that meet"))));
-    std::string numbers = readfile(s.work / "out/numbers.dat");
-    std::string names = readfile(s.work / "out/teams.dat");
-    EXPECT_EQ(numbers, readfile(season / "numbers.dat"));
-    EXPECT_EQ(names, readfile(season / "teams.dat"));
+    std::string numbers = readwhole(s.work / "out/numbers.dat");
+    std::string names = readwhole(s.work / "out/teams.dat");
+    EXPECT_EQ(numbers, readwhole(season / "numbers.dat"));
+    EXPECT_EQ(names, readwhole(season / "teams.dat"));
 
     // Read back the way teampick reads them.
     std::istringstream nin(numbers), tin(names);
@@ -726,13 +703,13 @@ TEST(Import, RealSeasons) {
     EXPECT_EQ(counts, fact(source, "never-met count per team"));
 
     // What import writes, check finds clean.
-    std::string check = "cd '" + s.work.string() + "' && '" + TEAMPLAN_EXE +
-                        "' check out >'" + (s.base / "check").string() + "'";
-    int st = std::system(check.c_str());
-    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
-    EXPECT_EQ(readfile(s.base / "check"),
-              "numbers.dat and teams.dat are fine: 30 teams, " +
-                  fact(source, "pairs that meet") + " pairs meet, " +
-                  fact(source, "pairs that never meet") + " never meet\n");
+    runsetup in;
+    in.dir = s.work.string();
+    runresult check = runteamplan({"check", "out"}, in);
+    EXPECT_EQ(check.status, 0);
+    EXPECT_EQ(check.out, "numbers.dat and teams.dat are fine: 30 teams, " +
+                             fact(source, "pairs that meet") + " pairs meet, " +
+                             fact(source, "pairs that never meet") +
+                             " never meet\n");
   }
 }

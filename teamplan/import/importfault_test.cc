@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "import.h"
-#include "testrun.h"
+#include "support/folder.h"
 
 namespace fs = std::filesystem;
 
@@ -76,7 +76,8 @@ TEST(ImportFault, EveryReadFailingInTurn) {
                           "2024-01-02,Lions,\"Tigers \"\"T\"\"\"\r\n"
                           "\r\n"
                           "2024-01-03,Tigers,Bears, North\r\n";
-  std::string dir = scratch();
+  scratchfolder scratch;
+  const std::string &dir = scratch.path;
   // Without a fault the import works, so each failure below is the read's.
   failingbuf clean;
   clean.text = csv;
@@ -99,5 +100,4 @@ TEST(ImportFault, EveryReadFailingInTurn) {
     EXPECT_TRUE(fs::is_empty(dir)) << "read " << k << ": something written";
     EXPECT_EQ(games.reads, k) << "read again after the error";
   }
-  fs::remove_all(dir);
 }

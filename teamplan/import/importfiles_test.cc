@@ -3,28 +3,26 @@
 // left by a killed run, and the permissions of replaced files.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "testrun.h"
+#include "support/child.h"
+#include "support/files.h"
+#include "support/folder.h"
+#include "support/run.h"
 
 namespace fs = std::filesystem;
-
-static void writefile(const std::string &path, const std::string &text) {
-  std::ofstream f(path, std::ios::binary);
-  f << text;
-}
 
 // The names in a folder, sorted; folders marked with a trailing /.
 static std::set<std::string> names(const std::string &dir) {
@@ -49,40 +47,42 @@ static std::string league(const std::string &prefix, int step) {
 
 // Whether strace is there and may trace (ptrace may be forbidden).
 static bool havestrace() {
-  return std::system("strace -qq -o /dev/null true >/dev/null 2>&1") == 0;
+  return runshell("strace -qq -o /dev/null true").status == 0;
 }
 
-// Runs `prefix teamplan import args` in cwd through the shell; prefix
+// Runs `prefix teamplan import args` in dir through the shell; prefix
 // starts with the strace command that runs it (without a leak check, which
 // a sanitizer build cannot make under strace).
-static ran importwith(const std::string &cwd, const std::string &prefix,
-                      const std::string &args) {
-  std::string cmd = "cd " + shellquote(cwd) +
-                    " && ASAN_OPTIONS=detect_leaks=0 " + prefix + " " +
-                    shellquote(TEAMPLAN_EXE) + " import " + args +
-                    " >out.txt 2>err.txt </dev/null";
-  int raw = std::system(cmd.c_str());
-  ran r;
-  if (raw != -1 && WIFEXITED(raw)) r.status = WEXITSTATUS(raw);
-  r.out = slurp(cwd + "/out.txt");
-  r.err = slurp(cwd + "/err.txt");
-  fs::remove(cwd + "/out.txt");
-  fs::remove(cwd + "/err.txt");
-  return r;
+static runresult importwith(const std::string &dir, const std::string &prefix,
+                            const std::string &args) {
+  runsetup in;
+  in.dir = dir;
+  return runshell("ASAN_OPTIONS=detect_leaks=0 " + prefix + " " +
+                      shellquote(teamplanexe()) + " import " + args,
+                  in);
+}
+
+// Runs teamplan with args in dir.
+static runresult runin(const std::string &dir,
+                       const std::vector<std::string> &args) {
+  runsetup in;
+  in.dir = dir;
+  return runteamplan(args, in);
 }
 
 TEST(ImportFiles, RacingImportsNeverMixThePair) {
-  std::string dir = scratch();
-  writefile(dir + "/a.csv", league("A", 1));
-  writefile(dir + "/b.csv", league("B", 2));
-  ASSERT_EQ(runtool({"import", "a.csv", "-o", "."}, dir + "/").status, 0);
-  std::string anum = slurp(dir + "/numbers.dat");
-  std::string ateam = slurp(dir + "/teams.dat");
+  scratchfolder scratch;
+  const std::string &dir = scratch.path;
+  ASSERT_TRUE(writewhole(dir + "/a.csv", league("A", 1)));
+  ASSERT_TRUE(writewhole(dir + "/b.csv", league("B", 2)));
+  ASSERT_EQ(runin(dir + "/", {"import", "a.csv", "-o", "."}).status, 0);
+  std::string anum = readwhole(dir + "/numbers.dat");
+  std::string ateam = readwhole(dir + "/teams.dat");
   fs::remove(dir + "/numbers.dat");
   fs::remove(dir + "/teams.dat");
-  ASSERT_EQ(runtool({"import", "b.csv", "-o", "."}, dir + "/").status, 0);
-  std::string bnum = slurp(dir + "/numbers.dat");
-  std::string bteam = slurp(dir + "/teams.dat");
+  ASSERT_EQ(runin(dir + "/", {"import", "b.csv", "-o", "."}).status, 0);
+  std::string bnum = readwhole(dir + "/numbers.dat");
+  std::string bteam = readwhole(dir + "/teams.dat");
   fs::remove(dir + "/numbers.dat");
   fs::remove(dir + "/teams.dat");
   ASSERT_NE(anum, bnum);
@@ -92,25 +92,30 @@ TEST(ImportFiles, RacingImportsNeverMixThePair) {
   for (const char *force : {"", " --force"}) {
     SCOPED_TRACE(*force ? "with --force" : "without --force");
     // Both imports of a round start together into a fresh folder.
-    std::string script = "cd " + shellquote(dir) + " && for i in $(seq " +
-                         std::to_string(rounds) + "); do mkdir r$i log$i; ";
+    std::string script =
+        "for i in $(seq " + std::to_string(rounds) + "); do mkdir r$i log$i; ";
     for (const char *side : {"a", "b"})
-      script += "(" + shellquote(TEAMPLAN_EXE) + " import " + side +
+      script += "(" + shellquote(teamplanexe()) + " import " + side +
                 ".csv -o r$i" + force + " >log$i/" + side + ".out 2>log$i/" +
                 side + ".err; echo $? >log$i/" + side + ".status) & ";
     script += "wait; done";
-    ASSERT_EQ(std::system(script.c_str()), 0);
+    runsetup in;
+    in.dir = dir;
+    runresult raced = runshell(script, in);
+    ASSERT_EQ(raced.status, 0) << raced.err;
     for (int i = 1; i <= rounds; i++) {
       std::string r = dir + "/r" + std::to_string(i);
       std::string log = dir + "/log" + std::to_string(i);
-      std::string pair = slurp(r + "/numbers.dat") + slurp(r + "/teams.dat");
+      std::string pair =
+          readwhole(r + "/numbers.dat") + readwhole(r + "/teams.dat");
       std::string from = pair == anum + ateam   ? "a"
                          : pair == bnum + bteam ? "b"
                                                 : "a mix";
       EXPECT_NE(from, "a mix") << "round " << i;
       EXPECT_EQ(names(r), (std::set<std::string>{"numbers.dat", "teams.dat"}))
           << "round " << i;
-      std::string as = slurp(log + "/a.status"), bs = slurp(log + "/b.status");
+      std::string as = readwhole(log + "/a.status"),
+                  bs = readwhole(log + "/b.status");
       if (*force) {
         EXPECT_EQ(as + bs, "0\n0\n") << "round " << i;
         continue;
@@ -121,7 +126,7 @@ TEST(ImportFiles, RacingImportsNeverMixThePair) {
       std::string loser = as == "1\n" ? "a" : "b";
       EXPECT_EQ(from, loser == "a" ? "b" : "a") << "round " << i;
       std::string shown = "r" + std::to_string(i);
-      EXPECT_EQ(slurp(log + "/" + loser + ".err"),
+      EXPECT_EQ(readwhole(log + "/" + loser + ".err"),
                 "teamplan: " + shown +
                     "/numbers.dat already exists; pass --force to replace "
                     "it\nteamplan: " +
@@ -135,24 +140,23 @@ TEST(ImportFiles, RacingImportsNeverMixThePair) {
       fs::remove_all(dir + "/log" + std::to_string(i));
     }
   }
-  fs::remove_all(dir);
 }
 
 TEST(ImportFiles, ForceWithATargetThatCannotBeReplaced) {
-  std::string dir = scratch();
-  writefile(dir + "/games.csv", "Home,Away\nA,B\n");
+  scratchfolder scratch;
+  const std::string &dir = scratch.path;
+  ASSERT_TRUE(writewhole(dir + "/games.csv", "Home,Away\nA,B\n"));
   fs::create_directory(dir + "/out");
-  writefile(dir + "/out/numbers.dat", "old numbers\n");
+  ASSERT_TRUE(writewhole(dir + "/out/numbers.dat", "old numbers\n"));
   fs::create_directory(dir + "/out/teams.dat");
-  ran r = runtool({"import", "games.csv", "-o", "out", "--force"}, dir);
+  runresult r = runin(dir, {"import", "games.csv", "-o", "out", "--force"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "teamplan: cannot replace out/teams.dat: Is a "
                    "directory; nothing written\n");
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(slurp(dir + "/out/numbers.dat"), "old numbers\n");
+  EXPECT_EQ(readwhole(dir + "/out/numbers.dat"), "old numbers\n");
   EXPECT_EQ(names(dir + "/out"),
             (std::set<std::string>{"numbers.dat", "teams.dat/"}));
-  fs::remove_all(dir);
 }
 
 // A rename that fails after the checks (injected with strace): the old
@@ -171,25 +175,28 @@ TEST(ImportFiles, FailedSecondRenameKeepsTheOldPair) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
-    std::string dir = scratch();
-    writefile(dir + "/games.csv", "Home,Away\nA,B\n");
+    scratchfolder scratch;
+    const std::string &dir = scratch.path;
+    ASSERT_TRUE(writewhole(dir + "/games.csv", "Home,Away\nA,B\n"));
     fs::create_directory(dir + "/out");
-    if (c.oldnumbers) writefile(dir + "/out/numbers.dat", "old numbers\n");
-    writefile(dir + "/out/teams.dat", "old teams\n");
-    ran r = importwith(dir, std::string("strace -qq -o /dev/null ") + c.inject,
-                       "games.csv -o out --force");
+    if (c.oldnumbers) {
+      ASSERT_TRUE(writewhole(dir + "/out/numbers.dat", "old numbers\n"));
+    }
+    ASSERT_TRUE(writewhole(dir + "/out/teams.dat", "old teams\n"));
+    runresult r =
+        importwith(dir, std::string("strace -qq -o /dev/null ") + c.inject,
+                   "games.csv -o out --force");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "teamplan: cannot replace out/teams.dat: "
                      "Permission denied; nothing written\n");
     EXPECT_EQ(r.out, "");
     if (c.oldnumbers) {
-      EXPECT_EQ(slurp(dir + "/out/numbers.dat"), "old numbers\n");
+      EXPECT_EQ(readwhole(dir + "/out/numbers.dat"), "old numbers\n");
     }
-    EXPECT_EQ(slurp(dir + "/out/teams.dat"), "old teams\n");
+    EXPECT_EQ(readwhole(dir + "/out/teams.dat"), "old teams\n");
     std::set<std::string> want{"teams.dat"};
     if (c.oldnumbers) want.insert("numbers.dat");
     EXPECT_EQ(names(dir + "/out"), want);
-    fs::remove_all(dir);
   }
 }
 
@@ -197,22 +204,22 @@ TEST(ImportFiles, FailedSecondRenameKeepsTheOldPair) {
 // in place but the run says so.
 TEST(ImportFiles, FolderSyncFailureIsReported) {
   if (!havestrace()) GTEST_SKIP() << "strace cannot run here";
-  std::string dir = scratch();
-  writefile(dir + "/games.csv", "Home,Away\nA,B\n");
+  scratchfolder scratch;
+  const std::string &dir = scratch.path;
+  ASSERT_TRUE(writewhole(dir + "/games.csv", "Home,Away\nA,B\n"));
   fs::create_directory(dir + "/out");
   // The two temporaries' fsync calls, then the folder's.
-  ran r = importwith(dir,
-                     "strace -qq -o /dev/null -e inject=fsync:error=EIO:when=3",
-                     "games.csv -o out");
+  runresult r = importwith(
+      dir, "strace -qq -o /dev/null -e inject=fsync:error=EIO:when=3",
+      "games.csv -o out");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "teamplan: wrote out/numbers.dat and out/teams.dat "
                    "but cannot flush the folder to the disk: Input/output "
                    "error\n");
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(slurp(dir + "/out/teams.dat"), "A\nB\n");
+  EXPECT_EQ(readwhole(dir + "/out/teams.dat"), "A\nB\n");
   EXPECT_EQ(names(dir + "/out"),
             (std::set<std::string>{"numbers.dat", "teams.dat"}));
-  fs::remove_all(dir);
 }
 
 // A signal while the temporary files exist (the import is held in its
@@ -221,17 +228,29 @@ TEST(ImportFiles, SignalWhileWritingLeavesNoTemporary) {
   if (!havestrace()) GTEST_SKIP() << "strace cannot run here";
   for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(sig);
-    std::string dir = scratch();
-    writefile(dir + "/games.csv", league("A", 1));
+    scratchfolder scratch;
+    const std::string &dir = scratch.path;
+    ASSERT_TRUE(writewhole(dir + "/games.csv", league("A", 1)));
     fs::create_directory(dir + "/out");
-    // strace runs the shell, which becomes teamplan with the same pid.
+    // strace runs the shell, which becomes teamplan with the same pid; the
+    // outer shell writes its exit status into the pipe.
     std::string cmd =
-        "cd " + shellquote(dir) +
-        " && strace -qq -o /dev/null -e inject=fsync:delay_enter=1500000 "
+        "strace -qq -o /dev/null -e inject=fsync:delay_enter=1500000 "
         "sh -c 'echo $$ >pid; exec \"$0\" import games.csv -o out' " +
-        shellquote(TEAMPLAN_EXE) + " >/dev/null 2>err.txt; echo $?";
-    std::FILE *run = popen(cmd.c_str(), "r");
-    ASSERT_NE(run, nullptr);
+        shellquote(teamplanexe()) + " >/dev/null 2>err.txt; echo $?";
+    int status[2];
+    ASSERT_EQ(pipe(status), 0);
+    int quiet = open("/dev/null", O_RDWR);
+    ASSERT_GE(quiet, 0);
+    childsetup setup;
+    setup.dir = dir;
+    setup.in = quiet;
+    setup.out = status[1];
+    setup.err = quiet;
+    pid_t run = startchild(setup, {"/bin/sh", "-c", cmd});
+    close(status[1]);
+    close(quiet);
+    ASSERT_GT(run, 0);
     bool seen = false;
     for (int wait = 0; wait < 400 && !seen; wait++) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -239,28 +258,28 @@ TEST(ImportFiles, SignalWhileWritingLeavesNoTemporary) {
         seen = seen || n.find(".tmp") != std::string::npos;
     }
     EXPECT_TRUE(seen) << "no temporary file appeared";
-    pid_t pid = static_cast<pid_t>(std::atol(slurp(dir + "/pid").c_str()));
+    pid_t pid = static_cast<pid_t>(std::atol(readwhole(dir + "/pid").c_str()));
     ASSERT_GT(pid, 0);
     kill(pid, sig);
-    char status[16] = "";
-    if (!std::fgets(status, sizeof status, run)) status[0] = '\0';
-    pclose(run);
-    EXPECT_EQ(std::string(status), std::to_string(128 + sig) + "\n");
+    std::string said = readtoend(status[0]);
+    close(status[0]);
+    EXPECT_EQ(waitchild(run), 0);
+    EXPECT_EQ(said, std::to_string(128 + sig) + "\n");
     EXPECT_EQ(names(dir + "/out"), std::set<std::string>{});
-    fs::remove_all(dir);
   }
 }
 
 TEST(ImportFiles, NextRunRemovesStaleTemporaries) {
-  std::string dir = scratch();
-  writefile(dir + "/games.csv", "Home,Away\nA,B\n");
+  scratchfolder scratch;
+  const std::string &dir = scratch.path;
+  ASSERT_TRUE(writewhole(dir + "/games.csv", "Home,Away\nA,B\n"));
   fs::create_directory(dir + "/out");
   // Two of its own; the others are not its naming and stay.
   for (const char *n : {"numbers.dat.0a1b2c.tmp", "teams.dat.ffffff.tmp",
                         "numbers.dat.0A1B2C.tmp", "teams.dat.12345.tmp",
                         "notes.dat.abcdef.tmp", "numbers.dat.abcdef.tmp.x"})
-    writefile(dir + "/out/" + n, "left\n");
-  ran r = runtool({"import", "games.csv", "-o", "out"}, dir);
+    ASSERT_TRUE(writewhole(dir + "/out/" + n, "left\n"));
+  runresult r = runin(dir, {"import", "games.csv", "-o", "out"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "teamplan: removed out/numbers.dat.0a1b2c.tmp, left "
                    "behind by an import that was stopped\n"
@@ -271,24 +290,23 @@ TEST(ImportFiles, NextRunRemovesStaleTemporaries) {
       (std::set<std::string>{"numbers.dat", "numbers.dat.0A1B2C.tmp",
                              "numbers.dat.abcdef.tmp.x", "notes.dat.abcdef.tmp",
                              "teams.dat", "teams.dat.12345.tmp"}));
-  fs::remove_all(dir);
 }
 
 TEST(ImportFiles, ReplacedFilesKeepTheirMode) {
-  std::string dir = scratch();
-  writefile(dir + "/games.csv", "Home,Away\nA,B\n");
+  scratchfolder scratch;
+  const std::string &dir = scratch.path;
+  ASSERT_TRUE(writewhole(dir + "/games.csv", "Home,Away\nA,B\n"));
   fs::create_directory(dir + "/out");
-  writefile(dir + "/out/numbers.dat", "old\n");
-  writefile(dir + "/out/teams.dat", "old\n");
+  ASSERT_TRUE(writewhole(dir + "/out/numbers.dat", "old\n"));
+  ASSERT_TRUE(writewhole(dir + "/out/teams.dat", "old\n"));
   chmod((dir + "/out/numbers.dat").c_str(), 0600);
   chmod((dir + "/out/teams.dat").c_str(), 0640);
-  ran r = runtool({"import", "games.csv", "-o", "out", "--force"}, dir);
+  runresult r = runin(dir, {"import", "games.csv", "-o", "out", "--force"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(slurp(dir + "/out/teams.dat"), "A\nB\n");
+  EXPECT_EQ(readwhole(dir + "/out/teams.dat"), "A\nB\n");
   struct stat st;
   ASSERT_EQ(stat((dir + "/out/numbers.dat").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   ASSERT_EQ(stat((dir + "/out/teams.dat").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
-  fs::remove_all(dir);
 }

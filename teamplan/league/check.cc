@@ -32,6 +32,20 @@ std::vector<finding> crosscheck(const league &lg) {
   auto isread = [&](int r, int c) {
     return static_cast<long long>(cell(lg, r, c)) < lg.nread;
   };
+  // A negative entry means "meet" as any value other than 0 does, but it
+  // is no count of games: fewest and grid --svg take it as 1.
+  for (int a = 0; a < lg.n; a++)
+    for (int b = 0; b < lg.n; b++) {
+      if (a == b || !isread(a, b) || lg.value[cell(lg, a, b)] >= 0) continue;
+      note(found, lg.numbersfile, lg.where[cell(lg, a, b)],
+           "team " + std::to_string(a + 1) + "'s entry for team " +
+               std::to_string(b + 1) + " is negative (" +
+               std::to_string(lg.value[cell(lg, a, b)]) +
+               "): " + whoreads(lg.n) +
+               " reads it as a meeting (any value other than 0 means the "
+               "teams meet), and as a number of games (fewest, grid --svg) "
+               "it counts as 1");
+    }
   for (int a = 0; a < lg.n; a++)
     for (int b = a + 1; b < lg.n; b++) {
       if (!isread(a, b) || !isread(b, a)) continue;

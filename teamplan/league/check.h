@@ -9,9 +9,9 @@
 
 #include "league.h"
 
-// The problems that only show across the whole league: one-sided entries,
-// teams that play every other team or none, duplicate names; in file
-// order, numbers.dat first.
+// The problems that only show across the whole league: negative and
+// one-sided entries, teams that play every other team or none, duplicate
+// names; in file order, numbers.dat first.
 std::vector<finding> crosscheck(const league &lg);
 
 // Checks the league in dir (shown as `shown`, "" for the current folder)

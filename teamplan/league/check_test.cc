@@ -178,6 +178,38 @@ const editcase edits[] = {
       "and ignores the rest from here (1 more)",
       "2 problems found"},
      1},
+    {"negative",
+     [](season &s) {
+       entry(s, 1, 2, "-2");
+       entry(s, 2, 1, "-2");
+     },
+     {"numbers.dat:1:3: team 1's entry for team 2 is negative (-2): teampick "
+      "reads it as a meeting (any value other than 0 means the teams meet), "
+      "and as a number of games (fewest, grid --svg) it counts as 1",
+      "numbers.dat:2:1: team 2's entry for team 1 is negative (-2): teampick "
+      "reads it as a meeting (any value other than 0 means the teams meet), "
+      "and as a number of games (fewest, grid --svg) it counts as 1",
+      "2 problems found"},
+     1},
+    {"negative_one_sided",
+     [](season &s) { entry(s, 1, 3, "-1"); },
+     {"numbers.dat:1:5: team 1's entry for team 3 is negative (-1): teampick "
+      "reads it as a meeting (any value other than 0 means the teams meet), "
+      "and as a number of games (fewest, grid --svg) it counts as 1",
+      "numbers.dat:1:5: team 1 (Ashvale_Otters) plays team 3 "
+      "(Caldermoor_Herons), but team 3's row says they never meet (line 3, "
+      "column 1): teampick offers 1 after 3 is picked, but not 3 after 1",
+      "2 problems found"},
+     1},
+    {"negative_by_wrapping",
+     [](season &s) { entry(s, 1, 2, "65535"); },
+     {"numbers.dat:1:3: \"65535\" is stored as -1: teampick keeps numbers "
+      "modulo 65536 (-32768 to 32767)",
+      "numbers.dat:1:3: team 1's entry for team 2 is negative (-1): teampick "
+      "reads it as a meeting (any value other than 0 means the teams meet), "
+      "and as a number of games (fewest, grid --svg) it counts as 1",
+      "2 problems found"},
+     1},
     {"one_sided",
      [](season &s) { entry(s, 3, 6, "0"); },
      {"numbers.dat:6:5: team 6 (Fernwick_Hares) plays team 3 "

@@ -3,19 +3,19 @@
 // render with a real renderer to a PNG of the size the SVG gives.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 #include <set>
 
 #include "gridsvg.h"
-#include "testrun.h"
+#include "support/files.h"
+#include "support/folder.h"
+#include "support/run.h"
 
 namespace {
 
 // Whether a program is on the PATH.
 bool have(const std::string &program) {
-  return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) ==
-         0;
+  return runshell("command -v " + shellquote(program)).status == 0;
 }
 
 // How many times `what` occurs in s.
@@ -27,16 +27,15 @@ std::size_t occurrences(const std::string &s, const std::string &what) {
   return n;
 }
 
-// A scratch league of 4 teams whose names need escaping: & < " ' , a byte
-// that is not UTF-8 and a control byte. 1-2 and 3-4 meet (3-4 only by 3's
-// row); 1-3 play 5 games.
-std::string awkwardleague() {
-  std::string dir = scratch();
-  std::ofstream(dir + "/numbers.dat") << "0 1 5 0\n1 0 0 0\n5 0 0 2\n0 0 0 0\n";
-  std::ofstream(dir + "/teams.dat")
-      << "Salt&Pepper\n<Rovers>\n\"Quoted\"_O'Neil\nBad\xff\x01"
-         "Byte\n";
-  return dir;
+// Writes into dir a league of 4 teams whose names need escaping: & < " ' ,
+// a byte that is not UTF-8 and a control byte. 1-2 and 3-4 meet (3-4 only by
+// 3's row); 1-3 play 5 games.
+bool writeawkwardleague(const std::string &dir) {
+  return writewhole(dir + "/numbers.dat",
+                    "0 1 5 0\n1 0 0 0\n5 0 0 2\n0 0 0 0\n") &&
+         writewhole(dir + "/teams.dat",
+                    "Salt&Pepper\n<Rovers>\n\"Quoted\"_O'Neil\nBad\xff\x01"
+                    "Byte\n");
 }
 
 TEST(gridsvg, escapesnamesforxml) {
@@ -60,8 +59,12 @@ TEST(gridsvg, escapesnamesforxml) {
 }
 
 TEST(gridsvg, drawsonecellperpairwithnamesescaped) {
-  std::string dir = awkwardleague();
-  ran r = runtool({"grid", "--svg"}, dir);
+  scratchfolder scratch;
+  const std::string &dir = scratch.path;
+  ASSERT_TRUE(writeawkwardleague(dir));
+  runsetup in;
+  in.dir = dir;
+  runresult r = runteamplan({"grid", "--svg"}, in);
   ASSERT_EQ(r.status, 0) << r.err;
   // Rows and columns both carry the names, escaped.
   for (const char *name : {">1 Salt&amp;Pepper<", ">2 &lt;Rovers&gt;<",
@@ -91,40 +94,36 @@ TEST(gridsvg, drawsonecellperpairwithnamesescaped) {
       2);
   EXPECT_EQ(occurrences(r.out, ": 5 games</title>"), 2u);
   EXPECT_EQ(occurrences(r.out, ": 2 games (only 3's row says they meet)"), 2u);
-  if (!have("xmllint")) {
-    std::filesystem::remove_all(dir);
+  if (!have("xmllint"))
     GTEST_SKIP() << "no xmllint (Debian: libxml2-utils) to check the XML";
-  }
-  std::ofstream(dir + "/grid.svg") << r.out;
-  EXPECT_EQ(std::system(("xmllint --noout " + shellquote(dir + "/grid.svg") +
-                         " 2>" + shellquote(dir + "/lint"))
-                            .c_str()),
-            0)
-      << slurp(dir + "/lint");
-  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(writewhole(dir + "/grid.svg", r.out));
+  runresult lint = runshell("xmllint --noout grid.svg", in);
+  EXPECT_EQ(lint.status, 0) << lint.err;
 }
 
 // testdata/small with team 4: its labels in gold, those of the teams that
 // meet it in neither row (2 5 6 8 9 12) in green, each on both edges.
 TEST(gridsvg, highlightsthewithteamsandtheircompatibleones) {
-  std::string dir = std::string(TESTDATA_DIR) + "/small";
-  ran r = runtool({"grid", "--svg", "--with", "4"}, dir);
+  runsetup in;
+  in.dir = std::string(TESTDATA_DIR) + "/small";
+  runresult r = runteamplan({"grid", "--svg", "--with", "4"}, in);
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(occurrences(r.out, "fill=\"#fdd835\"/>"), 2u + 1); // and legend
   EXPECT_EQ(occurrences(r.out, "fill=\"#c7e9c0\"/>"), 12u + 1);
   EXPECT_EQ(occurrences(r.out, "font-weight=\"bold\">4 Dunfell_Foxes<"), 2u);
-  ran plain = runtool({"grid", "--svg"}, dir);
+  runresult plain = runteamplan({"grid", "--svg"}, in);
   EXPECT_EQ(occurrences(plain.out, "#fdd835"), 0u);
   EXPECT_EQ(occurrences(plain.out, "#c7e9c0"), 0u);
 }
 
 // The picture in the README is what the program draws today.
 TEST(gridsvg, theexamplepictureisuptodate) {
-  std::string dir = std::string(TESTDATA_DIR) + "/../../examples/season";
-  ran r = runtool({"grid", "--svg"}, dir);
+  runsetup in;
+  in.dir = std::string(TESTDATA_DIR) + "/../../examples/season";
+  runresult r = runteamplan({"grid", "--svg"}, in);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_TRUE(r.out == slurp(dir + "/grid.svg"))
+  EXPECT_TRUE(r.out == readwhole(in.dir + "/grid.svg"))
       << "examples/season/grid.svg differs: run teamplan grid --svg "
          "examples/season >examples/season/grid.svg";
 }
@@ -146,27 +145,27 @@ std::pair<unsigned, unsigned> pngsize(const std::string &png) {
 TEST(gridsvg, rendersasapngofitssize) {
   if (!have("rsvg-convert"))
     GTEST_SKIP() << "no rsvg-convert (Debian: librsvg2-bin) to render with";
-  std::string dir = scratch();
+  scratchfolder scratch;
+  const std::string &dir = scratch.path;
   std::string season = std::string(TESTDATA_DIR) + "/../../examples/season";
-  ran r = runtool({"grid", "--svg", season, "--with", "2,5"}, "",
-                  dir + "/grid.svg");
+  runsetup to;
+  to.outto = dir + "/grid.svg";
+  runresult r = runteamplan({"grid", "--svg", season, "--with", "2,5"}, to);
   ASSERT_EQ(r.status, 0) << r.err;
-  std::string svg = slurp(dir + "/grid.svg");
+  std::string svg = readwhole(dir + "/grid.svg");
   std::smatch size;
   ASSERT_TRUE(std::regex_search(
       svg, size,
       std::regex("<svg [^>]*width=\"([0-9]+)\" height=\"([0-9]+)\"")));
-  ASSERT_EQ(std::system(("rsvg-convert " + shellquote(dir + "/grid.svg") +
-                         " -o " + shellquote(dir + "/grid.png"))
-                            .c_str()),
-            0);
-  std::pair<unsigned, unsigned> png = pngsize(slurp(dir + "/grid.png"));
+  runresult render = runshell("rsvg-convert " + shellquote(dir + "/grid.svg") +
+                              " -o " + shellquote(dir + "/grid.png"));
+  ASSERT_EQ(render.status, 0) << render.err;
+  std::pair<unsigned, unsigned> png = pngsize(readwhole(dir + "/grid.png"));
   EXPECT_EQ(png.first, std::stoul(size[1]));
   EXPECT_EQ(png.second, std::stoul(size[2]));
   // 30 teams of 18-pixel cells and their names: a picture a screen holds.
   EXPECT_GT(png.first, 30u * 18);
   EXPECT_LT(png.first, 1000u);
-  std::filesystem::remove_all(dir);
 }
 
 } // namespace

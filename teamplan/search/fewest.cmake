@@ -7,9 +7,7 @@ target_link_libraries(teamplan_fewest PRIVATE teampick_warnings)
 
 if(BUILD_TESTING)
   add_executable(fewest_tests ${CMAKE_CURRENT_LIST_DIR}/fewest_test.cc)
-  target_link_libraries(fewest_tests PRIVATE teamplan_fewest GTest::gtest_main
-                                             teampick_warnings)
-  target_compile_definitions(fewest_tests PRIVATE
-                             SHARED_DIR="${TEAMPICK_SHARED_DIR}")
+  target_link_libraries(fewest_tests PRIVATE teamplan_fewest testsupport
+                                             GTest::gtest_main teampick_warnings)
   gtest_discover_tests(fewest_tests DISCOVERY_TIMEOUT 60)
 endif()

@@ -5,11 +5,12 @@
 
 #include <algorithm>
 #include <fstream>
-#include <numeric>
 #include <random>
 #include <string>
 
 #include "fewest.h"
+#include "support/oracle.h"
+#include "support/seasons.h"
 
 namespace {
 
@@ -26,37 +27,24 @@ struct brute {
 brute bruteforce(const gamestable &t, int k, const std::vector<int> &with) {
   brute b;
   if (k < 1 || k > t.n) return b;
-  std::vector<int> set(static_cast<std::size_t>(k));
-  std::iota(set.begin(), set.end(), 0);
-  for (;;) {
-    bool holds = true;
+  eachksubset(t.n, k, [&](const std::vector<int> &set) {
     for (int w : with)
-      holds = holds && std::find(set.begin(), set.end(), w) != set.end();
-    if (holds) {
-      uint64_t games = 0;
-      for (std::size_t i = 0; i < set.size(); i++)
-        for (std::size_t j = i + 1; j < set.size(); j++)
-          games += gamesof(t, set[i], set[j]);
-      if (!b.possible || games < b.games) {
-        b.possible = true;
-        b.games = games;
-        b.count = 0;
-        b.sets.clear();
-      }
-      if (games == b.games) {
-        b.count++;
-        b.sets.push_back(set);
-      }
+      if (std::find(set.begin(), set.end(), w) == set.end()) return;
+    uint64_t games = 0;
+    for (std::size_t i = 0; i < set.size(); i++)
+      for (std::size_t j = i + 1; j < set.size(); j++)
+        games += gamesof(t, set[i], set[j]);
+    if (!b.possible || games < b.games) {
+      b.possible = true;
+      b.games = games;
+      b.count = 0;
+      b.sets.clear();
     }
-    // The next set in lexicographic order.
-    int i = k - 1;
-    while (i >= 0 && set[static_cast<std::size_t>(i)] == t.n - k + i) i--;
-    if (i < 0) break;
-    set[static_cast<std::size_t>(i)]++;
-    for (int j = i + 1; j < k; j++)
-      set[static_cast<std::size_t>(j)] =
-          set[static_cast<std::size_t>(j - 1)] + 1;
-  }
+    if (games == b.games) {
+      b.count++;
+      b.sets.push_back(set);
+    }
+  });
   return b;
 }
 
@@ -143,11 +131,12 @@ TEST(fewest, countsbeyondsixtyfourbits) {
 
 // Real 30-team seasons with their counts of games.
 TEST(fewest, realseasons) {
-  std::string root = std::string(SHARED_DIR) + "/realdata";
-  int seen = 0;
-  for (const char *name : {"mlb2010", "mlb2011", "mlb2012", "nhl2012-13"}) {
-    std::ifstream in(root + "/" + name + "/numbers.dat");
-    if (!in) continue;
+  std::vector<realseason> seasons = realseasonsorskip();
+  if (seasons.empty()) return;
+  EXPECT_EQ(seasons.size(), 4u);
+  for (const realseason &season : seasons) {
+    const std::string &name = season.name;
+    std::ifstream in(season.dir + "/numbers.dat");
     std::vector<uint32_t> value(900);
     for (uint32_t &v : value) ASSERT_TRUE(in >> v) << name;
     gamestable t = makegamestable(30);
@@ -157,13 +146,10 @@ TEST(fewest, realseasons) {
                  std::max(value[static_cast<std::size_t>(a * 30 + b)],
                           value[static_cast<std::size_t>(b * 30 + a)]));
     for (int k = 2; k <= 6; k++) {
-      compare(t, k, {}, 20, std::string(name) + " k " + std::to_string(k));
-      compare(t, k, {4, 17}, 20,
-              std::string(name) + " k " + std::to_string(k) + " with");
+      compare(t, k, {}, 20, name + " k " + std::to_string(k));
+      compare(t, k, {4, 17}, 20, name + " k " + std::to_string(k) + " with");
     }
-    seen++;
   }
-  if (seen == 0) GTEST_SKIP() << "no real seasons in " << root;
 }
 
 } // namespace
