@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "testrun.h"
+#include "support/files.h"
+#include "support/folder.h"
+#include "support/run.h"
 
 namespace fs = std::filesystem;
 
@@ -46,25 +47,25 @@ const std::string none = "teamplan: 1 error; nothing written\n";
 void run(const std::vector<importcase> &cases) {
   for (const importcase &c : cases) {
     SCOPED_TRACE(c.name);
-    std::string dir = scratch();
+    scratchfolder scratch;
+    const std::string &dir = scratch.path;
     fs::copy(fs::path(TESTDATA_DIR) / "downloads", dir);
-    for (const auto &f : c.files) {
-      std::ofstream out(dir + "/" + f.first, std::ios::binary);
-      out << f.second;
-    }
+    for (const auto &f : c.files)
+      ASSERT_TRUE(writewhole(dir + "/" + f.first, f.second));
     fs::create_directory(dir + "/out");
     std::vector<std::string> args = {"import"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     args.insert(args.end(), {"-o", "out"});
-    ran r = runtool(args, dir);
+    runsetup setup;
+    setup.dir = dir;
+    runresult r = runteamplan(args, setup);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.err, c.err);
     if (c.teams.empty())
       EXPECT_TRUE(fs::is_empty(dir + "/out")) << "something written";
     else
-      EXPECT_EQ(slurp(dir + "/out/teams.dat"), c.teams);
-    fs::remove_all(dir);
+      EXPECT_EQ(readwhole(dir + "/out/teams.dat"), c.teams);
   }
 }
 
@@ -577,37 +578,39 @@ TEST(ImportDownloads, Drop) {
 // The teams.dat that import wrote, cut names and all, read back as the
 // order of a second import gives the same files.
 TEST(ImportDownloads, OrderRoundTrips) {
-  std::string dir = scratch();
+  scratchfolder scratch;
+  const std::string &dir = scratch.path;
+  runsetup setup;
+  setup.dir = dir;
   fs::copy(fs::path(TESTDATA_DIR) / "downloads", dir);
   fs::create_directories(dir + "/first");
   fs::create_directories(dir + "/again");
-  ran r = runtool({"import", "nflhistory.csv", "-o", "first"}, dir);
+  runresult r = runteamplan({"import", "nflhistory.csv", "-o", "first"}, setup);
   ASSERT_EQ(r.status, 0) << r.err;
   // Reverse the order, so that the second import must follow the list.
-  std::string teams = slurp(dir + "/first/teams.dat"), reversed;
+  std::string teams = readwhole(dir + "/first/teams.dat"), reversed;
   for (std::size_t end = teams.size(); end > 0;) {
     std::size_t start = teams.rfind('\n', end - 2);
     start = start == std::string::npos ? 0 : start + 1;
     reversed += teams.substr(start, end - start);
     end = start;
   }
-  std::ofstream(dir + "/first/teams.dat", std::ios::binary) << reversed;
-  r = runtool(
+  ASSERT_TRUE(writewhole(dir + "/first/teams.dat", reversed));
+  r = runteamplan(
       {"import", "nflhistory.csv", "-o", "again", "--order", "first/teams.dat"},
-      dir);
+      setup);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(slurp(dir + "/again/teams.dat"), reversed);
+  EXPECT_EQ(readwhole(dir + "/again/teams.dat"), reversed);
   EXPECT_NE(reversed.find("Jacksonville_Jaguar\n"), std::string::npos);
   // A name given both ways is one team listed twice.
-  std::ofstream(dir + "/twice.txt", std::ios::binary)
-      << reversed << "Jacksonville Jaguars\n";
-  r = runtool({"import", "nflhistory.csv", "-o", "again", "--force", "--order",
-               "twice.txt"},
-              dir);
+  ASSERT_TRUE(
+      writewhole(dir + "/twice.txt", reversed + "Jacksonville Jaguars\n"));
+  r = runteamplan({"import", "nflhistory.csv", "-o", "again", "--force",
+                   "--order", "twice.txt"},
+                  setup);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "twice.txt:11: 'Jacksonville Jaguars' is listed twice "
                    "(first on line 6, written another way)\n" +
                        none);
-  fs::remove_all(dir);
 }
