@@ -32,11 +32,11 @@ struct refrecord {
 };
 } // namespace
 
-// The characters of the file after a leading byte-order mark, each with
-// its place, and one more entry (c == -1) for the end.
+// The characters of the file, each with its place, and one more entry
+// (c == -1) for the end.
 static std::vector<refchar> characters(const std::string &raw) {
   std::vector<refchar> out;
-  std::size_t i = raw.compare(0, 3, "\xef\xbb\xbf") == 0 ? 3 : 0;
+  std::size_t i = 0;
   int line = 1, column = 1;
   while (i < raw.size()) {
     unsigned char b = static_cast<unsigned char>(raw[i]);
@@ -56,9 +56,23 @@ static std::vector<refchar> characters(const std::string &raw) {
   return out;
 }
 
+// Skips a UTF-8 byte-order mark at character k, where a record starts (a
+// file made by joining files holds one at the start of each): the mark
+// takes no column, so the rest of its line moves one column left.
+static void skipmark(std::vector<refchar> &ch, std::size_t &k) {
+  if (k + 3 >= ch.size() || ch[k].c != 0xef || ch[k + 1].c != 0xbb ||
+      ch[k + 2].c != 0xbf)
+    return;
+  int line = ch[k].line;
+  k += 3;
+  for (std::size_t j = k; j < ch.size() && ch[j].line == line; j++)
+    ch[j].column--;
+}
+
 // The record starting at character k; k moves to where the next begins.
-static refrecord reference(const std::vector<refchar> &ch, std::size_t &k) {
+static refrecord reference(std::vector<refchar> &ch, std::size_t &k) {
   refrecord r;
+  skipmark(ch, k);
   std::size_t start = k;
   r.line = ch[k].line;
   r.column = ch[k].column;
