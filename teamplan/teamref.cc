@@ -12,11 +12,16 @@ bool isteamnumber(const std::string &item) {
   return true;
 }
 
-// s in lower case (ASCII letters only; other bytes as they are).
+// s as names are compared: ASCII letters in lower case, and a space as
+// the '_' that stands for it in teams.dat (a name there is one word, so
+// "New York" was written New_York); other bytes as they are.
 static std::string lower(const std::string &s) {
   std::string l = s;
   for (char &c : l)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
+    else if (c == ' ')
+      c = '_';
   return l;
 }
 
@@ -86,14 +91,17 @@ bool findteam(const std::string &raw, const std::vector<std::string> &names,
     why += "; give one by its number";
     return false;
   }
-  // Near misses: a name within a few edits, or one that holds the item (or
-  // the item it) when the item is long enough to mean something.
+  // Near misses: a name within a few edits, or whose start is (a name cut
+  // short with a typo in it), or one that holds the item (or the item it)
+  // when the item is long enough to mean something.
   std::size_t most = std::max<std::size_t>(1, want.size() / 4);
   std::vector<std::pair<std::size_t, int>> near; // distance, team
   for (int k = 0; k < static_cast<int>(n); k++) {
     std::string name = lower(names[static_cast<std::size_t>(k)]);
     if (name.empty()) continue;
     std::size_t d = distance(want, name, most);
+    if (want.size() >= 3 && name.size() > want.size())
+      d = std::min(d, distance(want, name.substr(0, want.size()), most));
     bool inside = want.size() >= 3 && (name.find(want) != std::string::npos ||
                                        want.find(name) != std::string::npos);
     if (d <= most || inside) near.push_back({inside ? 0 : d, k});

@@ -29,8 +29,14 @@ TEST(teamref, findsteamsbynumberorname) {
       {"lions", -1,
        "'lions' names 2 teams: team 2 (Lions), team 3 (LIONS); give one by "
        "its number"},
-      {"Red Sox", -1,
-       "no team is named 'Red Sox'; near misses: team 1 (Red_Sox)"},
+      // A space stands for the '_' that a space became in teams.dat.
+      {"Red Sox", 0, ""},
+      {"Red  Sox", -1,
+       "no team is named 'Red  Sox'; near misses: team 1 (Red_Sox)"},
+      // The start of a name, with a typo in it.
+      {"Metzvil", -1,
+       "no team is named 'Metzvil'; near misses: team 7 "
+       "(Metsville)"},
       {"met", -1,
        "no team is named 'met'; near misses: team 5 (Mets), team 7 "
        "(Metsville)"},
