@@ -56,10 +56,10 @@ bool getteam(int n, short &slot) {
       slot = v;
       return true;
     }
-    if (!ok) {
-      conin->clear();
-      if (peekc(conin->rdbuf(), false) == EOF) return ended();
-    }
+    // An extraction that met the end says so; the input is not asked
+    // again, since a terminal would wait there for a second Ctrl+D.
+    if (!ok && conin->eof()) return ended();
+    if (!ok) conin->clear();
     if (!dropline()) return ended();
     put("Please enter a team number from 1 to 30.");
     lineend();

@@ -19,7 +19,8 @@ void output(short *teament);
 
 // Runs one run after another until the user declines, calling load(arg)
 // at the start of every run to refill the table; picks go to teament[1..5].
-// Returns the exit status.
+// conin is read through a guardbuf, never again after its first end or
+// read error. Returns the exit status.
 int runloop(void (*load)(void *), void *arg, short *teament);
 
 // runloop with the data files "numbers.dat" and "teams.dat" read on

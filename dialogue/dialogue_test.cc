@@ -1,6 +1,6 @@
 // The dialogue in-process, on string streams: what the transcripts of the
 // program cannot show directly (the picks stored, the answer kept, the
-// input left unread).
+// input left unread), and the platform decisions.
 #include "dialogue.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console.h"
+#include "platform.h"
 #include "readdata.h"
 #include "team.h"
 
@@ -90,6 +91,28 @@ TEST(Calculate, StopsReadingOnceOutputFails) {
   EXPECT_FALSE(calculate(teament));
   EXPECT_NE(writeerr, 0);
   EXPECT_EQ(s.left(), "1 2 3 4 n n\n"); // nothing read for an unseen prompt
+}
+
+// The console window stays, marked inactive, only when it is the
+// program's own (one process on it) and the dialogue ran in it.
+TEST(Platform, KeepsOnlyItsOwnWindowWhenNothingIsRedirected) {
+  struct windowcase {
+    const char *setting;
+    unsigned long processes;
+    bool inconsole, outconsole, keep;
+  };
+  const windowcase cases[] = {
+      {"started by a double-click", 1, true, true, true},
+      {"in a Command Prompt", 2, true, true, false},
+      {"in a Command Prompt under a batch file", 3, true, true, false},
+      {"own window, input from a file", 1, false, true, false},
+      {"own window, output to a file", 1, true, false, false},
+      {"own window, both redirected", 1, false, false, false},
+      {"no console at all", 0, false, false, false},
+  };
+  for (const windowcase &c : cases)
+    EXPECT_EQ(keepwindow(c.processes, c.inconsole, c.outconsole), c.keep)
+        << c.setting;
 }
 
 } // namespace

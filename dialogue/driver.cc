@@ -1,9 +1,11 @@
 // The run loop: load, introduce, select, summarise, and ask to run again.
 #include <cstdio>
 #include <cstring>
+#include <istream>
 
 #include "console.h"
 #include "dialogue.h"
+#include "guardbuf.h"
 #include "readdata.h"
 
 // The exit status: 0, or 1 with a message when the output could not be
@@ -17,18 +19,30 @@ static int finish() {
   return 1;
 }
 
-int runloop(void (*load)(void *), void *arg, short *teament) {
+// The runs, until the user declines or the input ends.
+static void runs(void (*load)(void *), void *arg, short *teament) {
   char again = 'y';
   while (again == 'y') {
     load(arg);
     initialize();
-    if (!calculate(teament)) return finish();
+    if (!calculate(teament)) return;
     output(teament);
     lineend();
-    if (!ask("Run Again? (y or n) ", "Please answer (y or n) ", again))
-      return finish();
+    if (!ask("Run Again? (y or n) ", "Please answer (y or n) ", again)) return;
     lineend();
   }
+}
+
+int runloop(void (*load)(void *), void *arg, short *teament) {
+  // The console is read through a guard: its first end is final, so one
+  // Ctrl+D ends the dialogue at any prompt, and a read error (a closed or
+  // unreadable standard input) is that end instead of an exception.
+  std::istream *console = conin;
+  guardbuf guard(console->rdbuf());
+  std::istream in(&guard);
+  conin = &in;
+  runs(load, arg, teament);
+  conin = console;
   return finish();
 }
 

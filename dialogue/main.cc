@@ -11,5 +11,7 @@ int main() {
   platforminit();
   std::ios::sync_with_stdio(false);
   std::ifstream instream;
-  return teampick(instream);
+  int status = teampick(instream);
+  platformend();
+  return status;
 }

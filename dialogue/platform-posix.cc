@@ -8,3 +8,7 @@ void platforminit() {
   // reports, instead of a silent kill by SIGPIPE.
   std::signal(SIGPIPE, SIG_IGN);
 }
+
+// A terminal belongs to the shell or program that started this one and
+// outlives it: nothing to keep open.
+void platformend() {}

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "utf8.h"
+
 bool iswhite(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' ||
          c == '\f';
@@ -48,8 +50,12 @@ static unsigned digits(std::streambuf *b, bool text, unsigned base,
   return v;
 }
 
-static bool fail(std::istream &in) {
-  in.setstate(std::ios::failbit);
+// Fails the extraction at character c; when c is the end of the input the
+// stream is marked as at its end too, so that a caller can tell the end
+// from bad input without reading again.
+static bool fail(std::istream &in, int c) {
+  in.setstate(c == EOF ? std::ios::failbit | std::ios::eofbit
+                       : std::ios::failbit);
   return false;
 }
 
@@ -57,20 +63,21 @@ bool readint(std::istream &in, bool text, short &value) {
   if (in.fail()) return false;
   std::streambuf *b = in.rdbuf();
   int c = skipblank(b, text);
-  if (c == EOF) return fail(in);
+  if (c == EOF) return fail(in, c);
   bool neg = c == '-';
   if (c == '-' || c == '+') {
     b->sbumpc();
     c = peekc(b, text);
   }
-  if (digit(c, 10) < 0) return fail(in);
+  if (digit(c, 10) < 0) return fail(in, c);
   unsigned v = 0;
   if (c == '0') {
     b->sbumpc();
     c = peekc(b, text);
     if (c == 'x' || c == 'X') {
       b->sbumpc();
-      if (digit(peekc(b, text), 16) < 0) return fail(in);
+      c = peekc(b, text);
+      if (digit(c, 16) < 0) return fail(in, c);
       v = digits(b, text, 16, 0);
     } else if (digit(c, 8) >= 0) {
       v = digits(b, text, 8, 0);
@@ -86,17 +93,7 @@ bool readint(std::istream &in, bool text, short &value) {
 
 int cutname(const char *word, int n) {
   if (n <= namemax) return n;
-  auto cont = [&](int i) { return (word[i] & 0xc0) == 0x80; };
-  if (!cont(namemax)) return namemax;
-  // Find the lead byte of the character that byte namemax continues; cut
-  // before it when that character reaches past the cut.
-  for (int i = namemax - 1; i >= 0 && i >= namemax - 3; i--) {
-    if (cont(i)) continue;
-    unsigned char lead = static_cast<unsigned char>(word[i]);
-    int len = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
-    return i + len > namemax ? i : namemax;
-  }
-  return namemax;
+  return static_cast<int>(utf8cut(word, static_cast<std::size_t>(namemax)));
 }
 
 bool readword(std::istream &in, bool text, char (&name)[namemax + 1]) {
@@ -104,7 +101,7 @@ bool readword(std::istream &in, bool text, char (&name)[namemax + 1]) {
   if (in.fail()) return false;
   std::streambuf *b = in.rdbuf();
   int c = skipblank(b, text);
-  if (c == EOF) return fail(in);
+  if (c == EOF) return fail(in, c);
   char word[namemax + 1];
   int n = 0;
   while ((c = peekc(b, text)) != EOF && !iswhite(c)) {

@@ -18,7 +18,8 @@ int peekc(std::streambuf *b, bool text);
 int skipblank(std::streambuf *b, bool text);
 
 // Extracts one integer (decimal, 0-prefixed octal, 0x hex) stored modulo
-// 65536; on failure value is unchanged and in is failed.
+// 65536; on failure value is unchanged and in is failed, and also at its
+// end (eofbit) when the input ended where a digit was needed.
 bool readint(std::istream &in, bool text, short &value);
 
 // How many leading bytes of a word a record keeps: all of a word of up to
@@ -27,7 +28,8 @@ bool readint(std::istream &in, bool text, short &value);
 int cutname(const char *word, int n);
 
 // Extracts one word into name, cut by cutname; on failure name is empty
-// and in is failed. The rest of a long word is read and dropped.
+// and in is failed and at its end. The rest of a long word is read and
+// dropped.
 bool readword(std::istream &in, bool text, char (&name)[namemax + 1]);
 
 #endif

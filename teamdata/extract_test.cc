@@ -85,6 +85,9 @@ TEST(ReadInt, FollowsTheNumberRules) {
     EXPECT_EQ(readint(in, c.text, v), c.ok) << c.input;
     EXPECT_EQ(v, c.value) << c.input;
     EXPECT_EQ(in.fail(), !c.ok) << c.input;
+    // A failure where the input ended says so, so that the console can
+    // stop there without reading again.
+    EXPECT_EQ(in.eof(), !c.ok && *c.left == '\0') << c.input;
     EXPECT_EQ(rest(in, c.text), c.left) << c.input;
   }
 }

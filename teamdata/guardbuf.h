@@ -12,22 +12,23 @@
 // descriptor) is the end of the data instead of an exception.
 struct guardbuf : std::streambuf {
   explicit guardbuf(std::streambuf *src);
+  ~guardbuf() override;
+  guardbuf(const guardbuf &) = delete;
+  guardbuf &operator=(const guardbuf &) = delete;
 
   // Whether the data has ended, by its end or by a read error.
   bool ended = false;
 
-  // errno of the read error that ended the data, or 0 when it simply
-  // ended (or has not).
+  // errno of the read error that ended the data (EIO when the error named
+  // none), or 0 when it simply ended (or has not).
   int error = 0;
 
 protected:
   int_type underflow() override;
-  int_type uflow() override;
 
 private:
-  int_type read(bool consume); // src's next byte, consumed or not
-
   std::streambuf *src;
+  char held = 0; // the byte taken from src that the reader has not taken
 };
 
 #endif

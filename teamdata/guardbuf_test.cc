@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -74,6 +75,17 @@ TEST(GuardBuf, FolderOpenedAsAFileReadsAsNothing) {
   EXPECT_EQ(g.sgetc(), EOF);
   EXPECT_TRUE(g.ended);
   EXPECT_EQ(g.error, EISDIR);
+}
+
+TEST(GuardBuf, LeavesItsSourceWhereTheReaderStopped) {
+  std::stringbuf src("12 rest");
+  {
+    guardbuf g(&src);
+    EXPECT_EQ(g.sbumpc(), '1');
+    EXPECT_EQ(g.sbumpc(), '2');
+    EXPECT_EQ(g.sgetc(), ' '); // looked at, not taken
+  }
+  EXPECT_EQ(drain(src), " rest");
 }
 
 TEST(GuardBuf, NoSourceIsAnEnd) {

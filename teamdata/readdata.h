@@ -6,10 +6,12 @@
 #include <istream>
 
 // Reads 900 schedule entries in row order into teamarray and numbers the
-// teams; entries from the first failed extraction on keep their values.
+// teams; entries from the first failed extraction on keep their values. A
+// read error is the end of the data at that point.
 void readnumbers(std::istream &in);
 
 // Reads 30 names into teamarray; names from the first failure on are empty.
+// A read error is the end of the data at that point.
 void readnames(std::istream &in);
 
 // Refills teamarray from "numbers.dat" and "teams.dat" in the current

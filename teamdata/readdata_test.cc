@@ -3,11 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <ios>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 
+#include "support/files.h"
+#include "support/folder.h"
 #include "team.h"
 
 namespace {
@@ -64,14 +73,11 @@ TEST(ReadNames, ShortFileEmptiesTheRest) {
 
 // readdata on real files: each file's failure is its own.
 TEST(ReadData, MissingFilesAreIndependentAndStreamEndsClosed) {
-  char dir[] = "/tmp/readdata.XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  std::string numbers = std::string(dir) + "/numbers.dat";
-  std::string teams = std::string(dir) + "/teams.dat";
-  std::FILE *f = std::fopen(teams.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  std::fputs(values(30, "T").c_str(), f);
-  std::fclose(f);
+  scratchfolder folder;
+  const char *dir = folder.path.c_str();
+  std::string numbers = folder.path + "/numbers.dat";
+  std::string teams = folder.path + "/teams.dat";
+  ASSERT_TRUE(writewhole(teams, values(30, "T")));
   std::istringstream fill(values(900, "5"));
   readnumbers(fill);
 
@@ -85,18 +91,118 @@ TEST(ReadData, MissingFilesAreIndependentAndStreamEndsClosed) {
   EXPECT_STREQ(teamarray[30].name, "T");
 
   std::remove(teams.c_str());
-  f = std::fopen(numbers.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  std::fputs(values(900, "0").c_str(), f);
-  std::fclose(f);
+  ASSERT_TRUE(writewhole(numbers, values(900, "0")));
   readdata(instream); // no teams.dat: every name empty, numbers read
   EXPECT_EQ(teamarray[4].opponents[9], 0);
   EXPECT_STREQ(teamarray[30].name, "");
   EXPECT_FALSE(instream.is_open());
 
   ASSERT_EQ(chdir(cwd), 0);
-  std::remove(numbers.c_str());
-  rmdir(dir);
+}
+
+// A file that gives its text in chunks and fails at a given read, as a
+// failing disk does: by throwing, as the file buffers do, or by reporting
+// the end with errno set.
+struct failingfile : std::streambuf {
+  std::string text;
+  size_t chunk = 7, pos = 0;
+  int failat = 0, reads = 0;
+  bool throws = true;
+
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (++reads == failat) {
+      errno = EIO;
+      if (throws)
+        throw std::ios_base::failure(
+            "read failed", std::error_code(EIO, std::system_category()));
+      return traits_type::eof();
+    }
+    if (pos >= text.size()) return traits_type::eof();
+    size_t n = std::min(chunk, text.size() - pos);
+    setg(&text[pos], &text[pos], &text[pos] + n);
+    pos += n;
+    return traits_type::to_int_type(*gptr());
+  }
+};
+
+// Numbers and names with distinct values, so that a cut shows in the table.
+std::string numberstext() {
+  std::string s;
+  for (int i = 0; i < nteams * nteams; i++) s += std::to_string(i + 1) + " ";
+  return s;
+}
+std::string namestext() {
+  std::string s;
+  for (int x = 1; x <= nteams; x++) s += "Team" + std::to_string(x) + "\n";
+  return s;
+}
+
+// A read error part way is the end of the file there: the table is what
+// the bytes delivered before it give, for every read that can fail.
+TEST(ReadData, ReadErrorPartWayIsTheEndOfTheFileThere) {
+  for (bool throws : {true, false}) {
+    for (int k = 1;; k++) {
+      SCOPED_TRACE(std::string(throws ? "throws" : "returns an error") +
+                   " at read " + std::to_string(k));
+      std::istringstream before(values(900, "-2"));
+      readnumbers(before);
+      std::istringstream oldnames(values(30, "Old"));
+      readnames(oldnames);
+      failingfile numbers, names;
+      numbers.text = numberstext();
+      names.text = namestext();
+      numbers.failat = names.failat = k;
+      numbers.throws = names.throws = throws;
+      std::istream n(&numbers), t(&names);
+      readnumbers(n);
+      readnames(t);
+      team got[nteams + 1];
+      std::memcpy(got, teamarray, sizeof got);
+
+      // The same files cut where the error struck.
+      std::istringstream again(values(900, "-2"));
+      readnumbers(again);
+      std::istringstream oldagain(values(30, "Old"));
+      readnames(oldagain);
+      size_t ncut =
+          std::min(numbers.text.size(), static_cast<size_t>(k - 1) * 7);
+      size_t tcut = std::min(names.text.size(), static_cast<size_t>(k - 1) * 7);
+      std::istringstream shortn(numbers.text.substr(0, ncut));
+      std::istringstream shortt(names.text.substr(0, tcut));
+      readnumbers(shortn);
+      readnames(shortt);
+      EXPECT_EQ(std::memcmp(got, teamarray, sizeof got), 0);
+      if (ncut == numbers.text.size() && tcut == names.text.size()) break;
+    }
+  }
+}
+
+// A folder where a data file should be reads as no file at all.
+TEST(ReadData, FoldersAsDataFilesReadAsNothing) {
+  scratchfolder folder;
+  const char *dir = folder.path.c_str();
+  std::string numbers = folder.path + "/numbers.dat";
+  std::string teams = folder.path + "/teams.dat";
+  ASSERT_EQ(mkdir(numbers.c_str(), 0700), 0);
+  ASSERT_EQ(mkdir(teams.c_str(), 0700), 0);
+  std::istringstream fill(values(900, "5"));
+  readnumbers(fill);
+  std::istringstream names(values(30, "T"));
+  readnames(names);
+
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  ASSERT_EQ(chdir(dir), 0);
+  std::ifstream instream;
+  readdata(instream);
+  ASSERT_EQ(chdir(cwd), 0);
+  EXPECT_FALSE(instream.is_open());
+  for (int x = 1; x <= nteams; x++) {
+    EXPECT_EQ(teamarray[x].index, x);
+    EXPECT_EQ(teamarray[x].opponents[x % nteams + 1], 5) << x;
+    EXPECT_STREQ(teamarray[x].name, "") << x;
+  }
 }
 
 } // namespace

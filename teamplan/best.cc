@@ -9,7 +9,7 @@
 
 #include "bestprogress.h"
 #include "mis.h"
-#include "say.h"
+#include "wording.h"
 
 namespace {
 

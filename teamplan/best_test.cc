@@ -1,6 +1,6 @@
 // teamplan best: whole outputs on a small league, sizes and counts against
-// a brute force over all subsets, and the real seasons against a plain
-// enumeration.
+// the brute-force oracle on random leagues and the real seasons, stopped
+// searches, Ctrl+C and the progress line on a terminal.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +10,11 @@
 #include <sstream>
 
 #include "best.h"
-#include "testrun.h"
+#include "support/folder.h"
+#include "support/oracle.h"
+#include "support/run.h"
+#include "support/seasons.h"
+#include "support/terminal.h"
 
 namespace {
 
@@ -19,6 +23,13 @@ struct bestcase {
   int status;
   std::string out;
 };
+
+// Runs teamplan with args in folder dir.
+runresult runin(const std::vector<std::string> &args, const std::string &dir) {
+  runsetup setup;
+  setup.dir = dir;
+  return runteamplan(args, setup);
+}
 
 const char *warning = "teamplan: warning: the data files have 1 problem; run "
                       "'teamplan check' for details\n";
@@ -80,7 +91,7 @@ TEST(best, writesthesetsofasmallleague) {
   for (const bestcase &c : cases) {
     std::vector<std::string> args{"best"};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    ran r = runtool(args, dir);
+    runresult r = runin(args, dir);
     std::string what = testing::PrintToString(c.args);
     EXPECT_EQ(r.out, c.out) << what;
     EXPECT_EQ(r.err, warning) << what;
@@ -88,26 +99,15 @@ TEST(best, writesthesetsofasmallleague) {
   }
 }
 
-// Largest size and count by trying every subset; sets must hold `with`.
-struct tally {
-  int size = 0;
-  unsigned long long count = 0;
-};
-tally bruteforce(const league &lg, unsigned with) {
-  tally t;
-  unsigned n = static_cast<unsigned>(lg.n);
-  for (unsigned s = 0; s < (1u << n); s++) {
-    if ((s & with) != with) continue;
-    bool ok = true;
-    for (int a = 0; a < lg.n && ok; a++)
-      for (int b = a + 1; b < lg.n && ok; b++)
-        if ((s >> a & 1) && (s >> b & 1) && plays(lg, a, b)) ok = false;
-    if (!ok) continue;
-    int size = __builtin_popcount(s);
-    if (size > t.size) t = tally{size, 0};
-    if (size == t.size) t.count++;
-  }
-  return t;
+// Who meets whom in lg, for the oracle.
+std::vector<std::vector<bool>> meetings(const league &lg) {
+  std::size_t n = static_cast<std::size_t>(lg.n);
+  std::vector<std::vector<bool>> meet(n, std::vector<bool>(n));
+  for (int a = 0; a < lg.n; a++)
+    for (int b = 0; b < lg.n; b++)
+      meet[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
+          a != b && plays(lg, a, b);
+  return meet;
 }
 
 // Random leagues of up to 16 teams, some entries one-sided.
@@ -134,9 +134,7 @@ TEST(best, agreeswithbruteforce) {
         {}, {team(rng)}, {team(rng), team(rng)}};
     if (withs[2][0] == withs[2][1]) withs[2].pop_back();
     for (const std::vector<int> &with : withs) {
-      unsigned mask = 0;
-      for (int w : with) mask |= 1u << w;
-      tally want = bruteforce(lg, mask);
+      largest want = largestsets(meetings(lg), with);
       std::ostringstream out;
       int status = runbest(lg, with, 0, true, out);
       std::string what = "league " + std::to_string(round);
@@ -192,7 +190,7 @@ std::string hardleague(std::vector<std::vector<bool>> &meet) {
     for (std::size_t i = 0; i < n; i += 2)
       meet[order[i]][order[i + 1]] = meet[order[i + 1]][order[i]] = true;
   }
-  std::string dir = scratch();
+  std::string dir = freshfolder();
   std::ofstream numbers(dir + "/numbers.dat"), teams(dir + "/teams.dat");
   for (std::size_t a = 0; a < n; a++) {
     for (std::size_t b = 0; b < n; b++) numbers << (b ? " " : "") << meet[a][b];
@@ -249,12 +247,13 @@ void checkstopped(const std::string &out, std::size_t limit,
 TEST(best, stopsatthetimelimitwiththelargestsetsfound) {
   std::vector<std::vector<bool>> meet;
   std::string dir = hardleague(meet);
-  ran listed = runtool({"best", "--time", "0.5", "--limit", "3", dir});
+  runresult listed =
+      runteamplan({"best", "--time", "0.5", "--limit", "3", dir});
   EXPECT_EQ(listed.status, 3);
   EXPECT_EQ(listed.err, "");
   checkstopped(listed.out, 3, meet);
   // With --count nothing on the output, the header on the error output.
-  ran counted = runtool({"best", "--count", "--time=.2", dir});
+  runresult counted = runteamplan({"best", "--count", "--time=.2", dir});
   EXPECT_EQ(counted.status, 3);
   EXPECT_EQ(counted.out, "");
   std::string prefix = "teamplan: ";
@@ -262,44 +261,11 @@ TEST(best, stopsatthetimelimitwiththelargestsetsfound) {
   std::string rest = counted.err.substr(prefix.size());
   EXPECT_TRUE(std::regex_match(rest, stopped)) << counted.err;
   // A league the search proves in time is not cut short.
-  ran small = runtool({"best", "--time", "100", "--count"},
-                      std::string(TESTDATA_DIR) + "/small");
+  runresult small = runin({"best", "--time", "100", "--count"},
+                          std::string(TESTDATA_DIR) + "/small");
   EXPECT_EQ(small.out, "4 6\n");
   EXPECT_EQ(small.status, 0);
   std::filesystem::remove_all(dir);
-}
-
-TEST(best, timeandquietusageerrors) {
-  std::string hint = "Try 'teamplan best --help' for more information.\n";
-  auto bad = [&](const std::string &value) {
-    return "teamplan: --time needs a number of seconds such as 10 or 2.5, "
-           "not '" +
-           value + "'\n" + hint;
-  };
-  const struct {
-    std::vector<std::string> args;
-    std::string err;
-  } cases[] = {
-      {{"--time"}, "teamplan: --time needs a value\n" + hint},
-      {{"--time", "x"}, bad("x")},
-      {{"--time", "-1"}, bad("-1")},
-      {{"--time", "1."}, bad("1.")},
-      {{"--time", "."}, bad(".")},
-      {{"--time="}, bad("")},
-      {{"--time", "1e3"}, bad("1e3")},
-      {{"--time", "2000000000"}, bad("2000000000")},
-      {{"--time", "1.5s"}, bad("1.5s")},
-      {{"--quiet=1"}, "teamplan: --quiet takes no value\n" + hint},
-  };
-  for (const auto &c : cases) {
-    std::vector<std::string> args{"best"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    ran r = runtool(args, std::string(TESTDATA_DIR) + "/small");
-    std::string what = testing::PrintToString(c.args);
-    EXPECT_EQ(r.err, c.err) << what;
-    EXPECT_EQ(r.out, "") << what;
-    EXPECT_EQ(r.status, 2) << what;
-  }
 }
 
 // Ctrl+C stops the search with what it found; a second one ends teamplan.
@@ -347,41 +313,16 @@ TEST(best, showsprogressonaterminal) {
   std::filesystem::remove_all(dir);
 }
 
-// Every set of teams of which no two meet, by plain recursion, tallied by
-// size.
-void enumerate(const std::vector<std::vector<bool>> &meet, int from,
-               std::vector<int> &chosen, tally &t) {
-  int size = static_cast<int>(chosen.size());
-  if (size > t.size) t = tally{size, 0};
-  if (size == t.size) t.count++;
-  for (int v = from; v < static_cast<int>(meet.size()); v++) {
-    bool ok = true;
-    for (int c : chosen)
-      if (meet[static_cast<std::size_t>(c)][static_cast<std::size_t>(v)])
-        ok = false;
-    if (!ok) continue;
-    chosen.push_back(v);
-    enumerate(meet, v + 1, chosen, t);
-    chosen.pop_back();
-  }
-}
-
-TEST(best, realseasonsagreewithaplainenumeration) {
-  std::string root = std::string(SHARED_DIR) + "/realdata";
-  if (!std::filesystem::is_directory(root))
-    GTEST_SKIP() << "no real seasons at " << root;
-  std::vector<realseason> seasons = realseasons(root);
-  if (seasons.empty()) GTEST_SKIP() << "no real seasons at " << root;
+TEST(best, realseasonsagreewiththeoracle) {
+  std::vector<realseason> seasons = realseasonsorskip();
+  if (seasons.empty()) return;
   EXPECT_EQ(seasons.size(), 4u);
   for (const realseason &rs : seasons) {
     const std::string &season = rs.name, &dir = rs.dir;
-    std::vector<std::vector<bool>> meet = rs.meet;
-    std::vector<int> chosen;
-    tally t;
-    enumerate(meet, 0, chosen, t);
-    ran r = runtool({"best", "--count", dir});
-    EXPECT_EQ(r.out,
-              std::to_string(t.size) + " " + std::to_string(t.count) + "\n")
+    largest want = largestsets(rs.meet);
+    runresult r = runteamplan({"best", "--count", dir});
+    EXPECT_EQ(r.out, std::to_string(want.size) + " " +
+                         std::to_string(want.count) + "\n")
         << season;
     EXPECT_EQ(r.status, 0) << season;
     EXPECT_EQ(r.err, "") << season;

@@ -1,11 +1,16 @@
-// The texts of teamplan --help and teamplan COMMAND --help.
+// The hand-written parts of teamplan's helps; the command table puts
+// them together.
 #ifndef TEAMPLAN_HELP_H
 #define TEAMPLAN_HELP_H
 
-// The help for the whole tool.
-extern const char *helpmain;
+// What teamplan --help says before the list of commands.
+extern const char helpintro[];
 
-// The help for one command: "check", "grid" or "best"; null for others.
-const char *helpfor(const char *command);
+// What teamplan --help says after the list of commands.
+extern const char helpend[];
+
+// The text of each command's help after its usage line.
+extern const char helpcheck[], helpgrid[], helpbest[], helpfewest[],
+    helpimport[];
 
 #endif

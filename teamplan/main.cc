@@ -1,229 +1,33 @@
 // teamplan: checks a season's data files the way teampick reads them,
-// draws the season, finds the largest sets of teams that never meet, and
-// makes the data files from a list of games.
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
+// draws the season, finds the largest sets of teams that never meet and
+// the sets that play the fewest games, and makes the data files from a
+// list of games.
 #include <iostream>
 #include <string>
-#include <vector>
 
-#include "best.h"
-#include "bestprogress.h"
-#include "check.h"
-#include "grid.h"
-#include "help.h"
-#include "import.h"
-#include "league.h"
-#include "system.h"
+#include "commands.h"
 
 #ifndef TEAMPLAN_VERSION
 #define TEAMPLAN_VERSION "unknown"
 #endif
 
-namespace {
-// What the command line asks for.
-struct options {
-  std::string command;    // check, grid or best
-  std::string dir = ".";  // where the data files are
-  std::string shown;      // the folder as named, "" when not given
-  int teams = 0;          // --teams, 0 when not given
-  std::vector<long> with; // --with team numbers, 1-based
-  std::size_t limit = 20; // --limit
-  bool count = false;     // --count
-  double seconds = -1;    // --time, -1 when not given
-  bool quiet = false;     // --quiet
-};
-} // namespace
-
-// The one place that asks whether standard output is a terminal.
-static bool colourwanted() {
-  const char *no = std::getenv("NO_COLOR");
-  if (no && *no) return false;
-  const char *term = std::getenv("TERM");
-  if (term && std::strcmp(term, "dumb") == 0) return false;
-  return outputisterminal();
-}
-
-// Writes a usage error and the hint to --help; returns 2.
-static int usage(const std::string &command, const std::string &message) {
-  std::cerr << "teamplan: " << message << "\nTry 'teamplan "
-            << (command.empty() ? "" : command + " ")
-            << "--help' for more information.\n";
-  return 2;
-}
-
-// Reads a plain decimal number from lo to hi, nothing else around it.
-static bool number(const std::string &s, long lo, long hi, long &v) {
-  if (s.empty() || s.size() > 9) return false;
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  v = std::strtol(s.c_str(), nullptr, 10);
-  return v >= lo && v <= hi;
-}
-
-// Reads a number of seconds such as 10 or 2.5 (at most 10^9).
-static bool seconds(const std::string &s, double &v) {
-  std::size_t dot = s.find('.');
-  std::string whole = s.substr(0, dot);
-  std::string part = dot == std::string::npos ? "" : s.substr(dot + 1);
-  if (whole.empty() && part.empty()) return false;
-  if (whole.size() > 10 || part.size() > 9) return false;
-  for (char c : whole + part)
-    if (c < '0' || c > '9') return false;
-  if (dot != std::string::npos && part.empty()) return false;
-  v = std::strtod(s.c_str(), nullptr);
-  return v <= 1e9;
-}
-
-// Adds the team numbers of a --with list "T,T,..."; false when malformed.
-static bool teamlist(const std::string &s, std::vector<long> &with) {
-  std::size_t from = 0;
-  for (;;) {
-    std::size_t comma = s.find(',', from);
-    std::string item = s.substr(
-        from, comma == std::string::npos ? std::string::npos : comma - from);
-    long v;
-    if (!number(item, 1, leaguemax, v)) return false;
-    with.push_back(v);
-    if (comma == std::string::npos) return true;
-    from = comma + 1;
-  }
-}
-
-// Parses the arguments after the command into o; returns -1 when the
-// command can run, else the exit status (help shown, or a usage error).
-static int parse(int argc, char **argv, options &o) {
-  const std::string &cmd = o.command;
-  bool dirgiven = false, flags = true;
-  for (int i = 2; i < argc; i++) {
-    std::string arg = argv[i];
-    if (arg == "--") break;
-    if (arg == "-h" || arg == "--help") {
-      std::cout << helpfor(cmd.c_str());
-      return 0;
-    }
-  }
-  for (int i = 2; i < argc; i++) {
-    std::string arg = argv[i];
-    if (flags && arg == "--") {
-      flags = false;
-      continue;
-    }
-    if (flags && arg.size() > 1 && arg[0] == '-') {
-      std::string name = arg, value;
-      bool inline_ = false;
-      std::size_t eq = arg.find('=');
-      if (arg.compare(0, 2, "--") == 0 && eq != std::string::npos) {
-        name = arg.substr(0, eq);
-        value = arg.substr(eq + 1);
-        inline_ = true;
-      }
-      bool known = name == "--teams" ||
-                   (cmd == "best" && (name == "--with" || name == "--limit" ||
-                                      name == "--count" || name == "--time" ||
-                                      name == "--quiet"));
-      if (!known) return usage(cmd, "unknown option '" + name + "' for " + cmd);
-      if (name == "--count") {
-        if (inline_) return usage(cmd, "--count takes no value");
-        o.count = true;
-        continue;
-      }
-      if (name == "--quiet") {
-        if (inline_) return usage(cmd, "--quiet takes no value");
-        o.quiet = true;
-        continue;
-      }
-      if (!inline_) {
-        if (i + 1 >= argc) return usage(cmd, name + " needs a value");
-        value = argv[++i];
-      }
-      long v;
-      if (name == "--teams") {
-        if (!number(value, leaguemin, leaguemax, v))
-          return usage(cmd, "--teams needs a number from 2 to 1000, not '" +
-                                value + "'");
-        o.teams = static_cast<int>(v);
-      } else if (name == "--limit") {
-        if (!number(value, 0, 1000000, v))
-          return usage(cmd, "--limit needs a number from 0 to 1000000, not '" +
-                                value + "'");
-        o.limit = static_cast<std::size_t>(v);
-      } else if (name == "--time") {
-        if (!seconds(value, o.seconds))
-          return usage(cmd, "--time needs a number of seconds such as 10 or "
-                            "2.5, not '" +
-                                value + "'");
-      } else if (!teamlist(value, o.with)) {
-        return usage(cmd, "--with needs team numbers separated by commas, "
-                          "such as 3,7,12, not '" +
-                              value + "'");
-      }
-      continue;
-    }
-    if (dirgiven) return usage(cmd, "too many folders: '" + arg + "'");
-    dirgiven = true;
-    o.dir = o.shown = arg;
-  }
-  if (o.dir.empty()) return usage(cmd, "the folder name is empty");
-  return -1;
-}
-
-// Flushes standard output; a failed write turns the status into 2.
-static int finish(int status) {
-  std::cout.flush();
-  if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::cerr << "teamplan: cannot write the output";
-    if (errno) std::cerr << ": " << std::strerror(errno);
-    std::cerr << '\n';
-    return 2;
-  }
-  return status;
-}
-
-// Runs the command o names; returns the exit status.
-static int run(const options &o) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(o.dir, ec)) {
-    std::string why = ec ? ec.message() : "not a folder";
-    if (!ec && !std::filesystem::exists(o.dir, ec)) why = std::strerror(ENOENT);
-    std::cerr << "teamplan: " << o.dir << ": " << why << '\n';
-    return 2;
-  }
-  if (o.command == "check") return runcheck(o.dir, o.shown, o.teams, std::cout);
-  league lg;
-  if (!loadleague(o.dir, o.shown, o.teams, lg, std::cerr)) return 2;
-  if (o.command == "grid") {
-    writegrid(lg, std::cout, colourwanted());
-    return 0;
-  }
-  std::vector<int> with;
-  for (long t : o.with) {
-    if (t > lg.n)
-      return usage(o.command, "--with: there is no team " + std::to_string(t) +
-                                  " in a league of " + std::to_string(lg.n) +
-                                  " teams");
-    int k = static_cast<int>(t - 1);
-    bool again = false;
-    for (int w : with) again = again || w == k;
-    if (!again) with.push_back(k);
-  }
-  bestoptions b;
-  b.limit = o.limit;
-  b.countonly = o.count;
-  b.seconds = o.seconds;
-  b.progress = !o.quiet && erroristerminal();
-  return runbest(lg, with, b, std::cout, std::cerr);
+// "check, grid, best, fewest or import": the commands of the table.
+static std::string commandnames() {
+  std::string names;
+  const std::vector<command> &table = commands();
+  for (std::size_t i = 0; i < table.size(); i++)
+    names += std::string(i == 0                  ? ""
+                         : i + 1 == table.size() ? " or "
+                                                 : ", ") +
+             table[i].name;
+  return names;
 }
 
 int main(int argc, char **argv) {
-  if (argc < 2)
-    return usage("", "missing command (check, grid, best or import)");
+  if (argc < 2) return usage("", "missing command (" + commandnames() + ")");
   std::string first = argv[1];
   if (first == "-h" || first == "--help") {
-    std::cout << helpmain;
+    std::cout << helpfor("");
     return finish(0);
   }
   if (first == "--version") {
@@ -232,12 +36,5 @@ int main(int argc, char **argv) {
   }
   if (first.size() > 1 && first[0] == '-')
     return usage("", "unknown option '" + first + "'");
-  if (first == "import") return runimport(argc - 1, argv + 1);
-  if (!helpfor(first.c_str()))
-    return usage("", "unknown command '" + first + "'");
-  options o;
-  o.command = first;
-  int status = parse(argc, argv, o);
-  if (status < 0) status = run(o);
-  return finish(status);
+  return runcommand(argc - 1, argv + 1);
 }

@@ -1,11 +1,12 @@
-// The command line: help, version, and a table of bad arguments with the
-// exit status and the whole error output each one gets.
+// The command line: help, version, and a table of usage errors and
+// unreadable input with the exit status and the whole output each one gets.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "help.h"
-#include "testrun.h"
+#include "commands.h"
+#include "support/folder.h"
+#include "support/run.h"
 
 namespace {
 
@@ -14,15 +15,16 @@ TEST(usage, helpandversion) {
     std::vector<std::string> args;
     std::string out;
   } cases[] = {
-      {{"--help"}, helpmain},
-      {{"-h"}, helpmain},
+      {{"--help"}, helpfor("")},
+      {{"-h"}, helpfor("")},
       {{"--version"}, "teamplan 1.0.0\n"},
       {{"check", "--help"}, helpfor("check")},
       {{"grid", "-h"}, helpfor("grid")},
       {{"best", "--limit", "x", "--help"}, helpfor("best")},
+      {{"fewest", "3", "--help", "--with=x"}, helpfor("fewest")},
   };
   for (const auto &c : cases) {
-    ran r = runtool(c.args);
+    runresult r = runteamplan(c.args);
     std::string what = testing::PrintToString(c.args);
     EXPECT_EQ(r.out, c.out) << what;
     EXPECT_EQ(r.err, "") << what;
@@ -30,117 +32,228 @@ TEST(usage, helpandversion) {
   }
 }
 
-// Every help line fits in 80 columns.
-TEST(usage, helpfitsineightycolumns) {
-  for (const char *text :
-       {helpmain, helpfor("check"), helpfor("grid"), helpfor("best")}) {
-    std::string s = text;
-    std::size_t from = 0, end;
-    while ((end = s.find('\n', from)) != std::string::npos) {
-      EXPECT_LE(end - from, 80u) << s.substr(from, end - from);
-      from = end + 1;
-    }
-  }
-}
-
-TEST(usage, badargumentsareusageerrors) {
+// Bad arguments, and folders and files that cannot be read: each one's
+// exit status and its whole output. Bad arguments end with a hint to the
+// help; unreadable input ends with none.
+TEST(usage, errors) {
   std::string small = std::string(TESTDATA_DIR) + "/small";
+  scratchfolder emptyfolder;
+  std::string empty = emptyfolder.path;
+  std::string missing = empty + "/none";
   std::string hint = "Try 'teamplan --help' for more information.\n";
   auto in = [](const char *command) {
     return std::string("Try 'teamplan ") + command +
            " --help' for more information.\n";
   };
+  auto badtime = [&](const std::string &value) {
+    return "teamplan: --time needs a number of seconds such as 10 or 2.5, "
+           "not '" +
+           value + "'\n" + in("best");
+  };
   struct {
     std::vector<std::string> args;
-    std::string err;
+    int status;
+    std::string out, err;
   } cases[] = {
-      {{}, "teamplan: missing command (check, grid, best or import)\n" + hint},
-      {{"plan"}, "teamplan: unknown command 'plan'\n" + hint},
-      {{"--verbose"}, "teamplan: unknown option '--verbose'\n" + hint},
+      {{},
+       2,
+       "",
+       "teamplan: missing command (check, grid, best, fewest or import)\n" +
+           hint},
+      {{"plan"}, 2, "", "teamplan: unknown command 'plan'\n" + hint},
+      {{"--verbose"}, 2, "", "teamplan: unknown option '--verbose'\n" + hint},
       {{"check", "--with", "3"},
+       2,
+       "",
        "teamplan: unknown option '--with' for check\n" + in("check")},
       {{"grid", "--count"},
+       2,
+       "",
        "teamplan: unknown option '--count' for grid\n" + in("grid")},
-      {{"best", "-x"}, "teamplan: unknown option '-x' for best\n" + in("best")},
-      {{"check", "--teams"}, "teamplan: --teams needs a value\n" + in("check")},
+      {{"best", "-x"},
+       2,
+       "",
+       "teamplan: unknown option '-x' for best\n" + in("best")},
+      {{"check", "--teams"},
+       2,
+       "",
+       "teamplan: --teams needs a number\n" + in("check")},
       {{"check", "--teams", "1"},
+       2,
+       "",
        "teamplan: --teams needs a number from 2 to 1000, not '1'\n" +
            in("check")},
       {{"grid", "--teams=1001"},
+       2,
+       "",
        "teamplan: --teams needs a number from 2 to 1000, not '1001'\n" +
            in("grid")},
       {{"best", "--teams", "+30"},
+       2,
+       "",
        "teamplan: --teams needs a number from 2 to 1000, not '+30'\n" +
            in("best")},
       {{"best", "--limit", "-1"},
+       2,
+       "",
        "teamplan: --limit needs a number from 0 to 1000000, not '-1'\n" +
            in("best")},
       {{"best", "--limit", "1000001"},
+       2,
+       "",
        "teamplan: --limit needs a number from 0 to 1000000, not '1000001'\n" +
            in("best")},
-      {{"best", "--with"}, "teamplan: --with needs a value\n" + in("best")},
+      {{"best", "--with"},
+       2,
+       "",
+       "teamplan: --with needs team numbers\n" + in("best")},
       {{"best", "--with", "3,,4"},
+       2,
+       "",
        "teamplan: --with needs team numbers separated by commas, such as "
        "3,7,12, not '3,,4'\n" +
            in("best")},
       {{"best", "--with", "0"},
+       2,
+       "",
        "teamplan: --with needs team numbers separated by commas, such as "
        "3,7,12, not '0'\n" +
            in("best")},
       {{"best", "--with="},
+       2,
+       "",
        "teamplan: --with needs team numbers separated by commas, such as "
        "3,7,12, not ''\n" +
            in("best")},
       {{"best", "--count=yes"},
+       2,
+       "",
        "teamplan: --count takes no value\n" + in("best")},
-      {{"check", "a", "b"}, "teamplan: too many folders: 'b'\n" + in("check")},
-      {{"check", ""}, "teamplan: the folder name is empty\n" + in("check")},
+      {{"check", "--teams", "5", "--teams=6"},
+       2,
+       "",
+       "teamplan: --teams given twice\n" + in("check")},
+      {{"best", "--count", "--count"},
+       2,
+       "",
+       "teamplan: --count given twice\n" + in("best")},
+      {{"best", "-cx"},
+       2,
+       "",
+       "teamplan: unknown option '-cx' for best\n" + in("best")},
+      {{"best", "--time"},
+       2,
+       "",
+       "teamplan: --time needs a value\n" + in("best")},
+      {{"best", "--time", "x"}, 2, "", badtime("x")},
+      {{"best", "--time", "-1"}, 2, "", badtime("-1")},
+      {{"best", "--time", "1."}, 2, "", badtime("1.")},
+      {{"best", "--time", "."}, 2, "", badtime(".")},
+      {{"best", "--time="}, 2, "", badtime("")},
+      {{"best", "--time", "1e3"}, 2, "", badtime("1e3")},
+      {{"best", "--time", "2000000000"}, 2, "", badtime("2000000000")},
+      {{"best", "--time", "1.5s"}, 2, "", badtime("1.5s")},
+      {{"best", "--quiet=1"},
+       2,
+       "",
+       "teamplan: --quiet takes no value\n" + in("best")},
+      {{"grid", "--with", "3"},
+       2,
+       "",
+       "teamplan: --with draws only with --svg\n" + in("grid")},
+      {{"grid", "--svg=yes"},
+       2,
+       "",
+       "teamplan: --svg takes no value\n" + in("grid")},
+      {{"check", "--svg"},
+       2,
+       "",
+       "teamplan: unknown option '--svg' for check\n" + in("check")},
+      {{"fewest"},
+       2,
+       "",
+       "teamplan: fewest needs K, how many teams a set holds\n" + in("fewest")},
+      {{"fewest", "0"},
+       2,
+       "",
+       "teamplan: K needs a number from 1 to 1000, not '0'\n" + in("fewest")},
+      {{"fewest", "x3"},
+       2,
+       "",
+       "teamplan: K needs a number from 1 to 1000, not 'x3'\n" + in("fewest")},
+      {{"fewest", "3", "a", "b"},
+       2,
+       "",
+       "teamplan: too many folders: 'b'\n" + in("fewest")},
+      {{"fewest", "3", "--teams"},
+       2,
+       "",
+       "teamplan: --teams needs a number\n" + in("fewest")},
+      {{"fewest", "3", "--time", "1"},
+       2,
+       "",
+       "teamplan: unknown option '--time' for fewest\n" + in("fewest")},
+      {{"import"}, 2, "", "teamplan: no games file given\n" + in("import")},
+      {{"import", "--delimiter", ";", "g.csv"},
+       2,
+       "",
+       "teamplan: unknown option '--delimiter' for import\n" + in("import")},
+      {{"import", "g.csv", "--teams"},
+       2,
+       "",
+       "teamplan: note: --teams is now --order\n"
+       "teamplan: --order needs a file of names\n" +
+           in("import")},
+      {{"import", missing + ".csv"},
+       2,
+       "",
+       "teamplan: cannot read " + missing +
+           ".csv: No such file or directory\n"},
+      {{"check", "a", "b"},
+       2,
+       "",
+       "teamplan: too many folders: 'b'\n" + in("check")},
+      {{"check", ""},
+       2,
+       "",
+       "teamplan: the folder name is empty\n" + in("check")},
       {{"best", small, "--with", "13"},
+       2,
+       "",
        "teamplan: warning: the data files in " + small +
            " have 1 problem; run 'teamplan check " + small +
            "' for details\n"
            "teamplan: --with: there is no team 13 in a league of 12 teams\n" +
            in("best")},
-  };
-  for (const auto &c : cases) {
-    ran r = runtool(c.args);
-    std::string what = testing::PrintToString(c.args);
-    EXPECT_EQ(r.err, c.err) << what;
-    EXPECT_EQ(r.out, "") << what;
-    EXPECT_EQ(r.status, 2) << what;
-  }
-}
-
-// Folders and files that cannot be read end with status 2 and no hint.
-TEST(usage, unreadablefoldersandfiles) {
-  std::string empty = scratch();
-  std::string missing = empty + "/none";
-  struct {
-    std::vector<std::string> args;
-    std::string err;
-  } cases[] = {
       {{"check", missing},
+       2,
+       "",
        "teamplan: " + missing + ": No such file or directory\n"},
       {{"best", missing},
+       2,
+       "",
        "teamplan: " + missing + ": No such file or directory\n"},
       {{"grid", empty},
+       2,
+       "",
        "teamplan: " + empty +
            "/numbers.dat: cannot open it (No such file or directory)\n"},
   };
   for (const auto &c : cases) {
-    ran r = runtool(c.args);
+    runresult r = runteamplan(c.args);
     std::string what = testing::PrintToString(c.args);
     EXPECT_EQ(r.err, c.err) << what;
-    EXPECT_EQ(r.out, "") << what;
-    EXPECT_EQ(r.status, 2) << what;
+    EXPECT_EQ(r.out, c.out) << what;
+    EXPECT_EQ(r.status, c.status) << what;
   }
-  std::filesystem::remove_all(empty);
 }
 
 // A full disk is an error, not a silent success.
 TEST(usage, writeerrorsfail) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  ran r = runtool({"--help"}, "", "/dev/full");
+  runsetup full;
+  full.outto = "/dev/full";
+  runresult r = runteamplan({"--help"}, full);
   EXPECT_EQ(r.err, "teamplan: cannot write the output: No space left on "
                    "device\n");
   EXPECT_EQ(r.status, 2);

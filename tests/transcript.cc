@@ -1,15 +1,21 @@
 // transcript: runs a program on a case folder's data files and typed input
 // and compares its output with the expected transcript, byte for byte.
 //
-// usage: transcript [--crlf] CASEDIR COMMAND [ARG...]
+// usage: transcript [--crlf] [--season DIR] CASEDIR COMMAND [ARG...]
 //
-// CASEDIR holds the data files (copied into a fresh working folder), the
-// typed input as `input`, or as `input1`, `input2`, ... with `editN/`
-// folders whose files replace the working folder's (names listed in
-// `editN/REMOVE` are deleted) once run N-1 has asked to run again, the
-// expected standard output `expected`, and optionally `status` (expected
-// exit status, default 0) and `stderr` (expected standard error, default
-// empty). With --crlf every line end of the output must be CR LF.
+// The program runs in a fresh working folder that starts as a copy of the
+// files in DIR, the default season the cases share; CASEDIR's own data
+// files (every file but those named below) then replace those of the same
+// name, and the names listed in `CASEDIR/REMOVE` (one a line) are deleted,
+// so a case about a missing data file lists it there. A case whose data
+// file is the same as DIR's, byte for byte, is refused: it should use the
+// default. CASEDIR holds the typed input as `input`, or as `input1`,
+// `input2`, ... with `editN/` folders whose files replace the working
+// folder's (names listed in `editN/REMOVE` are deleted) once run N-1 has
+// asked to run again, the expected standard output `expected`, and
+// optionally `status` (expected exit status, default 0) and `stderr`
+// (expected standard error, default empty). With --crlf every line end of
+// the output must be CR LF.
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -72,12 +78,22 @@ static bool iscasefile(const std::string &name) {
 }
 
 // Copies the data files of from into to, and deletes what REMOVE lists.
-static bool copydata(const std::string &from, const std::string &to) {
+// With a season folder given, a data file that is the same as the season's
+// fails, so that the default is never repeated in a case.
+static bool copydata(const std::string &from, const std::string &to,
+                     const std::string &season = "") {
   for (const std::string &name : files(from)) {
     if (iscasefile(name)) continue;
-    std::string data;
+    std::string data, shared;
     if (!readfile(from + "/" + name, data) || !writefile(to + "/" + name, data))
       return false;
+    if (!season.empty() && readfile(season + "/" + name, shared) &&
+        shared == data) {
+      std::fprintf(stderr,
+                   "transcript: %s/%s is the same as %s/%s: remove it\n",
+                   from.c_str(), name.c_str(), season.c_str(), name.c_str());
+      return false;
+    }
   }
   std::string remove;
   if (readfile(from + "/REMOVE", remove)) {
@@ -225,9 +241,23 @@ int main(int argc, char **argv) {
   signal(SIGPIPE, SIG_IGN);
   int arg = 1;
   bool crlf = false;
-  if (arg < argc && std::strcmp(argv[arg], "--crlf") == 0) crlf = true, arg++;
+  std::string season;
+  for (;;) {
+    if (arg < argc && std::strcmp(argv[arg], "--crlf") == 0)
+      crlf = true, arg++;
+    else if (arg + 1 < argc && std::strcmp(argv[arg], "--season") == 0)
+      season = argv[arg + 1], arg += 2;
+    else
+      break;
+  }
   if (argc - arg < 2) {
-    std::fputs("usage: transcript [--crlf] CASEDIR COMMAND [ARG...]\n", stderr);
+    std::fputs("usage: transcript [--crlf] [--season DIR] CASEDIR COMMAND "
+               "[ARG...]\n",
+               stderr);
+    return 2;
+  }
+  if (!season.empty() && !isdir(season)) {
+    std::fprintf(stderr, "transcript: %s: no such folder\n", season.c_str());
     return 2;
   }
   std::string casedir = argv[arg++];
@@ -251,7 +281,9 @@ int main(int argc, char **argv) {
 
   char tmpl[] = "/tmp/transcript.XXXXXX";
   const char *work = mkdtemp(tmpl);
-  if (!work || !copydata(casedir, work)) {
+  if (!work || (!season.empty() && !copydata(season, work)) ||
+      !copydata(casedir, work, season)) {
+    if (work) removetree(work);
     std::fprintf(stderr, "transcript: cannot set up a working folder\n");
     return 2;
   }

@@ -1,4 +1,5 @@
-// Arithmetic of exact counts: adding, multiplying, writing in decimal.
+// Arithmetic of exact counts: adding, multiplying, dividing by a small
+// number, binomials, writing in decimal.
 #include "bigcount.h"
 
 #include <algorithm>
@@ -64,21 +65,35 @@ unsigned long long bigcount::value() const {
   return v;
 }
 
+uint32_t bigcount::divideby(uint32_t divisor) {
+  uint64_t remainder = 0;
+  for (size_t i = digits.size(); i-- > 0;) {
+    uint64_t cur = (remainder << 32) | digits[i];
+    digits[i] = static_cast<uint32_t>(cur / divisor);
+    remainder = cur % divisor;
+  }
+  while (!digits.empty() && digits.back() == 0) digits.pop_back();
+  return static_cast<uint32_t>(remainder);
+}
+
+bigcount choose(uint32_t n, uint32_t k) {
+  if (k > n) return 0;
+  if (k > n - k) k = n - k;
+  bigcount c = 1;
+  // After step i, c is (n choose i+1): each division is exact.
+  for (uint32_t i = 0; i < k; i++) {
+    c *= n - i;
+    c.divideby(i + 1);
+  }
+  return c;
+}
+
 std::string bigcount::text() const {
   if (digits.empty()) return "0";
   // Repeated division by 10^9 gives nine decimal digits at a time.
-  std::vector<uint32_t> rest = digits;
+  bigcount rest = *this;
   std::vector<uint32_t> chunks;
-  while (!rest.empty()) {
-    uint64_t remainder = 0;
-    for (size_t i = rest.size(); i-- > 0;) {
-      uint64_t cur = (remainder << 32) | rest[i];
-      rest[i] = static_cast<uint32_t>(cur / 1000000000u);
-      remainder = cur % 1000000000u;
-    }
-    chunks.push_back(static_cast<uint32_t>(remainder));
-    while (!rest.empty() && rest.back() == 0) rest.pop_back();
-  }
+  while (!rest.zero()) chunks.push_back(rest.divideby(1000000000u));
   std::string s = std::to_string(chunks.back());
   for (size_t i = chunks.size() - 1; i-- > 0;) {
     std::string part = std::to_string(chunks[i]);

@@ -1,4 +1,5 @@
-// An exact count of any size: how many largest sets a league has.
+// An exact count of any size: how many largest sets a league has, or how
+// many sets play the fewest games (both pass 2^64 on large leagues).
 #ifndef TEAMPLAN_SEARCH_BIGCOUNT_H
 #define TEAMPLAN_SEARCH_BIGCOUNT_H
 
@@ -32,6 +33,8 @@ public:
   unsigned long long value() const;
   // True when the count is zero.
   bool zero() const { return digits.empty(); }
+  // Divides by a small non-zero divisor and returns the remainder.
+  uint32_t divideby(uint32_t divisor);
 
   friend bool operator==(const bigcount &a, const bigcount &b) {
     return a.digits == b.digits;
@@ -60,6 +63,9 @@ inline bigcount operator+(bigcount a, const bigcount &b) {
 inline bigcount operator*(bigcount a, const bigcount &b) {
   return a *= b;
 }
+
+// The count n choose k, exact at any size (0 when k > n).
+bigcount choose(uint32_t n, uint32_t k);
 
 // Writes the decimal digits.
 std::ostream &operator<<(std::ostream &out, const bigcount &c);

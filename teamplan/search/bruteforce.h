@@ -1,53 +1,30 @@
-// For the tests: the largest sets of a small league by trying every subset.
+// For the tests: the support library's brute-force oracle on a graph, and
+// a check that a set holds no two teams that meet.
 #ifndef TEAMPLAN_SEARCH_BRUTEFORCE_H
 #define TEAMPLAN_SEARCH_BRUTEFORCE_H
 
-#include <algorithm>
-#include <cstdint>
 #include <vector>
 
 #include "mis.h"
+#include "support/oracle.h"
 
-// Every largest set holding `with`, ascending lists in ascending order,
-// by trying all subsets of at most 20 teams.
+// Every largest set of g holding `with`, ascending lists in ascending
+// order, as the oracle finds them by visiting every set.
 inline bestsets brute(const graph &g, const std::vector<int> &with) {
-  std::vector<uint32_t> adj(static_cast<size_t>(g.n), 0);
+  std::vector<std::vector<bool>> meet(
+      static_cast<size_t>(g.n), std::vector<bool>(static_cast<size_t>(g.n)));
   for (int a = 0; a < g.n; a++)
     for (int b = 0; b < g.n; b++)
-      if (meets(g, a, b)) adj[static_cast<size_t>(a)] |= 1u << b;
-  uint32_t need = 0;
-  for (int t : with) need |= 1u << t;
-  uint32_t all = g.n == 32 ? ~0u : (1u << g.n) - 1;
-  std::vector<char> ok(size_t{1} << g.n, 0);
+      meet[static_cast<size_t>(a)][static_cast<size_t>(b)] = meets(g, a, b);
+  largest found = largestsets(meet, with);
   bestsets out;
-  ok[0] = 1;
-  for (uint32_t m = 0;; m++) {
-    if (m) {
-      int low = __builtin_ctz(m);
-      uint32_t rest = m & (m - 1);
-      ok[m] = ok[rest] && !(adj[static_cast<size_t>(low)] & rest);
-    }
-    if (ok[m] && (m & need) == need) {
-      int size = __builtin_popcount(m);
-      if (size > out.size || out.count == 0) {
-        out.size = size;
-        out.count = 0;
-        out.sets.clear();
-      }
-      if (size == out.size) {
-        out.count++;
-        std::vector<int> set;
-        for (int v = 0; v < g.n; v++)
-          if (m >> v & 1) set.push_back(v);
-        out.sets.push_back(set);
-      }
-    }
-    if (m == all) break;
-  }
-  std::sort(out.sets.begin(), out.sets.end());
+  out.size = found.size;
+  out.count = found.count;
+  out.sets = std::move(found.sets);
   return out;
 }
 
+// True when no two teams of set meet in g.
 inline bool independent(const graph &g, const std::vector<int> &set) {
   for (int a : set)
     for (int b : set)

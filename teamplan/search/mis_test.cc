@@ -1,5 +1,5 @@
 // Checks the largest-set search against brute force, known answers for
-// generated leagues, and a plain reference search on the real seasons.
+// generated leagues, and the oracle on the real seasons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,8 @@
 #include "bruteforce.h"
 #include "exact.h"
 #include "mis.h"
+#include "support/oracle.h"
+#include "support/seasons.h"
 
 namespace {
 
@@ -159,47 +161,22 @@ TEST(FindBest, KnownAnswersForGeneratedLeagues) {
   }
 }
 
-// A plain reference: every largest set by branching on each team in turn.
-void plain(const std::vector<uint32_t> &adj, int n, int from, uint32_t free,
-           int size, int &best, unsigned long long &count) {
-  if (size + __builtin_popcount(free >> from) < best) return;
-  if (free >> from == 0) {
-    if (size > best) best = size, count = 0;
-    if (size == best) count++;
-    return;
-  }
-  int v = from + __builtin_ctz(free >> from);
-  plain(adj, n, v + 1, free & ~adj[static_cast<size_t>(v)] & ~(1u << v),
-        size + 1, best, count);
-  plain(adj, n, v + 1, free & ~(1u << v), size, best, count);
-}
-
-TEST(FindBest, RealSeasonsMatchAPlainSearch) {
-  const char *seasons[] = {"mlb2010", "mlb2011", "mlb2012", "nhl2012-13"};
-  std::string base = std::string(SHARED_DIR) + "/realdata/";
-  if (!std::ifstream(base + seasons[0] + "/numbers.dat"))
-    GTEST_SKIP() << "no real seasons at " << base;
-  for (const char *season : seasons) {
-    std::ifstream in(base + season + "/numbers.dat");
-    ASSERT_TRUE(in) << season;
+TEST(FindBest, RealSeasonsMatchTheOracle) {
+  std::vector<realseason> seasons = realseasonsorskip();
+  if (seasons.empty()) return;
+  EXPECT_EQ(seasons.size(), 4u);
+  for (const realseason &season : seasons) {
     graph g = makegraph(30);
     for (int a = 0; a < 30; a++)
-      for (int b = 0; b < 30; b++) {
-        long value = 0;
-        ASSERT_TRUE(in >> value) << season;
-        if (value) addedge(g, a, b);
-      }
-    std::vector<uint32_t> adj(30, 0);
-    for (int a = 0; a < 30; a++)
       for (int b = 0; b < 30; b++)
-        if (meets(g, a, b)) adj[static_cast<size_t>(a)] |= 1u << b;
-    int best = 0;
-    unsigned long long count = 0;
-    plain(adj, 30, 0, (1u << 30) - 1, 0, best, count);
+        if (season.meet[static_cast<size_t>(a)][static_cast<size_t>(b)])
+          addedge(g, a, b);
+    largest want = largestsets(season.meet);
     bestsets got = findbest(g, {}, 4);
-    EXPECT_EQ(got.size, best) << season;
-    EXPECT_EQ(got.count, count) << season;
-    for (const auto &set : got.sets) EXPECT_TRUE(independent(g, set));
+    EXPECT_EQ(got.size, want.size) << season.name;
+    EXPECT_EQ(got.count, bigcount(want.count)) << season.name;
+    want.sets.resize(std::min<size_t>(want.sets.size(), 4));
+    EXPECT_EQ(got.sets, want.sets) << season.name;
   }
 }
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "inprocess.h"
-#include "spawn.h"
+#include "support/run.h"
 
 namespace {
 
@@ -72,6 +72,9 @@ TEST(EndOfInput, EveryCutOfASessionEndsCleanly) {
     EXPECT_EQ(o.back(), '\n');
     EXPECT_GT(endsinprompt(o.substr(0, o.size() - 1)), 0u)
         << "the output does not end with a prompt and one line end";
+    // The end is final: a terminal asked again would wait for another
+    // Ctrl+D.
+    EXPECT_LE(tap.endsat.size(), 1u) << "input read again after its end";
     for (size_t at : tap.endsat) {
       std::string before = o.substr(0, at);
       size_t w = endsinprompt(before);
@@ -89,7 +92,7 @@ TEST(EndOfInput, EveryCutOfASessionEndsCleanly) {
             << "\"" << prompt << "\" repeated after the input ended";
     }
     // The real program, with the cut input in a file, does the same.
-    result r = runteampick(SEASON_DIR, tap.data);
+    runresult r = runteampick(SEASON_DIR, tap.data);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, o);
     EXPECT_EQ(r.err, "");

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,7 +14,9 @@
 #include <unistd.h>
 
 #include "readdata.h"
-#include "spawn.h"
+#include "support/files.h"
+#include "support/folder.h"
+#include "support/run.h"
 #include "team.h"
 
 namespace {
@@ -35,13 +38,6 @@ const char *const keptvalue = "-1";
 const char *const keptname = "Abcdefghijklmnopqrs";
 // Four picks, two offers (y, n), and no second run.
 const char *const session = "1\n2\n3\n5\ny\nn\nn\n";
-
-std::string readfile(const std::string &path) {
-  std::ifstream f(path, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 // Writes head, then n copies of fill, then tail.
 bool writehuge(const std::string &path, const std::string &head, char fill,
@@ -67,13 +63,15 @@ protected:
 
   static void SetUpTestSuite() {
     if (sanitized) return;
-    char tmpl[] = "/tmp/teampick-huge-XXXXXX";
-    if (!mkdtemp(tmpl)) return;
-    root = tmpl;
+    try {
+      root = freshfolder();
+    } catch (const std::exception &) {
+      return;
+    }
     huge = root + "/huge";
     small = root + "/small";
-    std::string numbers = readfile(std::string(SEASON_DIR) + "/numbers.dat");
-    std::string teams = readfile(std::string(SEASON_DIR) + "/teams.dat");
+    std::string numbers = readwhole(std::string(SEASON_DIR) + "/numbers.dat");
+    std::string teams = readwhole(std::string(SEASON_DIR) + "/teams.dat");
     // Everything after each file's first value or name.
     size_t v = numbers.find_first_of(" \t\r\n");
     size_t w = teams.find_first_of(" \t\r\n");
@@ -84,8 +82,8 @@ protected:
         !writehuge(huge + "/teams.dat", keptname, 'x',
                    hugesize - static_cast<long>(std::strlen(keptname)),
                    teams.substr(w)) ||
-        !writefile(small + "/numbers.dat", keptvalue + numbers.substr(v)) ||
-        !writefile(small + "/teams.dat", keptname + teams.substr(w))) {
+        !writewhole(small + "/numbers.dat", keptvalue + numbers.substr(v)) ||
+        !writewhole(small + "/teams.dat", keptname + teams.substr(w))) {
       TearDownTestSuite();
     }
   }
@@ -112,16 +110,18 @@ protected:
 std::string HugeFiles::root, HugeFiles::huge, HugeFiles::small;
 
 TEST_F(HugeFiles, LimitIsInForce) {
-  const char *argv[] = {"/bin/sh", "-c", "ulimit -v", nullptr};
-  result r = run(argv, root, "", aslimit);
+  runsetup setup;
+  setup.dir = root;
+  setup.addressspace = aslimit;
+  runresult r = runshell("ulimit -v", setup);
   EXPECT_EQ(r.out, std::to_string(aslimit / 1024) + "\n");
 }
 
 TEST_F(HugeFiles, RunUnderTheLimitAsOnTheValuesKept) {
-  result expected = runteampick(small, session, aslimit);
+  runresult expected = runteampick(small, session, aslimit);
   ASSERT_EQ(expected.status, 0) << "the limit stops even a small season";
   ASSERT_NE(expected.out.find(keptname), std::string::npos);
-  result r = runteampick(huge, session, aslimit);
+  runresult r = runteampick(huge, session, aslimit);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, expected.out);

@@ -38,15 +38,20 @@ static void loaddir(void *dir) {
   readnames(teams);
 }
 
-int runinprocess(const std::string &dir, std::istream &in, std::ostream &out) {
+int runinprocess(void (*load)(void *), void *arg, std::istream &in,
+                 std::ostream &out) {
   std::memset(teamarray, 0, sizeof teamarray);
   short teament[6] = {0, 0, 0, 0, 0, 0};
   conin = &in;
   conout = &out;
   writeerr = 0;
-  std::string d = dir;
-  int status = runloop(loaddir, &d, teament);
+  int status = runloop(load, arg, teament);
   conin = &std::cin;
   conout = &std::cout;
   return status;
+}
+
+int runinprocess(const std::string &dir, std::istream &in, std::ostream &out) {
+  std::string d = dir;
+  return runinprocess(loaddir, &d, in, out);
 }

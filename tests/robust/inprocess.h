@@ -18,4 +18,8 @@ size_t endsinprompt(const std::string &text);
 // out; the exit status.
 int runinprocess(const std::string &dir, std::istream &in, std::ostream &out);
 
+// The same with load(arg) refilling the table at the start of every run.
+int runinprocess(void (*load)(void *), void *arg, std::istream &in,
+                 std::ostream &out);
+
 #endif

@@ -6,7 +6,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "spawn.h"
+#include "support/child.h"
+#include "support/run.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST(OutputError, StopsWithOneLineOnStderr) {
   };
   for (const outputcase &c : cases) {
     SCOPED_TRACE(c.name);
-    int in = inputfile(input);
+    int in = openinput(input);
     int err[2], out[2] = {-1, -1};
     ASSERT_GE(in, 0);
     ASSERT_EQ(pipe(err), 0);
@@ -59,8 +60,7 @@ TEST(OutputError, StopsWithOneLineOnStderr) {
       ASSERT_EQ(pipe(out), 0);
       setup.out = out[1];
     }
-    const char *argv[] = {TEAMPICK_EXE, nullptr};
-    pid_t pid = start(setup, argv);
+    pid_t pid = startchild(setup, {teampickexe()});
     ASSERT_GT(pid, 0);
     close(err[1]);
     if (setup.out >= 0) close(setup.out);
@@ -75,9 +75,9 @@ TEST(OutputError, StopsWithOneLineOnStderr) {
       EXPECT_EQ(got, sizeof screen);
       close(out[0]);
     }
-    std::string message = readall(err[0]);
+    std::string message = readtoend(err[0]);
     close(err[0]);
-    EXPECT_EQ(finish(pid), 1);
+    EXPECT_EQ(waitchild(pid), 1);
     EXPECT_EQ(message,
               std::string("teampick: cannot write output: ") + c.reason + "\n");
     // The child shared the file's offset: it shows how far it read.

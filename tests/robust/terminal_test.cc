@@ -1,7 +1,7 @@
 // A session typed on a real terminal (a pseudo-terminal in canonical mode
 // with echo): each prompt shows before the program waits, a wrong digit
-// erased with Backspace never reaches it, and Ctrl+D at a prompt ends the
-// dialogue cleanly.
+// erased with Backspace never reaches it, and one Ctrl+D at any prompt
+// ends the dialogue cleanly.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -17,12 +17,14 @@
 #include <vector>
 
 #include "inprocess.h"
-#include "spawn.h"
+#include "support/child.h"
+#include "support/run.h"
 
 namespace {
 
-// Console input that, like a terminal's echo, shows each line on the
-// screen when the program asks for it, and then ends.
+// Console input that, like a terminal's echo, shows each line (its bytes
+// as the program reads them) on the screen when the program asks for it,
+// and then ends.
 struct typedbuf : std::streambuf {
   std::vector<std::string> lines;
   size_t next = 0;
@@ -32,7 +34,7 @@ struct typedbuf : std::streambuf {
   int underflow() override {
     if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
     if (next == lines.size()) return traits_type::eof();
-    line = lines[next++] + "\n";
+    line = lines[next++];
     *screen << line;
     setg(&line[0], &line[0], &line[0] + line.size());
     return traits_type::to_int_type(*gptr());
@@ -99,35 +101,22 @@ struct terminal {
   }
 };
 
-TEST(Terminal, TypedSessionWithBackspaceEndsAtCtrlD) {
-  // What the user types at each prompt; "8\x7f" is a wrong 8 erased with
-  // Backspace, "\x04" is Ctrl+D on an empty line.
-  struct step {
-    const char *prompt, *keys, *line;
-  };
-  const step steps[] = {
-      {"Enter team 1: ",
-       "8\x7f"
-       "7\r",
-       "7"},
-      {"Enter team 2: ", "12\r", "12"},
-      {"Enter team 3: ", "3\r", "3"},
-      {"Enter team 4: ", "20\r", "20"},
-      {"Would you like another team? (y or n)", "y\r", "y"},
-      {"Enter team 5: ", "5\r", "5"},
-      {"Run Again? (y or n) ", "\x04", nullptr},
-  };
+// One key press at a prompt: the keys typed once the prompt shows, and
+// the bytes the program then reads (nullptr: none, the input ends).
+struct step {
+  const char *prompt, *keys, *line;
+};
 
-  // The screen the session must leave: the program's output with each
-  // typed line shown where the program waited for it.
-  std::ostringstream screen;
-  typedbuf typed;
-  typed.screen = &screen;
-  for (const step &s : steps)
-    if (s.line) typed.lines.push_back(s.line);
-  std::istream in(&typed);
-  ASSERT_EQ(runinprocess(SEASON_DIR, in, screen), 0);
+// A session typed on a terminal: its steps, and how the screen must end.
+struct typedsession {
+  const char *name;
+  std::vector<step> steps;
+  const char *ends;
+};
 
+// Starts build/teampick in the example season's folder on a fresh
+// pseudo-terminal in canonical mode with echo; the child's pid, or -1.
+pid_t startonterminal(terminal &t) {
   termios tio{};
   tio.c_iflag = ICRNL | IXON;
   tio.c_oflag = OPOST | ONLCR;
@@ -143,37 +132,95 @@ TEST(Terminal, TypedSessionWithBackspaceEndsAtCtrlD) {
   winsize ws{};
   ws.ws_row = 50;
   ws.ws_col = 120;
-  terminal t;
+  const char *exe = teampickexe();
   pid_t pid = forkpty(&t.master, nullptr, &tio, &ws);
-  if (pid < 0) GTEST_SKIP() << "no pseudo-terminal here: " << strerror(errno);
   if (pid == 0) {
     if (chdir(SEASON_DIR) != 0) _exit(126);
-    execl(TEAMPICK_EXE, TEAMPICK_EXE, static_cast<char *>(nullptr));
+    execl(exe, exe, static_cast<char *>(nullptr));
     _exit(127);
   }
-  for (const step &s : steps) {
-    ASSERT_TRUE(t.waitfor(s.prompt))
-        << "no \"" << s.prompt << "\" on the screen:\n"
-        << render(t.seen);
-    std::string keys = s.keys;
-    if (keys.size() > 1 && keys[1] == '\x7f') {
-      // See the wrong digit echoed, then erase it, as a person would.
-      t.type(keys.substr(0, 1));
-      ASSERT_TRUE(t.waitfor(keys.substr(0, 1)));
-      t.type("\x7f");
-      ASSERT_TRUE(t.waitfor("\b \b"));
-      keys = keys.substr(2);
+  return pid;
+}
+
+// Each session typed on a real terminal leaves the screen the dialogue
+// in-process gives for the same bytes, with each line shown where the
+// program waited for it; the program ends by itself with status 0 after
+// the one Ctrl+D that ends the input (a program still waiting for more is
+// stopped after 10 s of silence and fails).
+TEST(Terminal, TypedSessionsEndAtOneCtrlD) {
+  // "8\x7f" is a wrong 8 erased with Backspace; "\x04" is Ctrl+D. On a
+  // line that holds "1", the first Ctrl+D hands the 1 to the program with
+  // no line end, and only the second, on the now empty line, is the end.
+  const typedsession sessions[] = {
+      {"a session with Backspace, ended at run again",
+       {{"Enter team 1: ",
+         "8\x7f"
+         "7\r",
+         "7\n"},
+        {"Enter team 2: ", "12\r", "12\n"},
+        {"Enter team 3: ", "3\r", "3\n"},
+        {"Enter team 4: ", "20\r", "20\n"},
+        {"Would you like another team? (y or n)", "y\r", "y\n"},
+        {"Enter team 5: ", "5\r", "5\n"},
+        {"Run Again? (y or n) ", "\x04", nullptr}},
+       "Run Again? (y or n) \n"},
+      {"Ctrl+D at the first team prompt",
+       {{"Enter team 1: ", "\x04", nullptr}},
+       "\nEnter team 1: \n"},
+      {"1, then Ctrl+D twice at the first team prompt",
+       {{"Enter team 1: ", "1\x04\x04", "1"}},
+       "\n\n\nEnter team 2: \n"},
+      {"Ctrl+D at the fifth-team offer",
+       {{"Enter team 1: ", "7\r", "7\n"},
+        {"Enter team 2: ", "12\r", "12\n"},
+        {"Enter team 3: ", "3\r", "3\n"},
+        {"Enter team 4: ", "20\r", "20\n"},
+        {"Would you like another team? (y or n)", "\x04", nullptr}},
+       "Enter team 4: 20\n\nWould you like another team? (y or n)\n"},
+  };
+  for (const typedsession &ts : sessions) {
+    SCOPED_TRACE(ts.name);
+    // The screen the session must leave: the program's output with each
+    // typed line shown where the program waited for it.
+    std::ostringstream screen;
+    typedbuf typed;
+    typed.screen = &screen;
+    for (const step &s : ts.steps)
+      if (s.line) typed.lines.push_back(s.line);
+    std::istream in(&typed);
+    ASSERT_EQ(runinprocess(SEASON_DIR, in, screen), 0);
+    std::string expected = screen.str();
+    std::string ends = ts.ends;
+    ASSERT_GE(expected.size(), ends.size());
+    EXPECT_EQ(expected.substr(expected.size() - ends.size()), ends);
+
+    terminal t;
+    pid_t pid = startonterminal(t);
+    if (pid < 0) GTEST_SKIP() << "no pseudo-terminal here: " << strerror(errno);
+    for (const step &s : ts.steps) {
+      ASSERT_TRUE(t.waitfor(s.prompt))
+          << "no \"" << s.prompt << "\" on the screen:\n"
+          << render(t.seen);
+      std::string keys = s.keys;
+      if (keys.size() > 1 && keys[1] == '\x7f') {
+        // See the wrong digit echoed, then erase it, as a person would.
+        t.type(keys.substr(0, 1));
+        ASSERT_TRUE(t.waitfor(keys.substr(0, 1)));
+        t.type("\x7f");
+        ASSERT_TRUE(t.waitfor("\b \b"));
+        keys = keys.substr(2);
+      }
+      t.type(keys);
     }
-    t.type(keys);
+    while (t.readsome(10000)) {
+    }
+    close(t.master);
+    // A program still there after 10 s of silence is stuck: stop it (a
+    // program that has ended keeps its status).
+    kill(pid, SIGKILL);
+    EXPECT_EQ(waitchild(pid), 0);
+    EXPECT_EQ(render(t.seen), render(expected));
   }
-  while (t.readsome(10000)) {
-  }
-  close(t.master);
-  // A program still there after 10 s of silence is stuck: stop it (a
-  // program that has ended keeps its status).
-  kill(pid, SIGKILL);
-  EXPECT_EQ(finish(pid), 0);
-  EXPECT_EQ(render(t.seen), render(screen.str()));
 }
 
 } // namespace

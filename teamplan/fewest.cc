@@ -1,0 +1,83 @@
+// Finding and writing the sets of K teams that play the fewest games.
+#include "fewest.h"
+
+#include <algorithm>
+
+// The games an entry stands for: a positive count as it is, a negative
+// value (still "meet" to teampick) as 1.
+static uint32_t entrygames(short value) {
+  if (value > 0) return static_cast<uint32_t>(value);
+  return value < 0 ? 1 : 0;
+}
+
+gamestable leaguegames(const league &lg) {
+  gamestable t = makegamestable(lg.n);
+  std::size_t n = static_cast<std::size_t>(lg.n);
+  for (std::size_t a = 0; a < n; a++)
+    for (std::size_t b = a + 1; b < n; b++)
+      setgames(t, static_cast<int>(a), static_cast<int>(b),
+               std::max(entrygames(lg.value[a * n + b]),
+                        entrygames(lg.value[b * n + a])));
+  return t;
+}
+
+std::string fewestmisfit(const league &lg, long k,
+                         const std::vector<int> &with) {
+  std::string n = std::to_string(lg.n);
+  if (k < 1 || k > lg.n)
+    return "K must be from 1 to " + n + ", the number of teams, not " +
+           std::to_string(k);
+  if (static_cast<long>(with.size()) > k)
+    return "--with gives " + std::to_string(with.size()) +
+           " teams, more than K (" + std::to_string(k) + ")";
+  return "";
+}
+
+// "3 7 12": team numbers, 1-based.
+static std::string numbers(const std::vector<int> &teams) {
+  std::string s;
+  for (int t : teams) s += (s.empty() ? "" : " ") + std::to_string(t + 1);
+  return s;
+}
+
+int runfewest(const league &lg, int k, const std::vector<int> &with,
+              std::size_t limit, bool countonly, std::ostream &out) {
+  std::vector<int> picks = with;
+  std::sort(picks.begin(), picks.end());
+  gamestable t = leaguegames(lg);
+  fewestsets found = findfewest(t, k, picks, countonly ? 0 : limit);
+  std::string count = found.count.text();
+  if (countonly) {
+    out << found.games << ' ' << count << '\n';
+    return 0;
+  }
+  out << "fewest games among " << k << (k == 1 ? " team" : " teams");
+  if (!picks.empty()) out << " with teams " << numbers(picks);
+  out << ": " << found.games << '\n';
+  std::size_t width = std::to_string(lg.n).size();
+  for (const std::vector<int> &set : found.sets) {
+    std::string line = " ";
+    for (int team : set) {
+      std::string number = std::to_string(team + 1);
+      line += std::string(width + 1 - number.size(), ' ') + number;
+    }
+    line += ' ';
+    for (int team : set) {
+      const std::string &name = lg.name[static_cast<std::size_t>(team)];
+      line += ' ' + (name.empty() ? std::string("-") : name);
+    }
+    std::string pairs;
+    for (std::size_t i = 0; i < set.size(); i++)
+      for (std::size_t j = i + 1; j < set.size(); j++) {
+        uint32_t games = gamesof(t, set[i], set[j]);
+        if (games == 0) continue;
+        pairs += (pairs.empty() ? "  " : ", ") + std::to_string(set[i] + 1) +
+                 "-" + std::to_string(set[j] + 1) + ": " +
+                 std::to_string(games);
+      }
+    out << line << pairs << '\n';
+  }
+  out << "showing " << found.sets.size() << " of " << count
+      << (count == "1" ? " set" : " sets") << '\n';
+  return 0;
+}

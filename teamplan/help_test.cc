@@ -1,0 +1,86 @@
+// Every help, the whole tool's and each command's, as the executable
+// writes it: made from the command table, in 80 columns, naming every
+// option the command takes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "commands.h"
+#include "support/run.h"
+
+namespace {
+
+// The lines of text longer than 80 columns (bytes; the helps are ASCII).
+std::vector<std::string> widelines(const std::string &text) {
+  std::vector<std::string> wide;
+  std::size_t from = 0, end;
+  while ((end = text.find('\n', from)) != std::string::npos) {
+    if (end - from > 80) wide.push_back(text.substr(from, end - from));
+    from = end + 1;
+  }
+  return wide;
+}
+
+TEST(help, everycommandshelpfromthetable) {
+  ASSERT_FALSE(commands().empty());
+  for (const command &c : commands()) {
+    for (const char *flag : {"--help", "-h"}) {
+      runresult r = runteamplan({c.name, flag});
+      EXPECT_EQ(r.status, 0) << c.name;
+      EXPECT_EQ(r.err, "") << c.name;
+      EXPECT_EQ(r.out, helpfor(c.name)) << c.name;
+    }
+    std::string text = helpfor(c.name);
+    EXPECT_EQ(text.rfind("usage: teamplan " + std::string(c.name) + " ", 0), 0u)
+        << text;
+    EXPECT_NE(text.find(c.help), std::string::npos) << c.name;
+    EXPECT_EQ(widelines(text), std::vector<std::string>()) << c.name;
+    // Every option is in the help, old names as well, and in the usage
+    // line (long or short) unless it is an old name.
+    std::string usageline = text.substr(0, text.find("\n\n"));
+    for (const optionspec &o : c.options) {
+      std::string name = std::string("--") + o.name;
+      EXPECT_NE(std::string(c.help).find(name), std::string::npos)
+          << c.name << " " << name;
+      std::string letter = o.letter ? std::string("-") + o.letter : name;
+      if (!o.renamed) {
+        EXPECT_TRUE(usageline.find(name) != std::string::npos ||
+                    usageline.find(letter + " ") != std::string::npos)
+            << c.name << " " << name;
+      }
+    }
+  }
+}
+
+TEST(help, thewholetoolshelplistseverycommand) {
+  runresult r = runteamplan({"--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, helpfor(""));
+  EXPECT_EQ(widelines(r.out), std::vector<std::string>());
+  for (const command &c : commands()) {
+    std::string entry = "\n  " + std::string(c.name) + " ";
+    EXPECT_NE(r.out.find(entry), std::string::npos) << c.name;
+    // The summary's first word follows the usage.
+    std::string summary = c.summary;
+    std::string first = summary.substr(0, summary.find(' '));
+    EXPECT_NE(r.out.find(first, r.out.find(entry)), std::string::npos)
+        << c.name;
+  }
+  EXPECT_EQ(helpfor("plan"), "");
+}
+
+// A help that cannot be written is status 2, whichever help it is.
+TEST(help, afailedwriteisstatustwo) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  runsetup full;
+  full.outto = "/dev/full";
+  for (const command &c : commands()) {
+    runresult r = runteamplan({c.name, "--help"}, full);
+    EXPECT_EQ(r.err,
+              "teamplan: cannot write the output: No space left on device\n")
+        << c.name;
+    EXPECT_EQ(r.status, 2) << c.name;
+  }
+}
+
+} // namespace

@@ -1,0 +1,227 @@
+// The rows of a list of games: the header, each game's two teams and the
+// checks on each row.
+#include "games.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "columns.h"
+#include "csv.h"
+#include "separator.h"
+#include "teamname.h"
+
+// True for a row that holds nothing: a blank line or a row of commas,
+// which spreadsheets write below the last game.
+static bool blankrow(const std::vector<csvfield> &row) {
+  for (const csvfield &f : row)
+    if (!trimname(f.text).empty()) return false;
+  return true;
+}
+
+// Whether row holds the same values as the header (trimmed): the header
+// again, as in files joined with cat.
+static bool sameasheader(const std::vector<csvfield> &row,
+                         const std::vector<std::string> &header) {
+  if (row.size() != header.size()) return false;
+  for (std::size_t i = 0; i < row.size(); i++)
+    if (trimname(row[i].text) != header[i]) return false;
+  return true;
+}
+
+// The place of team t in the list, added on first sight; -1 when the
+// list already has maxteams teams.
+static int teamof(gamelist &s, const std::string &t, const csvfield &f,
+                  const std::string &file, errorlog &nerr) {
+  auto it = s.index.find(t);
+  if (it != s.index.end()) return it->second;
+  if (s.teams.size() >= maxteams) {
+    if (!s.full)
+      fault(nerr, fileposition(file, f.line, f.column),
+            inquotes(t) + " is team " + decimal(maxteams + 1) +
+                " of the games; teamplan handles at most " + decimal(maxteams) +
+                " teams");
+    s.full = true;
+    return -1;
+  }
+  int i = static_cast<int>(s.teams.size());
+  s.teams.push_back({t, oneword(t), f.line, f.column, 0});
+  s.index.emplace(t, i);
+  return i;
+}
+
+// The --drop (its place in s.dropped) that leaves team t out, or -1. A
+// name is matched as the games write it or as teams.dat would.
+static int dropof(gamelist &s, const std::string &t) {
+  if (s.dropped.empty() || s.index.count(t)) return -1;
+  auto it = s.dropof.find(t);
+  if (it != s.dropof.end()) return static_cast<int>(it->second);
+  std::string word = oneword(t), cut = cutword(word);
+  for (std::size_t k = 0; k < s.dropped.size(); k++) {
+    const std::string &d = s.dropped[k].given;
+    if (d != t && d != word && d != cut) continue;
+    s.dropped[k].names.push_back(t);
+    s.dropof.emplace(t, k);
+    return static_cast<int>(k);
+  }
+  return -1;
+}
+
+// Counts the game in one row, or reports what is wrong with it.
+static void addgame(const std::vector<csvfield> &row, const std::string &file,
+                    int home, int away, const importplan &plan, gamelist &s,
+                    errorlog &nerr) {
+  std::size_t have = row.size();
+  std::size_t h = static_cast<std::size_t>(home);
+  std::size_t a = static_cast<std::size_t>(away);
+  if (have <= std::max(h, a)) {
+    std::string where;
+    if (have <= std::min(h, a))
+      where = "the teams are in columns " + decimal(h + 1) + " and " +
+              decimal(a + 1);
+    else if (have <= h)
+      where = "the home team is in column " + decimal(h + 1);
+    else
+      where = "the away team is in column " + decimal(a + 1);
+    fault(nerr, fileposition(file, row[0].line, row[0].column),
+          "the row has " + decimal(have) +
+              (have == 1 ? " column" : " columns") + ", but " + where);
+    return;
+  }
+  const csvfield *f[2] = {&row[h], &row[a]};
+  const char *side[2] = {"home", "away"};
+  std::string t[2];
+  bool ok = true;
+  for (int k = 0; k < 2; k++) {
+    std::string given = trimname(f[k]->text);
+    t[k] = given.empty() ? given : renamed(plan.names, given);
+    std::string where = fileposition(file, f[k]->line, f[k]->column);
+    int b = badbyte(t[k]);
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(b & 0xff));
+    if (t[k].empty())
+      fault(nerr, where, std::string("empty ") + side[k] + " team");
+    else if (t[k].size() > maxname)
+      fault(nerr, where,
+            std::string(side[k]) + " team name longer than " +
+                decimal(maxname) + " bytes");
+    else if (b >= 0)
+      fault(nerr, where,
+            std::string(side[k]) + " team " + inquotes(t[k]) +
+                " holds the control character " + hex +
+                ", which teams.dat cannot hold");
+    else
+      continue;
+    ok = false;
+  }
+  if (!ok) return;
+  if (t[0] == t[1]) {
+    fault(nerr, fileposition(file, f[1]->line, f[1]->column),
+          "home and away are the same team, " + inquotes(t[0]));
+    return;
+  }
+  int dx = dropof(s, t[0]), dy = dropof(s, t[1]);
+  if (dx >= 0 || dy >= 0) {
+    s.dropgames++;
+    if (dx >= 0) s.dropped[static_cast<std::size_t>(dx)].games++;
+    if (dy >= 0 && dy != dx) s.dropped[static_cast<std::size_t>(dy)].games++;
+    return;
+  }
+  int x = teamof(s, t[0], *f[0], file, nerr);
+  int y = x < 0 ? -1 : teamof(s, t[1], *f[1], file, nerr);
+  if (x < 0 || y < 0) return;
+  s.pairs[{std::min(x, y), std::max(x, y)}]++;
+  s.teams[static_cast<std::size_t>(x)].games++;
+  s.teams[static_cast<std::size_t>(y)].games++;
+  s.games++;
+}
+
+// Whether a cell reads as a header's name for a team column (team_home,
+// Away Team...) rather than as a team.
+static bool headerlike(const std::string &cell, bool away) {
+  std::vector<std::string> words = headerwords(cell);
+  return teamfit(words, away) >= 3 || (words.size() == 1 && words[0] == "team");
+}
+
+int readgames(guardbuf &in, const std::string &file, const importoptions &o,
+              importplan &plan, gamelist &s, errorlog &nerr) {
+  textbuf text(&in, plan.encoding);
+  bool ended = false;
+  std::string sample = takesample(&text, ended);
+  char separator =
+      plan.separator != 0 ? plan.separator : findseparator(sample, ended);
+  replaybuf again(std::move(sample), &text);
+  csvreader r;
+  r.in = &again;
+  r.separator = separator;
+  std::vector<csvfield> row;
+  csverror e;
+  int home = o.noheader ? columnnumber(o.home) : -1;
+  int away = o.noheader ? columnnumber(o.away) : -1;
+  bool header = !o.noheader, first = true;
+  std::vector<std::string> names; // the header row, trimmed
+  for (;;) {
+    csvresult got = readrecord(r, row, e);
+    if (in.error) return -1;
+    // The data ends at a byte of the wrong encoding: the record that runs
+    // into it is cut short (unless it ended just before) and is not used.
+    bool cut = text.bad && again.sgetc() == EOF &&
+               !(r.column == 1 && r.line == text.badline);
+    if (got == csvend || cut) {
+      if (text.bad) {
+        fault(nerr, fileposition(file, text.badline, text.badcolumn),
+              encodingmessage(text, plan.encoding));
+        s.cutshort = true;
+      }
+      return -1;
+    }
+    if (got == csvbad) {
+      fault(nerr, fileposition(file, e.line, e.column), e.message);
+      // Without its header row the columns are unknown: stop here.
+      if (header) return -1;
+      continue;
+    }
+    if (blankrow(row)) continue;
+    if (header) {
+      std::string wrong =
+          findcolumns(row, file, separator, o.home, o.away, home, away);
+      for (std::size_t k = 0; wrong.empty() && k < plan.filters.size(); k++) {
+        rowfilter &f = plan.filters[k];
+        wrong = findcolumn(row, file, "--where", f.column, f.index);
+        if (!wrong.empty()) break;
+        const csvfield &cell = row[static_cast<std::size_t>(f.index)];
+        f.header = trimname(cell.text);
+        f.line = cell.line;
+        f.place = cell.column;
+      }
+      if (!wrong.empty()) {
+        nerr.usage = wrong;
+        return 2;
+      }
+      for (const csvfield &cell : row) names.push_back(trimname(cell.text));
+      header = false;
+      continue;
+    }
+    if (first && o.noheader) {
+      std::size_t h = static_cast<std::size_t>(home);
+      std::size_t a = static_cast<std::size_t>(away);
+      if (h < row.size() && a < row.size() && headerlike(row[h].text, false) &&
+          headerlike(row[a].text, true))
+        std::fprintf(nerr.err,
+                     "%s: note: the first row looks like a header (%s, %s), "
+                     "read as a game because of --no-header\n",
+                     fileposition(file, row[0].line, row[0].column).c_str(),
+                     inquotes(trimname(row[h].text)).c_str(),
+                     inquotes(trimname(row[a].text)).c_str());
+    }
+    first = false;
+    if (!o.noheader && sameasheader(row, names)) {
+      s.headers++;
+      continue;
+    }
+    if (!keeprow(plan.filters, row)) {
+      s.filtered++;
+      continue;
+    }
+    addgame(row, file, home, away, plan, s, nerr);
+  }
+}

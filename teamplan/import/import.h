@@ -1,0 +1,44 @@
+// teamplan import: a season's data files from a list of games.
+#ifndef TEAMPLAN_IMPORT_H
+#define TEAMPLAN_IMPORT_H
+
+#include <cstdio>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+// What one import is asked to do.
+struct importoptions {
+  std::string games;      // the list of games; "-" is standard input
+  std::string dir = ".";  // where the data files go
+  std::string home, away; // team columns, names or numbers; empty: find
+  std::string order;      // the team order file; empty: alphabetical
+  bool noheader = false;  // the first row is a game
+  bool force = false;     // replace existing data files
+  std::string separator;  // --sep: one character or "tab"; empty: find it
+  std::string encoding;   // --encoding; empty: UTF-8
+  std::vector<std::string> where;  // --where COL=VALUE or COL!=VALUE
+  std::vector<std::string> rename; // --rename OLD=NEW
+  std::string names;               // --names MAP.csv
+  std::vector<std::string> drop;   // --drop TEAM
+};
+
+// What is wrong with o as a command line (such as --no-header without
+// column numbers), "" when nothing is.
+std::string importproblem(const importoptions &o);
+
+// Imports o.games ("-": standard input) into o.dir; returns the exit
+// status: 0 files written, 1 an error in the data or the files (nothing
+// written), 2 a usage error or a file that cannot be read. A usage error
+// goes to `usage` for the caller to report with its hint.
+int importfile(const importoptions &o, std::string &usage);
+
+// Imports the games read from `games` (called `file` in messages; the
+// o.games name is not opened) into o.dir as importfile does: the summary
+// goes to out, every other message to err, a usage error to `usage`.
+// On any status but 0 the folder is left as it was.
+int importgames(std::streambuf *games, const std::string &file,
+                const importoptions &o, std::FILE *out, std::FILE *err,
+                std::string &usage);
+
+#endif

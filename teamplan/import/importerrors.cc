@@ -1,0 +1,16 @@
+// The import's error lines.
+#include "importerrors.h"
+
+void fault(errorlog &r, const std::string &where, const std::string &message) {
+  std::fprintf(r.err, "%s: %s\n", where.c_str(), message.c_str());
+  r.count++;
+}
+
+std::string fileposition(const std::string &file, int line, int column) {
+  std::string s = file + ":" + std::to_string(line);
+  return column > 0 ? s + ":" + std::to_string(column) : s;
+}
+
+std::string decimal(unsigned long long n) {
+  return std::to_string(n);
+}

@@ -1,0 +1,312 @@
+// The import's two data files as a pair: imports that race into one
+// folder, replacements that fail half way, signals while writing, files
+// left by a killed run, and the permissions of replaced files.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/child.h"
+#include "support/files.h"
+#include "support/folder.h"
+#include "support/run.h"
+
+namespace fs = std::filesystem;
+
+// The names in a folder, sorted; folders marked with a trailing /.
+static std::set<std::string> names(const std::string &dir) {
+  std::set<std::string> found;
+  for (const auto &e : fs::directory_iterator(dir))
+    found.insert(e.path().filename().string() + (e.is_directory() ? "/" : ""));
+  return found;
+}
+
+// A game list of 30 teams called prefix0..prefix29, each pair meeting
+// as step says: two lists with different prefixes give different
+// numbers.dat and teams.dat.
+static std::string league(const std::string &prefix, int step) {
+  std::string csv = "Home,Away\n";
+  for (int i = 0; i < 30; i++)
+    for (int j = 0; j < 30; j++)
+      if (i != j && (i * j + step) % 3 != 0)
+        csv += prefix + std::to_string(i) + "," + prefix + std::to_string(j) +
+               "\n";
+  return csv;
+}
+
+// Whether strace is there and may trace (ptrace may be forbidden).
+static bool havestrace() {
+  return runshell("strace -qq -o /dev/null true").status == 0;
+}
+
+// Runs `prefix teamplan import args` in dir through the shell; prefix
+// starts with the strace command that runs it (without a leak check, which
+// a sanitizer build cannot make under strace).
+static runresult importwith(const std::string &dir, const std::string &prefix,
+                            const std::string &args) {
+  runsetup in;
+  in.dir = dir;
+  return runshell("ASAN_OPTIONS=detect_leaks=0 " + prefix + " " +
+                      shellquote(teamplanexe()) + " import " + args,
+                  in);
+}
+
+// Runs teamplan with args in dir.
+static runresult runin(const std::string &dir,
+                       const std::vector<std::string> &args) {
+  runsetup in;
+  in.dir = dir;
+  return runteamplan(args, in);
+}
+
+TEST(ImportFiles, RacingImportsNeverMixThePair) {
+  scratchfolder scratch;
+  const std::string &dir = scratch.path;
+  ASSERT_TRUE(writewhole(dir + "/a.csv", league("A", 1)));
+  ASSERT_TRUE(writewhole(dir + "/b.csv", league("B", 2)));
+  ASSERT_EQ(runin(dir + "/", {"import", "a.csv", "-o", "."}).status, 0);
+  std::string anum = readwhole(dir + "/numbers.dat");
+  std::string ateam = readwhole(dir + "/teams.dat");
+  fs::remove(dir + "/numbers.dat");
+  fs::remove(dir + "/teams.dat");
+  ASSERT_EQ(runin(dir + "/", {"import", "b.csv", "-o", "."}).status, 0);
+  std::string bnum = readwhole(dir + "/numbers.dat");
+  std::string bteam = readwhole(dir + "/teams.dat");
+  fs::remove(dir + "/numbers.dat");
+  fs::remove(dir + "/teams.dat");
+  ASSERT_NE(anum, bnum);
+  ASSERT_NE(ateam, bteam);
+
+  const int rounds = 100;
+  for (const char *force : {"", " --force"}) {
+    SCOPED_TRACE(*force ? "with --force" : "without --force");
+    // Both imports of a round start together into a fresh folder.
+    std::string script =
+        "for i in $(seq " + std::to_string(rounds) + "); do mkdir r$i log$i; ";
+    for (const char *side : {"a", "b"})
+      script += "(" + shellquote(teamplanexe()) + " import " + side +
+                ".csv -o r$i" + force + " >log$i/" + side + ".out 2>log$i/" +
+                side + ".err; echo $? >log$i/" + side + ".status) & ";
+    script += "wait; done";
+    runsetup in;
+    in.dir = dir;
+    runresult raced = runshell(script, in);
+    ASSERT_EQ(raced.status, 0) << raced.err;
+    for (int i = 1; i <= rounds; i++) {
+      std::string r = dir + "/r" + std::to_string(i);
+      std::string log = dir + "/log" + std::to_string(i);
+      std::string pair =
+          readwhole(r + "/numbers.dat") + readwhole(r + "/teams.dat");
+      std::string from = pair == anum + ateam   ? "a"
+                         : pair == bnum + bteam ? "b"
+                                                : "a mix";
+      EXPECT_NE(from, "a mix") << "round " << i;
+      EXPECT_EQ(names(r), (std::set<std::string>{"numbers.dat", "teams.dat"}))
+          << "round " << i;
+      std::string as = readwhole(log + "/a.status"),
+                  bs = readwhole(log + "/b.status");
+      if (*force) {
+        EXPECT_EQ(as + bs, "0\n0\n") << "round " << i;
+        continue;
+      }
+      // One wrote the files, the other found them and refused.
+      EXPECT_TRUE(as + bs == "0\n1\n" || as + bs == "1\n0\n")
+          << "round " << i << ": statuses " << as << bs;
+      std::string loser = as == "1\n" ? "a" : "b";
+      EXPECT_EQ(from, loser == "a" ? "b" : "a") << "round " << i;
+      std::string shown = "r" + std::to_string(i);
+      EXPECT_EQ(readwhole(log + "/" + loser + ".err"),
+                "teamplan: " + shown +
+                    "/numbers.dat already exists; pass --force to replace "
+                    "it\nteamplan: " +
+                    shown +
+                    "/teams.dat already exists; pass --force to replace it\n"
+                    "teamplan: 2 errors; nothing written\n")
+          << "round " << i;
+    }
+    for (int i = 1; i <= rounds; i++) {
+      fs::remove_all(dir + "/r" + std::to_string(i));
+      fs::remove_all(dir + "/log" + std::to_string(i));
+    }
+  }
+}
+
+TEST(ImportFiles, ForceWithATargetThatCannotBeReplaced) {
+  scratchfolder scratch;
+  const std::string &dir = scratch.path;
+  ASSERT_TRUE(writewhole(dir + "/games.csv", "Home,Away\nA,B\n"));
+  fs::create_directory(dir + "/out");
+  ASSERT_TRUE(writewhole(dir + "/out/numbers.dat", "old numbers\n"));
+  fs::create_directory(dir + "/out/teams.dat");
+  runresult r = runin(dir, {"import", "games.csv", "-o", "out", "--force"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "teamplan: cannot replace out/teams.dat: Is a "
+                   "directory; nothing written\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(readwhole(dir + "/out/numbers.dat"), "old numbers\n");
+  EXPECT_EQ(names(dir + "/out"),
+            (std::set<std::string>{"numbers.dat", "teams.dat/"}));
+}
+
+// A rename that fails after the checks (injected with strace): the old
+// numbers.dat goes back, or the new one goes when there was none.
+TEST(ImportFiles, FailedSecondRenameKeepsTheOldPair) {
+  if (!havestrace()) GTEST_SKIP() << "strace cannot run here";
+  struct {
+    const char *what;
+    const char *inject; // strace options
+    bool oldnumbers;    // whether numbers.dat existed
+  } cases[] = {
+      {"backup as a hard link", "-e inject=rename:error=EACCES:when=2", true},
+      {"backup renamed (no hard links)",
+       "-e inject=link:error=EPERM -e inject=rename:error=EACCES:when=3", true},
+      {"no old numbers.dat", "-e inject=rename:error=EACCES:when=2", false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    scratchfolder scratch;
+    const std::string &dir = scratch.path;
+    ASSERT_TRUE(writewhole(dir + "/games.csv", "Home,Away\nA,B\n"));
+    fs::create_directory(dir + "/out");
+    if (c.oldnumbers) {
+      ASSERT_TRUE(writewhole(dir + "/out/numbers.dat", "old numbers\n"));
+    }
+    ASSERT_TRUE(writewhole(dir + "/out/teams.dat", "old teams\n"));
+    runresult r =
+        importwith(dir, std::string("strace -qq -o /dev/null ") + c.inject,
+                   "games.csv -o out --force");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "teamplan: cannot replace out/teams.dat: "
+                     "Permission denied; nothing written\n");
+    EXPECT_EQ(r.out, "");
+    if (c.oldnumbers) {
+      EXPECT_EQ(readwhole(dir + "/out/numbers.dat"), "old numbers\n");
+    }
+    EXPECT_EQ(readwhole(dir + "/out/teams.dat"), "old teams\n");
+    std::set<std::string> want{"teams.dat"};
+    if (c.oldnumbers) want.insert("numbers.dat");
+    EXPECT_EQ(names(dir + "/out"), want);
+  }
+}
+
+// The folder is flushed after the renames; when that fails the files are
+// in place but the run says so.
+TEST(ImportFiles, FolderSyncFailureIsReported) {
+  if (!havestrace()) GTEST_SKIP() << "strace cannot run here";
+  scratchfolder scratch;
+  const std::string &dir = scratch.path;
+  ASSERT_TRUE(writewhole(dir + "/games.csv", "Home,Away\nA,B\n"));
+  fs::create_directory(dir + "/out");
+  // The two temporaries' fsync calls, then the folder's.
+  runresult r = importwith(
+      dir, "strace -qq -o /dev/null -e inject=fsync:error=EIO:when=3",
+      "games.csv -o out");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "teamplan: wrote out/numbers.dat and out/teams.dat "
+                   "but cannot flush the folder to the disk: Input/output "
+                   "error\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(readwhole(dir + "/out/teams.dat"), "A\nB\n");
+  EXPECT_EQ(names(dir + "/out"),
+            (std::set<std::string>{"numbers.dat", "teams.dat"}));
+}
+
+// A signal while the temporary files exist (the import is held in its
+// first fsync by strace) removes them, and the run ends by that signal.
+TEST(ImportFiles, SignalWhileWritingLeavesNoTemporary) {
+  if (!havestrace()) GTEST_SKIP() << "strace cannot run here";
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    scratchfolder scratch;
+    const std::string &dir = scratch.path;
+    ASSERT_TRUE(writewhole(dir + "/games.csv", league("A", 1)));
+    fs::create_directory(dir + "/out");
+    // strace runs the shell, which becomes teamplan with the same pid; the
+    // outer shell writes its exit status into the pipe.
+    std::string cmd =
+        "strace -qq -o /dev/null -e inject=fsync:delay_enter=1500000 "
+        "sh -c 'echo $$ >pid; exec \"$0\" import games.csv -o out' " +
+        shellquote(teamplanexe()) + " >/dev/null 2>err.txt; echo $?";
+    int status[2];
+    ASSERT_EQ(pipe(status), 0);
+    int quiet = open("/dev/null", O_RDWR);
+    ASSERT_GE(quiet, 0);
+    childsetup setup;
+    setup.dir = dir;
+    setup.in = quiet;
+    setup.out = status[1];
+    setup.err = quiet;
+    pid_t run = startchild(setup, {"/bin/sh", "-c", cmd});
+    close(status[1]);
+    close(quiet);
+    ASSERT_GT(run, 0);
+    bool seen = false;
+    for (int wait = 0; wait < 400 && !seen; wait++) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      for (const std::string &n : names(dir + "/out"))
+        seen = seen || n.find(".tmp") != std::string::npos;
+    }
+    EXPECT_TRUE(seen) << "no temporary file appeared";
+    pid_t pid = static_cast<pid_t>(std::atol(readwhole(dir + "/pid").c_str()));
+    ASSERT_GT(pid, 0);
+    kill(pid, sig);
+    std::string said = readtoend(status[0]);
+    close(status[0]);
+    EXPECT_EQ(waitchild(run), 0);
+    EXPECT_EQ(said, std::to_string(128 + sig) + "\n");
+    EXPECT_EQ(names(dir + "/out"), std::set<std::string>{});
+  }
+}
+
+TEST(ImportFiles, NextRunRemovesStaleTemporaries) {
+  scratchfolder scratch;
+  const std::string &dir = scratch.path;
+  ASSERT_TRUE(writewhole(dir + "/games.csv", "Home,Away\nA,B\n"));
+  fs::create_directory(dir + "/out");
+  // Two of its own; the others are not its naming and stay.
+  for (const char *n : {"numbers.dat.0a1b2c.tmp", "teams.dat.ffffff.tmp",
+                        "numbers.dat.0A1B2C.tmp", "teams.dat.12345.tmp",
+                        "notes.dat.abcdef.tmp", "numbers.dat.abcdef.tmp.x"})
+    ASSERT_TRUE(writewhole(dir + "/out/" + n, "left\n"));
+  runresult r = runin(dir, {"import", "games.csv", "-o", "out"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "teamplan: removed out/numbers.dat.0a1b2c.tmp, left "
+                   "behind by an import that was stopped\n"
+                   "teamplan: removed out/teams.dat.ffffff.tmp, left "
+                   "behind by an import that was stopped\n");
+  EXPECT_EQ(
+      names(dir + "/out"),
+      (std::set<std::string>{"numbers.dat", "numbers.dat.0A1B2C.tmp",
+                             "numbers.dat.abcdef.tmp.x", "notes.dat.abcdef.tmp",
+                             "teams.dat", "teams.dat.12345.tmp"}));
+}
+
+TEST(ImportFiles, ReplacedFilesKeepTheirMode) {
+  scratchfolder scratch;
+  const std::string &dir = scratch.path;
+  ASSERT_TRUE(writewhole(dir + "/games.csv", "Home,Away\nA,B\n"));
+  fs::create_directory(dir + "/out");
+  ASSERT_TRUE(writewhole(dir + "/out/numbers.dat", "old\n"));
+  ASSERT_TRUE(writewhole(dir + "/out/teams.dat", "old\n"));
+  chmod((dir + "/out/numbers.dat").c_str(), 0600);
+  chmod((dir + "/out/teams.dat").c_str(), 0640);
+  runresult r = runin(dir, {"import", "games.csv", "-o", "out", "--force"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(readwhole(dir + "/out/teams.dat"), "A\nB\n");
+  struct stat st;
+  ASSERT_EQ(stat((dir + "/out/numbers.dat").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  ASSERT_EQ(stat((dir + "/out/teams.dat").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+}

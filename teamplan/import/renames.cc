@@ -1,0 +1,144 @@
+// Renaming teams from the command line and from a names file.
+#include "renames.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "csv.h"
+#include "games.h"
+#include "guardbuf.h"
+#include "separator.h"
+#include "teamname.h"
+
+std::string badname(const std::string &name) {
+  if (name.empty()) return "is empty";
+  if (name.size() > maxname)
+    return "is longer than " + decimal(maxname) + " bytes";
+  int b = badbyte(name);
+  if (b >= 0) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(b & 0xff));
+    return std::string("holds the control character ") + hex +
+           ", which teams.dat cannot hold";
+  }
+  return "";
+}
+
+std::string addrename(const std::string &given, namemap &m) {
+  std::size_t eq = given.find('=');
+  if (eq == std::string::npos)
+    return "--rename " + inquotes(given) +
+           ": expected OLD=NEW (such as 'NY Giants=New York Giants')";
+  std::string old = trimname(given.substr(0, eq));
+  std::string to = trimname(given.substr(eq + 1));
+  for (int k = 0; k < 2; k++) {
+    std::string why = badname(k == 0 ? old : to);
+    if (!why.empty())
+      return "--rename " + inquotes(given) + ": " +
+             (k == 0 ? "the old name " : "the new name ") + why;
+  }
+  auto got = m.to.emplace(old, to);
+  if (!got.second && got.first->second != to)
+    return "--rename " + inquotes(old) + " given twice, as " +
+           inquotes(got.first->second) + " and as " + inquotes(to);
+  return "";
+}
+
+// Most names a names file may give: far more than any league's history
+// of names and ids, and a few MB at most.
+static const std::size_t maxmapped = 100000;
+
+int readnamemap(const std::string &path, textencoding encoding, namemap &m,
+                errorlog &nerr, std::string &why) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    why = "it is a folder";
+    return 2;
+  }
+  std::filebuf file;
+  if (!file.open(path, std::ios::in | std::ios::binary)) {
+    why = std::strerror(errno);
+    return 2;
+  }
+  guardbuf in(&file);
+  textbuf text(&in, encoding);
+  bool ended = false;
+  std::string sample = takesample(&text, ended);
+  replaybuf again(sample, &text);
+  csvreader r;
+  r.in = &again;
+  r.separator = findseparator(sample, ended);
+  // Each name this file renames, with its line and new name, so that
+  // one given two names is caught while --rename's own stay first.
+  std::unordered_map<std::string, std::pair<int, std::string>> seen;
+  std::vector<csvfield> row;
+  csverror e;
+  for (csvresult got; (got = readrecord(r, row, e)) != csvend;) {
+    if (in.error || text.bad) break;
+    if (got == csvbad) {
+      fault(nerr, fileposition(path, e.line, e.column), e.message);
+      continue;
+    }
+    if (row.size() == 1 && trimname(row[0].text).empty()) continue;
+    std::string where = fileposition(path, row[0].line, row[0].column);
+    if (row.size() != 2) {
+      fault(nerr, where,
+            "the row has " + decimal(row.size()) +
+                (row.size() == 1 ? " column" : " columns") +
+                "; a names file has two: the name or id as in the games, "
+                "and the name to use");
+      continue;
+    }
+    std::string old = trimname(row[0].text), to = trimname(row[1].text);
+    bool ok = true;
+    for (int k = 0; k < 2; k++) {
+      std::string bad = badname(k == 0 ? old : to);
+      if (bad.empty()) continue;
+      fault(nerr,
+            fileposition(path, row[static_cast<std::size_t>(k)].line,
+                         row[static_cast<std::size_t>(k)].column),
+            std::string(k == 0 ? "the name as in the games "
+                               : "the name to use ") +
+                bad);
+      ok = false;
+    }
+    if (!ok) continue;
+    auto first = seen.emplace(old, std::make_pair(row[0].line, to));
+    if (!first.second) {
+      if (first.first->second.second != to)
+        fault(nerr, where,
+              inquotes(old) + " is given two names, " +
+                  inquotes(first.first->second.second) + " (line " +
+                  std::to_string(first.first->second.first) + ") and " +
+                  inquotes(to));
+      continue;
+    }
+    if (m.to.count(old)) continue; // --rename says otherwise
+    if (m.to.size() >= maxmapped) {
+      fault(nerr, where,
+            "more than " + decimal(maxmapped) +
+                " names; a names file holds at most " + decimal(maxmapped));
+      break;
+    }
+    m.to.emplace(old, to);
+  }
+  if (in.error) {
+    why = std::strerror(in.error);
+    return 2;
+  }
+  if (text.bad)
+    fault(nerr, fileposition(path, text.badline, text.badcolumn),
+          encodingmessage(text, encoding));
+  return 0;
+}
+
+const std::string &renamed(const namemap &m, const std::string &name) {
+  auto it = m.to.find(name);
+  return it == m.to.end() ? name : it->second;
+}

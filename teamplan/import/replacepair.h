@@ -1,0 +1,40 @@
+// Replacing numbers.dat and teams.dat as a pair: under a lock on their
+// folder, the old pair or the new pair and never one of each.
+#ifndef TEAMPLAN_REPLACEPAIR_H
+#define TEAMPLAN_REPLACEPAIR_H
+
+#include <cstdio>
+#include <string>
+
+// The lock file that imports into one folder take turns on.
+extern const char lockname[];
+
+// A folder held by one import.
+struct folderlock {
+  int handle = -1;  // from lockfolder, -1 when not held
+  std::string path; // the lock file
+};
+
+// Locks dir for this run, waiting while another import holds it; false
+// with err set (the system's reason) when the lock cannot be taken.
+bool lockdir(const std::string &dir, folderlock &lock, std::string &err);
+
+// Lets the folder go (and removes the lock file); nothing when not held.
+void unlockdir(folderlock &lock);
+
+// Removes the temporary files of numbers.dat and teams.dat that an import
+// stopped by a kill or a power cut left in dir, naming each on err. Call
+// with the lock held, when no live import has temporaries there.
+void removestale(const std::string &dir, const std::string &shown,
+                 std::FILE *err);
+
+// Writes both files, or leaves the old ones as they were: checks that
+// both can be replaced, writes temporaries, keeps the old numbers.dat
+// until the new teams.dat is in place and puts it back if that fails.
+// Messages go to err; returns the exit status (0, or 1 with nothing
+// changed, unless the message says otherwise).
+int writepair(const std::string &dir, const std::string &numbers,
+              const std::string &pnum, const std::string &teams,
+              const std::string &pteam, std::FILE *err);
+
+#endif

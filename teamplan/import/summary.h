@@ -1,0 +1,28 @@
+// What import says once the files are written.
+#ifndef TEAMPLAN_SUMMARY_H
+#define TEAMPLAN_SUMMARY_H
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "games.h"
+
+// The path of a file in dir as the user would write it: name alone in
+// the current folder.
+std::string infolder(const std::string &dir, const char *name);
+
+// s as one word for a shell command line, quoted when it needs to be.
+std::string shellword(const std::string &s);
+
+// Writes to out the counts read from file, the rows and teams left out,
+// the names cut, the files written and what to do next for a season of
+// the teams in order; returns the exit status (1 with a message on err
+// when out cannot be written).
+int writesummary(const gamelist &s, const std::vector<int> &order,
+                 const std::string &file, const std::string &dir,
+                 const std::string &pnum, const std::string &pteam,
+                 std::FILE *out, std::FILE *err);
+
+#endif

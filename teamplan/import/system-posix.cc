@@ -1,0 +1,101 @@
+// POSIX terminals, file writes, folder locks and signals.
+#include "system.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool outputisterminal() {
+  return isatty(fileno(stdout)) != 0;
+}
+
+int createnew(const char *path) {
+  return open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+
+long writesome(int fd, const char *bytes, std::size_t n) {
+  return static_cast<long>(write(fd, bytes, n));
+}
+
+int copymode(int fd, const char *path) {
+  struct stat st;
+  if (stat(path, &st) != 0) return errno == ENOENT ? 0 : -1;
+  if (!S_ISREG(st.st_mode)) return 0;
+  return fchmod(fd, st.st_mode & 0777);
+}
+
+int syncfile(int fd) {
+  return fsync(fd);
+}
+
+int closefile(int fd) {
+  return close(fd);
+}
+
+int replaceable(const char *path) {
+  struct stat st;
+  if (lstat(path, &st) != 0) return errno == ENOENT ? 0 : -1;
+  if (S_ISDIR(st.st_mode)) {
+    errno = EISDIR;
+    return -1;
+  }
+  return 0;
+}
+
+int syncfolder(const char *path) {
+  int fd = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  int status = fsync(fd);
+  int saved = errno;
+  close(fd);
+  // Some file systems cannot sync a folder and say so with EINVAL; their
+  // renames are as safe as they get.
+  if (status != 0 && saved == EINVAL) status = 0;
+  errno = saved;
+  return status;
+}
+
+int lockfolder(const char *path) {
+  for (;;) {
+    int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    int status;
+    do status = flock(fd, LOCK_EX);
+    while (status != 0 && errno == EINTR);
+    if (status != 0) {
+      int saved = errno;
+      close(fd);
+      errno = saved;
+      return -1;
+    }
+    // The holder before removes the file as it lets go: a lock on the
+    // removed file guards nothing, so lock the one the name holds now.
+    struct stat held, named;
+    if (fstat(fd, &held) == 0 && stat(path, &named) == 0 &&
+        held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+      return fd;
+    close(fd);
+  }
+}
+
+void unlockfolder(int handle, const char *path) {
+  unlink(path);
+  close(handle);
+}
+
+void removenow(const char *path) {
+  unlink(path);
+}
+
+void holdsignals(bool hold) {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGINT);
+  sigaddset(&set, SIGTERM);
+  sigaddset(&set, SIGHUP);
+  sigprocmask(hold ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
+}

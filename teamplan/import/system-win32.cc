@@ -1,0 +1,141 @@
+// Windows consoles, file writes and folder locks, through the C runtime's
+// descriptors; files are opened in binary mode so that nothing turns LF
+// into CR LF.
+#ifndef _WIN32_WINNT
+#define _WIN32_WINNT 0x0600 // GetFileInformationByHandleEx
+#endif
+#include "system.h"
+
+#include <windows.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+
+// errno for the last Windows error, as far as it has one.
+static int lasterrno() {
+  switch (GetLastError()) {
+  case ERROR_FILE_NOT_FOUND:
+  case ERROR_PATH_NOT_FOUND:
+    return ENOENT;
+  case ERROR_ACCESS_DENIED:
+  case ERROR_SHARING_VIOLATION:
+  case ERROR_LOCK_VIOLATION:
+    return EACCES;
+  case ERROR_TOO_MANY_OPEN_FILES:
+    return EMFILE;
+  case ERROR_DISK_FULL:
+    return ENOSPC;
+  default:
+    return EIO;
+  }
+}
+
+bool outputisterminal() {
+  return _isatty(_fileno(stdout)) != 0;
+}
+
+int createnew(const char *path) {
+  return _open(path, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
+               _S_IREAD | _S_IWRITE);
+}
+
+long writesome(int fd, const char *bytes, std::size_t n) {
+  // _write takes an unsigned count; a short write is fine for the caller.
+  unsigned chunk = n > INT_MAX ? INT_MAX : static_cast<unsigned>(n);
+  return _write(fd, bytes, chunk);
+}
+
+int copymode(int, const char *) {
+  // A file here has no permission bits beyond read-only, and a read-only
+  // file is refused before anything is written.
+  return 0;
+}
+
+int syncfile(int fd) {
+  return _commit(fd);
+}
+
+int closefile(int fd) {
+  return _close(fd);
+}
+
+int replaceable(const char *path) {
+  DWORD attributes = GetFileAttributesA(path);
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    DWORD e = GetLastError();
+    if (e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND) return 0;
+    errno = lasterrno();
+    return -1;
+  }
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+    errno = EISDIR;
+    return -1;
+  }
+  if (attributes & FILE_ATTRIBUTE_READONLY) {
+    errno = EACCES;
+    return -1;
+  }
+  return 0;
+}
+
+int syncfolder(const char *) {
+  // The renames are flushed with the files' own metadata.
+  return 0;
+}
+
+int lockfolder(const char *path) {
+  for (int tries = 0;; tries++) {
+    HANDLE h =
+        CreateFileA(path, GENERIC_READ | GENERIC_WRITE | DELETE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+      // A lock file being removed by its last holder cannot be opened
+      // for a moment; so wait a little, a bounded number of times.
+      if (GetLastError() == ERROR_ACCESS_DENIED && tries < 200) {
+        Sleep(10);
+        continue;
+      }
+      errno = lasterrno();
+      return -1;
+    }
+    OVERLAPPED place = {};
+    if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &place)) {
+      errno = lasterrno();
+      CloseHandle(h);
+      return -1;
+    }
+    // The holder before removes the file as it lets go: a lock on a
+    // removed file guards nothing, so open the one the name holds now.
+    FILE_STANDARD_INFO info;
+    if (GetFileInformationByHandleEx(h, FileStandardInfo, &info, sizeof info) &&
+        !info.DeletePending) {
+      int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_RDWR);
+      if (fd >= 0) return fd;
+      errno = EMFILE;
+      CloseHandle(h);
+      return -1;
+    }
+    CloseHandle(h);
+  }
+}
+
+void unlockfolder(int handle, const char *) {
+  HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(handle));
+  FILE_DISPOSITION_INFO gone = {};
+  gone.DeleteFile = TRUE;
+  SetFileInformationByHandle(h, FileDispositionInfo, &gone, sizeof gone);
+  _close(handle);
+}
+
+void removenow(const char *path) {
+  _unlink(path);
+}
+
+void holdsignals(bool) {
+  // Ctrl+C runs its handler on a thread of its own; nothing to hold.
+}

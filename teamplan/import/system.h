@@ -1,0 +1,54 @@
+// What differs between the platforms teamplan runs on: terminals, raw
+// file writes, folder locks and signals. One of system-posix.cc and
+// system-win32.cc is built.
+#ifndef TEAMPLAN_SYSTEM_H
+#define TEAMPLAN_SYSTEM_H
+
+#include <cstddef>
+
+// True when standard output is a terminal (a console on Windows).
+bool outputisterminal();
+
+// Creates path, which must not exist yet, for writing bytes unchanged;
+// a file descriptor, or -1 with errno set (EEXIST when it exists).
+int createnew(const char *path);
+
+// Writes up to n bytes; how many were written, or -1 with errno set.
+long writesome(int fd, const char *bytes, std::size_t n);
+
+// Gives the new file fd the permission bits of the existing file at
+// path, so that replacing a file keeps who may read it; 0, or -1 with
+// errno set. Nothing to do when path does not exist or on Windows.
+int copymode(int fd, const char *path);
+
+// Flushes what was written to the disk; 0, or -1 with errno set.
+int syncfile(int fd);
+
+// Closes fd; 0, or -1 with errno set.
+int closefile(int fd);
+
+// 0 when a rename may put a file at path (nothing there, or a file that
+// may be replaced); -1 with errno set when not (EISDIR for a folder,
+// EACCES for a read-only file on Windows).
+int replaceable(const char *path);
+
+// Flushes a folder's entries (the renames into it) to the disk; 0, or -1
+// with errno set. Nothing to do on Windows.
+int syncfolder(const char *path);
+
+// Takes an exclusive lock on the lock file at path, creating it, and
+// waits while another process holds it; a handle, or -1 with errno set.
+int lockfolder(const char *path);
+
+// Removes the lock file and releases the lock, so a waiting run goes on.
+void unlockfolder(int handle, const char *path);
+
+// Removes a file; safe to call from a signal handler.
+void removenow(const char *path);
+
+// Delays (true) or lets through again (false) the signals that stop a
+// run, so that steps that must not be cut in two run whole; nothing on
+// Windows.
+void holdsignals(bool hold);
+
+#endif

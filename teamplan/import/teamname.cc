@@ -1,0 +1,83 @@
+// One-word team names: trimming, underscores, the 19-byte cut.
+#include "teamname.h"
+
+#include <cstdio>
+
+#include "extract.h"
+#include "team.h"
+
+// Length of the whitespace character at s[i], or 0 when there is none.
+static std::size_t white(const std::string &s, std::size_t i) {
+  if (iswhite(static_cast<unsigned char>(s[i]))) return 1;
+  // U+00A0, the no-break space that web pages put between words.
+  if (s[i] == '\xc2' && i + 1 < s.size() && s[i + 1] == '\xa0') return 2;
+  return 0;
+}
+
+// Length of what trimming drops at s[i]: whitespace, or U+FEFF, the
+// byte-order mark, which a name in teams.dat must not start with.
+static std::size_t blank(const std::string &s, std::size_t i) {
+  if (s.compare(i, 3, "\xef\xbb\xbf") == 0) return 3;
+  return white(s, i);
+}
+
+std::string trimname(const std::string &s) {
+  std::size_t b = 0, e = 0, n;
+  for (std::size_t i = 0; i < s.size(); i += n) {
+    n = blank(s, i);
+    if (n == 0) {
+      if (e == 0) b = i;
+      n = 1;
+      e = i + 1;
+    }
+  }
+  return s.substr(b, e - b);
+}
+
+std::string oneword(const std::string &trimmed) {
+  std::string w;
+  bool run = false;
+  for (std::size_t i = 0, n; i < trimmed.size(); i += n) {
+    n = white(trimmed, i);
+    if (n > 0) {
+      if (!run) w += '_';
+      run = true;
+      continue;
+    }
+    n = 1;
+    run = false;
+    w += trimmed[i];
+  }
+  return w;
+}
+
+std::string cutword(const std::string &word) {
+  std::string w = word;
+  if (w.size() <= static_cast<std::size_t>(namemax)) return w;
+  w.resize(static_cast<std::size_t>(cutname(w.c_str(), namemax + 1)));
+  while (w.size() > 1 && w.back() == '_') w.pop_back();
+  return w;
+}
+
+int badbyte(const std::string &s) {
+  for (char ch : s) {
+    int c = static_cast<unsigned char>(ch);
+    if ((c < 0x20 && !iswhite(c)) || c == 0x7f) return c;
+  }
+  return -1;
+}
+
+std::string inquotes(const std::string &s) {
+  std::string q = "'";
+  for (char ch : s) {
+    unsigned c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c == 0x7f) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      q += buf;
+    } else {
+      q += ch;
+    }
+  }
+  return q + "'";
+}

@@ -1,0 +1,149 @@
+// Reading a team list and ordering the teams by it.
+#include "teamorder.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <unordered_map>
+#include <utility>
+
+#include "guardbuf.h"
+#include "teamname.h"
+
+// Largest team list read, in bytes: far more than 1000 names need.
+static const std::size_t maxlist = 1024 * 1024;
+
+int readlist(const std::string &path, std::string &text, std::string &err) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    err = "it is a folder";
+    return 2;
+  }
+  std::filebuf f;
+  if (!f.open(path, std::ios::in | std::ios::binary)) {
+    err = std::strerror(errno);
+    return 2;
+  }
+  guardbuf in(&f);
+  text.clear();
+  for (int c; (c = in.sbumpc()) != EOF;) {
+    text += static_cast<char>(c);
+    if (text.size() > maxlist) {
+      err = "larger than " + decimal(maxlist) +
+            " bytes, too large for a team list";
+      return 1;
+    }
+  }
+  if (in.error) {
+    err = std::strerror(in.error);
+    return 2;
+  }
+  return 0;
+}
+
+void listorder(const std::string &text, const std::string &list,
+               const std::string &file, const gamelist &s,
+               std::vector<int> &order, errorlog &nerr) {
+  // The team of each word, as the games give it and as teams.dat writes
+  // it after the cut, so that a teams.dat import wrote reads back as the
+  // order; -1 for a team left out with --drop, which a list may name.
+  std::unordered_map<std::string, int> byword;
+  for (std::size_t i = 0; i < s.teams.size(); i++)
+    byword.emplace(s.teams[i].word, static_cast<int>(i));
+  for (std::size_t i = 0; i < s.teams.size(); i++)
+    byword.emplace(cutword(s.teams[i].word), static_cast<int>(i));
+  for (const droppedteam &d : s.dropped)
+    for (const std::string &name : d.names) {
+      byword.emplace(oneword(name), -1);
+      byword.emplace(cutword(oneword(name)), -1);
+    }
+  std::vector<bool> listed(s.teams.size(), false);
+  std::vector<int> listedon(s.teams.size(), 0); // the line that listed each
+  std::unordered_map<std::string, std::pair<int, std::string>> seen;
+  // The names and their lines; lines end with LF, CR LF or CR.
+  std::vector<std::pair<int, std::string>> names;
+  std::size_t i = text.compare(0, 3, "\xef\xbb\xbf") == 0 ? 3 : 0;
+  for (int line = 1; i <= text.size(); line++) {
+    std::size_t j = text.find_first_of("\r\n", i);
+    if (j == std::string::npos) j = text.size();
+    std::string t = trimname(text.substr(i, j - i));
+    i = j + (text.compare(j, 2, "\r\n") == 0 ? 2 : 1);
+    if (t.empty()) continue;
+    if (names.size() == maxteams) {
+      fault(nerr, fileposition(list, line),
+            "more than " + decimal(maxteams) +
+                " teams listed; teamplan handles at most " + decimal(maxteams));
+      return;
+    }
+    names.emplace_back(line, t);
+  }
+  for (const auto &entry : names) {
+    int line = entry.first;
+    const std::string &t = entry.second;
+    std::string where = fileposition(list, line);
+    int b = badbyte(t);
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(b & 0xff));
+    if (t.size() > maxname) {
+      fault(nerr, where, "name longer than " + decimal(maxname) + " bytes");
+      continue;
+    }
+    if (b >= 0) {
+      fault(nerr, where,
+            "name " + inquotes(t) + " holds the control character " + hex +
+                ", which teams.dat cannot hold");
+      continue;
+    }
+    std::string w = oneword(t);
+    auto got = seen.emplace(w, std::make_pair(line, t));
+    if (!got.second) {
+      const auto &first = got.first->second;
+      std::string l = std::to_string(first.first);
+      fault(nerr, where,
+            first.second == t
+                ? inquotes(t) + " is listed twice (first on line " + l + ")"
+                : inquotes(t) + " and " + inquotes(first.second) + " (line " +
+                      l + ") are the same team, " + inquotes(w));
+      continue;
+    }
+    auto team = byword.find(w);
+    if (team == byword.end()) {
+      fault(nerr, where,
+            inquotes(t) + " is listed but plays no games in " + file);
+      continue;
+    }
+    if (team->second < 0) continue;
+    std::size_t k = static_cast<std::size_t>(team->second);
+    if (listedon[k] > 0) {
+      fault(nerr, where,
+            inquotes(t) + " is listed twice (first on line " +
+                std::to_string(listedon[k]) + ", written another way)");
+      continue;
+    }
+    listedon[k] = line;
+    listed[k] = true;
+    order.push_back(team->second);
+  }
+  for (std::size_t k = 0; k < s.teams.size(); k++)
+    if (!listed[k])
+      fault(nerr, fileposition(file, s.teams[k].line, s.teams[k].column),
+            inquotes(s.teams[k].name) + " plays in the games but is not in " +
+                list);
+}
+
+std::vector<int> alphabetical(const gamelist &s) {
+  std::vector<int> order;
+  std::vector<std::string> cut;
+  for (std::size_t k = 0; k < s.teams.size(); k++) {
+    order.push_back(static_cast<int>(k));
+    cut.push_back(cutword(s.teams[k].word));
+  }
+  std::sort(order.begin(), order.end(), [&](int a, int b) {
+    return cut[static_cast<std::size_t>(a)] < cut[static_cast<std::size_t>(b)];
+  });
+  return order;
+}

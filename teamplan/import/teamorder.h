@@ -1,0 +1,26 @@
+// The order of the teams in the data files: a list's, or alphabetical.
+#ifndef TEAMPLAN_TEAMORDER_H
+#define TEAMPLAN_TEAMORDER_H
+
+#include <string>
+#include <vector>
+
+#include "games.h"
+#include "importerrors.h"
+
+// Reads the team list at path into text; 0, or with err set 1 when it is
+// too large for a list or 2 when it cannot be read.
+int readlist(const std::string &path, std::string &text, std::string &err);
+
+// Puts the teams of s in the order of the list text (one name a line,
+// each as the games write it or as teams.dat does after the cut; a team
+// left out with --drop may be listed), reporting a name listed twice, one that
+// plays no games in file and a team of the games missing from the list.
+void listorder(const std::string &text, const std::string &list,
+               const std::string &file, const gamelist &s,
+               std::vector<int> &order, errorlog &nerr);
+
+// The teams of s sorted by their names as teams.dat will hold them.
+std::vector<int> alphabetical(const gamelist &s);
+
+#endif

@@ -1,0 +1,16 @@
+// Removing temporary files when a signal stops the run.
+#ifndef TEAMPLAN_TEMPGUARD_H
+#define TEAMPLAN_TEMPGUARD_H
+
+#include <string>
+
+// Removes path if SIGINT, SIGTERM or SIGHUP stops the process before
+// unguardtemp(path); the first call sets up the handlers (signals that were
+// ignored stay ignored). False when the fixed table is full or the path
+// too long; the file then stays behind and the next import removes it.
+bool guardtemp(const std::string &path);
+
+// Forgets path: it was renamed or removed.
+void unguardtemp(const std::string &path);
+
+#endif

@@ -1,0 +1,160 @@
+// Checking a league as teampick reads it.
+#include "check.h"
+
+#include <algorithm>
+#include <map>
+
+#include "path.h"
+#include "team.h"
+#include "wording.h"
+
+// The index of row's entry for column in lg.value.
+static std::size_t cell(const league &lg, int row, int column) {
+  return static_cast<std::size_t>(row) * static_cast<std::size_t>(lg.n) +
+         static_cast<std::size_t>(column);
+}
+
+// Team k's name as read (0-based).
+static const std::string &nameof(const league &lg, int k) {
+  return lg.name[static_cast<std::size_t>(k)];
+}
+
+// "line 3, column 11".
+static std::string lineandcolumn(const place &p) {
+  return "line " + std::to_string(p.line) + ", column " +
+         std::to_string(p.column);
+}
+
+std::vector<finding> crosscheck(const league &lg) {
+  std::vector<finding> found;
+  // What teampick does about a problem; other sizes are teamplan's alone.
+  bool thirty = lg.n == nteams;
+  auto isread = [&](int r, int c) {
+    return static_cast<long long>(cell(lg, r, c)) < lg.nread;
+  };
+  // A negative entry means "meet" as any value other than 0 does, but it
+  // is no count of games: fewest and grid --svg take it as 1.
+  for (int a = 0; a < lg.n; a++)
+    for (int b = 0; b < lg.n; b++) {
+      if (a == b || !isread(a, b) || lg.value[cell(lg, a, b)] >= 0) continue;
+      note(found, lg.numbersfile, lg.where[cell(lg, a, b)],
+           "team " + std::to_string(a + 1) + "'s entry for team " +
+               std::to_string(b + 1) + " is negative (" +
+               std::to_string(lg.value[cell(lg, a, b)]) +
+               "): " + whoreads(lg.n) +
+               " reads it as a meeting (any value other than 0 means the "
+               "teams meet), and as a number of games (fewest, grid --svg) "
+               "it counts as 1");
+    }
+  for (int a = 0; a < lg.n; a++)
+    for (int b = a + 1; b < lg.n; b++) {
+      if (!isread(a, b) || !isread(b, a)) continue;
+      bool ab = lg.value[cell(lg, a, b)] != 0,
+           ba = lg.value[cell(lg, b, a)] != 0;
+      if (ab == ba) continue;
+      int p = ab ? a : b, q = ab ? b : a; // p's row says they meet
+      std::string np = std::to_string(p + 1), nq = std::to_string(q + 1);
+      note(found, lg.numbersfile, lg.where[cell(lg, p, q)],
+           teamname(p, nameof(lg, p)) + " plays " + teamname(q, nameof(lg, q)) +
+               ", but team " + nq + "'s row says they never meet (" +
+               lineandcolumn(lg.where[cell(lg, q, p)]) + "): " +
+               (thirty ? "teampick offers " + np + " after " + nq +
+                             " is picked, but not " + nq + " after " + np
+                       : std::string("teamplan counts them as meeting")));
+    }
+  // When every row plays every other team, one line says so for all.
+  bool allmeet = lg.n >= 2 && isread(lg.n - 1, lg.n - 1);
+  for (int a = 0; allmeet && a < lg.n; a++)
+    for (int b = 0; allmeet && b < lg.n; b++)
+      allmeet = a == b || lg.value[cell(lg, a, b)] != 0;
+  if (allmeet)
+    note(found, lg.numbersfile, lg.where[cell(lg, 0, 0)],
+         "every two teams meet: no two can be picked together");
+  for (int a = 0; !allmeet && a < lg.n; a++) {
+    if (!isread(a, lg.n - 1)) break;
+    int meets = 0;
+    for (int b = 0; b < lg.n; b++)
+      if (b != a && lg.value[cell(lg, a, b)] != 0) meets++;
+    std::string row = "the row of " + teamname(a, nameof(lg, a));
+    if (meets == lg.n - 1)
+      note(found, lg.numbersfile, lg.where[cell(lg, a, 0)],
+           row + " says it plays every other team: " +
+               (thirty ? "teampick offers no team once it is picked"
+                       : "no set of teams that never meet holds it and "
+                         "another team"));
+    else if (meets == 0)
+      note(found, lg.numbersfile, lg.where[cell(lg, a, 0)],
+           row + " says it meets no other team: " +
+               (thirty ? "teampick offers every team once it is picked"
+                       : "it fits in every set, unless another team's row says "
+                         "they meet"));
+  }
+  std::stable_sort(found.begin(), found.end(),
+                   [](const finding &x, const finding &y) {
+                     return x.at.offset < y.at.offset;
+                   });
+  std::map<std::string, int> first;
+  for (int k = 0; k < lg.nnames; k++) {
+    auto seen = first.emplace(nameof(lg, k), k);
+    if (seen.second) continue;
+    int j = seen.first->second;
+    note(found, lg.teamsfile, lg.namewhere[static_cast<std::size_t>(k)],
+         "team " + std::to_string(k + 1) + " has the same name " +
+             quote(nameof(lg, k)) + " as team " + std::to_string(j + 1) + " (" +
+             lineandcolumn(lg.namewhere[static_cast<std::size_t>(j)]) +
+             "): " + whoreads(lg.n) + "'s" + " lists show the two alike");
+  }
+  return found;
+}
+
+int runcheck(const std::string &dir, const std::string &shown, int teams,
+             std::ostream &out, std::ostream &err) {
+  int n = teams;
+  std::string size;
+  const std::string sizetext =
+      "teampick reads exactly " + std::to_string(nteams) + " teams (" +
+      std::to_string(nteams) + " names and " + std::to_string(nteams * nteams) +
+      " values), so only teamplan can use this league as it is";
+  if (n == 0) {
+    int names = 0;
+    readfailure failed;
+    n = leaguesize(dir, names, failed);
+    if (failed.file) {
+      err << cantread(shown, failed);
+      return 2;
+    }
+    if (n == 0) n = nteams;
+    if (n != nteams)
+      size = joinpath(shown, "teams.dat") + ": " + plural(names, "name") +
+             ", but " + sizetext;
+  } else if (n != nteams) {
+    size = "--teams " + std::to_string(n) + ": " + sizetext;
+  }
+  league lg;
+  std::vector<finding> found;
+  readleague(dir, shown, n, lg, found);
+  if (lg.unreadable.file) {
+    err << cantread(shown, lg.unreadable);
+    return 2;
+  }
+  std::vector<finding> cross = crosscheck(lg);
+  found.insert(found.end(), cross.begin(), cross.end());
+  for (const finding &f : found) writefinding(out, f);
+  std::size_t problems = found.size();
+  if (!size.empty()) {
+    out << size << '\n';
+    problems++;
+  }
+  if (problems > 0) {
+    out << plural(static_cast<long long>(problems), "problem") << " found\n";
+    return 1;
+  }
+  long long meet = 0, pairs = static_cast<long long>(n) * (n - 1) / 2;
+  for (int a = 0; a < n; a++)
+    for (int b = a + 1; b < n; b++) meet += plays(lg, a, b);
+  out << "numbers.dat and teams.dat are fine: " << n << " teams, "
+      << plural(meet, "pair") << (meet == 1 ? " meets, " : " meet, ")
+      << (pairs - meet) << (pairs - meet == 1 ? " never meets" : " never meet")
+      << '\n';
+  return 0;
+}

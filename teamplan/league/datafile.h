@@ -1,0 +1,50 @@
+// What reading either data file shares: opening its bytes, the words left
+// after what teampick reads, the Ctrl+Z that ends it, carriage returns and
+// a byte-order mark.
+#ifndef TEAMPLAN_DATAFILE_H
+#define TEAMPLAN_DATAFILE_H
+
+#include <fstream>
+#include <limits>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "finding.h"
+#include "posbuf.h"
+
+// Opens path for reading bytes. False when it cannot: with error 0 and
+// errno set when the open failed, or with error EISDIR when it is a
+// folder, which is unreadable rather than missing.
+bool openbytes(std::filebuf &fb, const std::string &path, int &error);
+
+// "cannot open it (REASON)" for the errno of a failed open.
+std::string cantopen(int error);
+
+// Counts whitespace-separated words from b on as teampick's reading sees
+// them (up to a Ctrl+Z), stopping at most.
+long long countwords(std::streambuf *b, long long most);
+
+// The bound for countwords that counts every word.
+const long long allwords = std::numeric_limits<long long>::max();
+
+// At the end of what teampick reads from b: when that end is a Ctrl+Z with
+// more than blanks after it, notes that the rest is never read.
+void notectrlz(posbuf &b, const std::string &file, int teams,
+               std::vector<finding> &found);
+
+// raw without any of the carriage returns teampick drops.
+std::string noreturns(const std::string &raw);
+
+// raw without the carriage returns at its end (those of a CR LF line end).
+std::string trimreturns(const std::string &raw);
+
+// Whether a word read at `at`, whose bytes are raw, is the file's first and
+// starts with the UTF-8 byte-order mark EF BB BF.
+bool startswithbom(const place &at, const std::string &raw);
+
+// The start of the finding for a byte-order mark, up to "first value" or
+// "first name" as `what` says.
+std::string bomstart(int teams, const char *what);
+
+#endif

@@ -1,0 +1,20 @@
+// Noting and writing findings.
+#include "finding.h"
+
+#include <utility>
+
+void note(std::vector<finding> &found, const std::string &file, const place &at,
+          std::string text) {
+  found.push_back({file, true, at, std::move(text)});
+}
+
+void note(std::vector<finding> &found, const std::string &file,
+          std::string text) {
+  found.push_back({file, false, place(), std::move(text)});
+}
+
+void writefinding(std::ostream &out, const finding &f) {
+  out << f.file << ':';
+  if (f.placed) out << f.at.line << ':' << f.at.column << ':';
+  out << ' ' << f.text << '\n';
+}

@@ -1,0 +1,102 @@
+// A league of 2 to 1000 teams read from DIR/numbers.dat and DIR/teams.dat
+// by teampick's own reading rules, with a note of every place where what
+// teampick reads differs from what the files seem to say.
+#ifndef TEAMPLAN_LEAGUE_H
+#define TEAMPLAN_LEAGUE_H
+
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "finding.h"
+#include "posbuf.h"
+
+// Fewest and most teams teamplan reads; teampick itself reads 30.
+const int leaguemin = 2;
+const int leaguemax = 1000;
+
+// A data file that could not be read to its end: a folder, a failing disk.
+struct readfailure {
+  const char *file = nullptr; // "numbers.dat" or "teams.dat"; null: none
+  int error = 0;              // errno of the failed read
+};
+
+// What was read. Entries that teampick would not read stay 0, as they are
+// in a fresh teampick process.
+struct league {
+  int n = 0;                     // number of teams
+  std::vector<short> value;      // n*n schedule entries, row by row
+  std::vector<place> where;      // where each read entry starts
+  long long nread = 0;           // entries read, all from the start
+  std::vector<std::string> name; // n names as teampick stores them
+  std::vector<place> namewhere;  // where each read name starts
+  int nnames = 0;                // names read, all from the start
+  std::string numbersfile;       // numbers.dat as shown to the user
+  std::string teamsfile;         // teams.dat as shown to the user
+  readfailure unreadable;        // the first file that failed to read
+};
+
+// league.cc: the league as a whole.
+
+// Sizes lg for n teams and reads both files of dir into it; shown is the
+// folder as the user named it ("" for the current one). A file that fails
+// to read is noted in lg.unreadable; the second is then not read.
+void readleague(const std::string &dir, const std::string &shown, int n,
+                league &lg, std::vector<finding> &found);
+
+// True when either team's entry for the other is non-zero (an entry that
+// was not read is 0).
+bool plays(const league &lg, int a, int b);
+
+// readnumbers.cc and readnames.cc: each file by teampick's rules.
+
+// Reads lg.n * lg.n schedule entries from the bytes of numbers.dat in src
+// into lg, adding a finding for each place teampick reads differently from
+// how the file looks. A failed read ends the bytes there and is noted in
+// lg.unreadable.
+void readnumbersfrom(std::streambuf *src, league &lg,
+                     std::vector<finding> &found);
+
+// readnumbersfrom on the file at path; a file that cannot be opened is a
+// finding, as teampick reads it as missing; a folder is unreadable.
+void readnumbersfile(const std::string &path, league &lg,
+                     std::vector<finding> &found);
+
+// Reads lg.n names from the bytes of teams.dat in src the same way.
+void readnamesfrom(std::streambuf *src, league &lg,
+                   std::vector<finding> &found);
+
+// readnamesfrom on the file at path, in the same way.
+void readnamesfile(const std::string &path, league &lg,
+                   std::vector<finding> &found);
+
+// leaguesize.cc: how many teams the files make.
+
+// How many names teampick's reading finds in the file, counting at most
+// to leaguemax + 1; -1 when it cannot be opened. error gets the errno of a
+// read that failed (the count is then of the names before it), else 0.
+int countnames(const std::string &path, int &error);
+
+// The size of dir's league when none is given: as many teams as teams.dat
+// holds names, except that a numbers.dat of exactly 900 values makes it
+// teampick's 30 whatever teams.dat holds (the files then disagree, and
+// teams.dat is the one to mend). 0 when neither gives a size from 2 to
+// 1000. names gets the count of names, as countnames counts them; failed
+// names a file whose reading failed (the size then means nothing).
+int leaguesize(const std::string &dir, int &names, readfailure &failed);
+
+// loadleague.cc: the league for grid and best.
+
+// For grid and best: reads the league of `teams` teams (0: as many as
+// teams.dat names) or, when a file cannot be opened or read or the size is
+// outside 2..1000, writes "teamplan: ..." to err and returns false. Warns
+// on err when teampick's reading of the files has problems.
+bool loadleague(const std::string &dir, const std::string &shown, int teams,
+                league &lg, std::ostream &err);
+
+// "teamplan: DIR/numbers.dat: cannot read: REASON" for a failed read of a
+// file of the folder shown as `shown`, with its line end.
+std::string cantread(const std::string &shown, const readfailure &failed);
+
+#endif

@@ -1,0 +1,188 @@
+// The league reader on files that fail to read: a read error part way
+// through either file, in process, and a folder or a failing file as
+// either file through check, grid and best.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "league.h"
+#include "support/files.h"
+#include "support/folder.h"
+#include "support/run.h"
+
+namespace {
+
+const std::string clean = std::string(CHECK_DIR) + "/clean";
+
+// Gives text a few bytes at a time and throws as a file buffer does on a
+// failed read(2) when the reader reaches byte `failat`.
+struct failingbuf : std::streambuf {
+  std::string text;
+  std::size_t failat;
+  std::size_t given = 0;
+
+  failingbuf(std::string bytes, std::size_t at)
+      : text(std::move(bytes)), failat(at) {}
+
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (given == failat)
+      throw std::ios_base::failure(
+          "read failed", std::error_code(EIO, std::system_category()));
+    std::size_t end = std::min({given + 7, failat, text.size()});
+    if (given >= end) return traits_type::eof();
+    char *p = &text[0];
+    setg(p + given, p + given, p + end);
+    given = end;
+    return traits_type::to_int_type(*gptr());
+  }
+};
+
+// A fresh 30-team league, as readleague sizes it.
+league fresh() {
+  league lg;
+  lg.n = 30;
+  lg.value.assign(900, 0);
+  lg.where.assign(900, place());
+  lg.name.assign(30, std::string());
+  lg.namewhere.assign(30, place());
+  lg.numbersfile = "numbers.dat";
+  lg.teamsfile = "teams.dat";
+  return lg;
+}
+
+// How many whitespace-separated words of text start before byte `before`.
+int wordsbefore(const std::string &text, std::size_t before) {
+  int n = 0;
+  for (std::size_t i = 0; i < before && i < text.size(); i++)
+    if (!std::isspace(static_cast<unsigned char>(text[i])) &&
+        (i == 0 || std::isspace(static_cast<unsigned char>(text[i - 1]))))
+      n++;
+  return n;
+}
+
+// At every byte of numbers.dat: nothing escapes, the values before the
+// failed read are stored as they read whole, the rest stay 0, and the
+// failure is named with its errno.
+TEST(league, areadthatfailspartwaythroughnumbersisnoted) {
+  std::string text = readwhole(clean + "/numbers.dat");
+  ASSERT_EQ(text.size(), 1800u);
+  league whole = fresh();
+  std::vector<finding> found;
+  failingbuf all(text, text.size() + 1);
+  readnumbersfrom(&all, whole, found);
+  ASSERT_EQ(whole.nread, 900);
+  ASSERT_EQ(whole.unreadable.file, nullptr);
+  for (std::size_t k = 0; k <= text.size(); k++) {
+    league lg = fresh();
+    found.clear();
+    failingbuf src(text, k);
+    readnumbersfrom(&src, lg, found);
+    ASSERT_STREQ(lg.unreadable.file, "numbers.dat") << k;
+    EXPECT_EQ(lg.unreadable.error, EIO) << k;
+    // A value that ends where the data ends is complete.
+    long long read = wordsbefore(text, k);
+    ASSERT_EQ(lg.nread, read) << k;
+    for (std::size_t i = 0; i < 900; i++)
+      ASSERT_EQ(lg.value[i],
+                static_cast<long long>(i) < read ? whole.value[i] : 0)
+          << k << " " << i;
+  }
+}
+
+TEST(league, areadthatfailspartwaythroughteamsisnoted) {
+  std::string text = readwhole(clean + "/teams.dat");
+  league whole = fresh();
+  std::vector<finding> found;
+  failingbuf all(text, text.size() + 1);
+  readnamesfrom(&all, whole, found);
+  ASSERT_EQ(whole.nnames, 30);
+  ASSERT_EQ(whole.unreadable.file, nullptr);
+  for (std::size_t k = 0; k <= text.size(); k++) {
+    league lg = fresh();
+    found.clear();
+    failingbuf src(text, k);
+    readnamesfrom(&src, lg, found);
+    ASSERT_STREQ(lg.unreadable.file, "teams.dat") << k;
+    EXPECT_EQ(lg.unreadable.error, EIO) << k;
+    int read = wordsbefore(text, k);
+    ASSERT_EQ(lg.nnames, read) << k;
+    for (std::size_t i = 0; i < 30; i++) {
+      // The name the failed read cut short holds what came before it.
+      std::string want = static_cast<int>(i) < read ? whole.name[i] : "";
+      if (static_cast<int>(i) + 1 == read)
+        EXPECT_EQ(want.compare(0, lg.name[i].size(), lg.name[i]), 0) << k;
+      else
+        EXPECT_EQ(lg.name[i], want) << k << " " << i;
+    }
+  }
+}
+
+struct unreadablecase {
+  std::vector<std::string> args; // the command and its options
+  const char *file;              // the data file that cannot be read
+};
+
+// Makes path unreadable: a folder, or (when `failing`) a link to
+// /proc/self/mem, which opens but whose first read fails with EIO.
+void makeunreadable(const std::string &path, bool failing) {
+  std::filesystem::remove(path);
+  if (failing)
+    std::filesystem::create_symlink("/proc/self/mem", path);
+  else
+    std::filesystem::create_directory(path);
+}
+
+// A folder or a file whose reads fail where a data file should be: the one
+// message and status 2 from each command, whether the league is sized from
+// the files or by --teams, and with the folder named on the command line.
+TEST(league, adatafilethatcannotbereadisanerror) {
+  const unreadablecase cases[] = {
+      {{"check"}, "numbers.dat"},
+      {{"check"}, "teams.dat"},
+      {{"check", "--teams", "30"}, "numbers.dat"},
+      {{"check", "--teams", "30"}, "teams.dat"},
+      {{"grid"}, "numbers.dat"},
+      {{"grid"}, "teams.dat"},
+      {{"grid", "--teams", "12"}, "teams.dat"},
+      {{"best"}, "numbers.dat"},
+      {{"best"}, "teams.dat"},
+      {{"best", "--teams", "30"}, "numbers.dat"},
+  };
+  bool canfail = std::filesystem::exists("/proc/self/mem");
+  if (!canfail)
+    std::cerr << "no /proc/self/mem: only folders stand for unreadable "
+                 "files\n";
+  for (const unreadablecase &c : cases)
+    for (bool failing : {false, true})
+      for (bool named : {false, true}) {
+        if (failing && !canfail) continue;
+        scratchfolder folder;
+        const std::string &dir = folder.path;
+        for (const char *f : {"numbers.dat", "teams.dat"})
+          std::filesystem::copy_file(clean + "/" + f, dir + "/" + f);
+        makeunreadable(dir + "/" + c.file, failing);
+        std::vector<std::string> args = c.args;
+        if (named) args.push_back(dir);
+        runsetup in;
+        if (!named) in.dir = dir;
+        runresult r = runteamplan(args, in);
+        std::string shown = named ? dir + "/" + c.file : c.file;
+        std::string what = args[0] + " " + shown;
+        EXPECT_EQ(r.err, "teamplan: " + shown + ": cannot read: " +
+                             std::strerror(failing ? EIO : EISDIR) + "\n")
+            << what;
+        EXPECT_EQ(r.out, "") << what;
+        EXPECT_EQ(r.status, 2) << what;
+      }
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+// A read buffer over another stream buffer that knows the line and column
+// of the next unread byte, and can keep a copy of the bytes read.
+#ifndef TEAMPLAN_POSBUF_H
+#define TEAMPLAN_POSBUF_H
+
+#include <streambuf>
+#include <string>
+
+// Where a byte sits in a file: 1-based line and column (in bytes), and the
+// 0-based offset. Lines end at line feeds only.
+struct place {
+  long long line = 1;   // line number
+  long long column = 1; // byte within the line
+  long long offset = 0; // bytes before it in the file
+};
+
+// Reads from src through a buffer of its own, counting what is consumed.
+struct posbuf : std::streambuf {
+  explicit posbuf(std::streambuf *src);
+
+  // The place of the next unread byte.
+  place where();
+
+  // Starts keeping a copy of consumed bytes, at most cap of them; `kept`
+  // counts them all.
+  void record(std::size_t cap);
+
+  // Stops keeping bytes and returns the copy.
+  std::string stop();
+
+  // Bytes consumed since record(), including those past the cap, and how
+  // many of them were carriage returns.
+  long long kept = 0;
+  long long returns = 0;
+
+protected:
+  int_type underflow() override;
+
+private:
+  void catchup(); // moves the counted place up to the read position
+
+  std::streambuf *src;
+  char buf[4096];
+  const char *counted = nullptr;
+  place at;
+  bool recording = false;
+  std::size_t cap = 0;
+  std::string copy;
+};
+
+#endif

@@ -1,0 +1,104 @@
+// Reading teams.dat the way teampick reads it, with the place of every name
+// and a finding wherever the reading differs from how the file looks.
+#include <cerrno>
+#include <cstring>
+#include <istream>
+
+#include "datafile.h"
+#include "extract.h"
+#include "guardbuf.h"
+#include "league.h"
+#include "team.h"
+#include "wording.h"
+
+// What a byte-order mark at the start of teams.dat does to the first name,
+// whose bytes (carriage returns dropped) are `text`.
+static std::string bomname(int teams, const std::string &text) {
+  std::string s = bomstart(teams, "name") + ": ";
+  if (text.size() == 3)
+    return s + "it stands alone, so team 1's name is these 3 invisible "
+               "bytes and every name after it goes to the next team";
+  return s + "team 1's name holds these 3 bytes before " +
+         quote(text.substr(3)) +
+         ", which some consoles show as stray characters";
+}
+
+// Reads teams.dat from b, as readnamesfrom says.
+static void readnames(posbuf &b, league &lg, std::vector<finding> &found) {
+  const std::string &file = lg.teamsfile;
+  const std::string who = whoreads(lg.n);
+  std::istream in(&b);
+  for (int k = 0; k < lg.n; k++) {
+    if (skipblank(&b, true) == EOF) {
+      place at = b.where();
+      notectrlz(b, file, lg.n, found);
+      std::string empty =
+          k + 1 == lg.n ? "the name of team " + std::to_string(lg.n) + " empty"
+                        : "the names of teams " + std::to_string(k + 1) +
+                              " to " + std::to_string(lg.n) + " empty";
+      note(found, file, at,
+           "the file ends after " + std::to_string(k) + " of " +
+               plural(lg.n, "name") + ": " + who + " leaves " + empty);
+      return;
+    }
+    place at = b.where();
+    char name[namemax + 1];
+    b.record(256);
+    readword(in, true, name);
+    std::string raw = trimreturns(b.stop());
+    long long length = b.kept - b.returns;
+    lg.name[static_cast<std::size_t>(k)] = name;
+    lg.namewhere[static_cast<std::size_t>(k)] = at;
+    lg.nnames = k + 1;
+    if (startswithbom(at, raw))
+      note(found, file, at, bomname(lg.n, noreturns(raw)));
+    if (raw.find('\r') != std::string::npos)
+      note(found, file, at,
+           "name " + quote(raw) + ": " + who +
+               " drops the carriage return inside it and reads " +
+               quote(noreturns(raw)));
+    if (length > namemax) {
+      std::size_t cut = std::strlen(name);
+      std::string s = "name " + quote(noreturns(raw)) + " is " +
+                      std::to_string(length) + " bytes long: " + who +
+                      " keeps the first " + std::to_string(cut) + ", " +
+                      quote(name);
+      if (static_cast<int>(cut) < namemax)
+        s += ", so as not to split a character";
+      note(found, file, at, s);
+    }
+  }
+  if (skipblank(&b, true) != EOF) {
+    place at = b.where();
+    long long more = countwords(&b, allwords);
+    note(found, file, at,
+         "more than " + plural(lg.n, "name") + ": " + who +
+             " ignores the rest from here (" + std::to_string(more) + " more)");
+  }
+  notectrlz(b, file, lg.n, found);
+}
+
+void readnamesfrom(std::streambuf *src, league &lg,
+                   std::vector<finding> &found) {
+  guardbuf guard(src);
+  posbuf b(&guard);
+  readnames(b, lg, found);
+  if (guard.error) lg.unreadable = {"teams.dat", guard.error};
+}
+
+void readnamesfile(const std::string &path, league &lg,
+                   std::vector<finding> &found) {
+  std::filebuf fb;
+  int error;
+  if (!openbytes(fb, path, error)) {
+    if (error) {
+      lg.unreadable = {"teams.dat", error};
+      return;
+    }
+    note(found, lg.teamsfile,
+         cantopen(errno) + ": " + whoreads(lg.n) +
+             " shows every team's name as empty");
+    return;
+  }
+  readnamesfrom(&fb, lg, found);
+}

@@ -1,0 +1,232 @@
+// Running check, grid, best and fewest: their options read, the league
+// loaded, the work handed to the league and search layers.
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "best.h"
+#include "bestprogress.h"
+#include "check.h"
+#include "commands.h"
+#include "fewest.h"
+#include "grid.h"
+#include "gridsvg.h"
+#include "league.h"
+#include "system.h"
+#include "teamref.h"
+
+namespace {
+// What every league command is given: the folder and the league size.
+struct leaguearguments {
+  std::string dir = "."; // where the data files are
+  std::string shown;     // the folder as named, "" when not given
+  int teams = 0;         // --teams, 0 when not given
+};
+} // namespace
+
+// Reads the folder operand and --teams into a; returns -1 to go on, else
+// the exit status after a usage error or a folder that cannot be read.
+static int leaguefolder(const invocation &inv, leaguearguments &a) {
+  const std::string &cmd = inv.command;
+  if (const std::string *v = lastvalue(inv, "teams")) {
+    long n;
+    if (!readnumber(*v, leaguemin, leaguemax, n))
+      return usage(cmd,
+                   "--teams needs a number from 2 to 1000, not '" + *v + "'");
+    a.teams = static_cast<int>(n);
+  }
+  if (inv.operands.size() > 1)
+    return usage(cmd, "too many folders: '" + inv.operands[1] + "'");
+  if (!inv.operands.empty()) a.dir = a.shown = inv.operands[0];
+  if (a.dir.empty()) return usage(cmd, "the folder name is empty");
+  std::error_code ec;
+  if (!std::filesystem::is_directory(a.dir, ec)) {
+    std::string why = ec ? ec.message() : "not a folder";
+    if (!ec && !std::filesystem::exists(a.dir, ec)) why = std::strerror(ENOENT);
+    std::cerr << "teamplan: " << a.dir << ": " << why << '\n';
+    return 2;
+  }
+  return -1;
+}
+
+// Whether grid's marks are coloured: standard output is a terminal and
+// neither NO_COLOR nor TERM=dumb says otherwise.
+static bool colourwanted() {
+  const char *no = std::getenv("NO_COLOR");
+  if (no && *no) return false;
+  const char *term = std::getenv("TERM");
+  if (term && std::strcmp(term, "dumb") == 0) return false;
+  return outputisterminal();
+}
+
+int checkcommand(const invocation &inv) {
+  leaguearguments a;
+  int status = leaguefolder(inv, a);
+  if (status >= 0) return status;
+  return finish(runcheck(a.dir, a.shown, a.teams, std::cout, std::cerr));
+}
+
+// Adds the teams of a --with list "T,T,..."; false when malformed (an
+// empty item, or a number outside 1..leaguemax). Names are looked up once
+// the league is read.
+static bool teamlist(const std::string &s, std::vector<std::string> &with) {
+  std::size_t from = 0;
+  for (;;) {
+    std::size_t comma = s.find(',', from);
+    std::string item = s.substr(
+        from, comma == std::string::npos ? std::string::npos : comma - from);
+    long v;
+    if (item.empty() ||
+        (isteamnumber(item) && !readnumber(item, 1, leaguemax, v)))
+      return false;
+    with.push_back(item);
+    if (comma == std::string::npos) return true;
+    from = comma + 1;
+  }
+}
+
+// Reads every --with list into items; returns -1 to go on, else 2 after a
+// usage error.
+static int withlists(const invocation &inv, std::vector<std::string> &items) {
+  for (const std::string &v : allvalues(inv, "with"))
+    if (!teamlist(v, items))
+      return usage(inv.command,
+                   "--with needs team numbers separated by commas, such "
+                   "as 3,7,12, not '" +
+                       v + "'");
+  return -1;
+}
+
+// The teams of lg that the --with items name, 0-based, each once, in the
+// order first given; returns -1 to go on, else 2 after a usage error.
+static int withteams(const invocation &inv, const league &lg,
+                     const std::vector<std::string> &items,
+                     std::vector<int> &with) {
+  for (const std::string &item : items) {
+    int k = 0;
+    std::string why;
+    if (!findteam(item, lg.name, k, why))
+      return usage(inv.command, "--with: " + why);
+    bool again = false;
+    for (int w : with) again = again || w == k;
+    if (!again) with.push_back(k);
+  }
+  return -1;
+}
+
+// Reads --limit (default 20); returns -1 to go on, else 2 after a usage
+// error.
+static int limitoption(const invocation &inv, std::size_t &limit) {
+  limit = 20;
+  if (const std::string *v = lastvalue(inv, "limit")) {
+    long n;
+    if (!readnumber(*v, 0, 1000000, n))
+      return usage(inv.command,
+                   "--limit needs a number from 0 to 1000000, not '" + *v +
+                       "'");
+    limit = static_cast<std::size_t>(n);
+  }
+  return -1;
+}
+
+// Reads a number of seconds such as 10 or 2.5 (at most 10^9): digits,
+// with at most one dot that has digits after it.
+static bool readseconds(const std::string &s, double &v) {
+  std::size_t dot = s.find('.');
+  std::string whole = s.substr(0, dot);
+  std::string part = dot == std::string::npos ? "" : s.substr(dot + 1);
+  if (whole.empty() && part.empty()) return false;
+  if (whole.size() > 10 || part.size() > 9) return false;
+  for (char c : whole + part)
+    if (c < '0' || c > '9') return false;
+  if (dot != std::string::npos && part.empty()) return false;
+  v = std::strtod(s.c_str(), nullptr);
+  return v <= 1e9;
+}
+
+int gridcommand(const invocation &inv) {
+  std::vector<std::string> items;
+  int status = withlists(inv, items);
+  if (status >= 0) return status;
+  bool svg = given(inv, "svg");
+  if (!items.empty() && !svg)
+    return usage(inv.command, "--with draws only with --svg");
+  leaguearguments a;
+  status = leaguefolder(inv, a);
+  if (status >= 0) return status;
+  league lg;
+  if (!loadleague(a.dir, a.shown, a.teams, lg, std::cerr)) return 2;
+  if (!svg) {
+    writegrid(lg, std::cout, colourwanted());
+    return finish(0);
+  }
+  std::vector<int> with;
+  status = withteams(inv, lg, items, with);
+  if (status >= 0) return status;
+  writegridsvg(lg, with, std::cout);
+  return finish(0);
+}
+
+int bestcommand(const invocation &inv) {
+  std::vector<std::string> items;
+  int status = withlists(inv, items);
+  if (status >= 0) return status;
+  std::size_t limit;
+  status = limitoption(inv, limit);
+  if (status >= 0) return status;
+  double seconds = -1;
+  if (const std::string *v = lastvalue(inv, "time"))
+    if (!readseconds(*v, seconds))
+      return usage(inv.command, "--time needs a number of seconds such as 10 "
+                                "or 2.5, not '" +
+                                    *v + "'");
+  leaguearguments a;
+  status = leaguefolder(inv, a);
+  if (status >= 0) return status;
+  league lg;
+  if (!loadleague(a.dir, a.shown, a.teams, lg, std::cerr)) return 2;
+  std::vector<int> with;
+  status = withteams(inv, lg, items, with);
+  if (status >= 0) return status;
+  bestoptions options;
+  options.limit = limit;
+  options.countonly = given(inv, "count");
+  options.seconds = seconds;
+  options.progress = !given(inv, "quiet") && erroristerminal();
+  return finish(runbest(lg, with, options, std::cout, std::cerr));
+}
+
+int fewestcommand(const invocation &inv) {
+  const std::string &cmd = inv.command;
+  if (inv.operands.empty())
+    return usage(cmd, "fewest needs K, how many teams a set holds");
+  long k;
+  if (!readnumber(inv.operands[0], 1, leaguemax, k))
+    return usage(cmd, "K needs a number from 1 to 1000, not '" +
+                          inv.operands[0] + "'");
+  std::vector<std::string> items;
+  int status = withlists(inv, items);
+  if (status >= 0) return status;
+  std::size_t limit;
+  status = limitoption(inv, limit);
+  if (status >= 0) return status;
+  // The folder is the operand after K.
+  invocation rest = inv;
+  rest.operands.erase(rest.operands.begin());
+  leaguearguments a;
+  status = leaguefolder(rest, a);
+  if (status >= 0) return status;
+  league lg;
+  if (!loadleague(a.dir, a.shown, a.teams, lg, std::cerr)) return 2;
+  std::vector<int> with;
+  status = withteams(inv, lg, items, with);
+  if (status >= 0) return status;
+  std::string misfit = fewestmisfit(lg, k, with);
+  if (!misfit.empty()) return usage(cmd, misfit);
+  return finish(runfewest(lg, static_cast<int>(k), with, limit,
+                          given(inv, "count"), std::cout));
+}

@@ -1,0 +1,117 @@
+// Parsing a command's words by its table of options: --name VALUE,
+// --name=VALUE, -x VALUE, -xVALUE, flags, "--" and operands.
+#include "options.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+int usage(const std::string &command, const std::string &message) {
+  std::cerr << "teamplan: " << message << "\nTry 'teamplan "
+            << (command.empty() ? "" : command + " ")
+            << "--help' for more information.\n";
+  return 2;
+}
+
+// The option a word names: by long name or letter; null when none does.
+static const optionspec *findoption(const std::vector<optionspec> &specs,
+                                    const std::string &name) {
+  for (const optionspec &o : specs) {
+    bool longform = name.compare(0, 2, "--") == 0 && name.substr(2) == o.name;
+    bool shortform = o.letter && name.size() == 2 && name[1] == o.letter;
+    if (longform || shortform) return &o;
+  }
+  return nullptr;
+}
+
+// The option an old name now stands for (o itself when it is no old name).
+static const optionspec *current(const std::vector<optionspec> &specs,
+                                 const optionspec *o) {
+  if (!o->renamed) return o;
+  const optionspec *now = findoption(specs, std::string("--") + o->renamed);
+  return now ? now : o;
+}
+
+int parseoptions(int argc, char **argv, const std::vector<optionspec> &specs,
+                 invocation &inv) {
+  const std::string &cmd = inv.command;
+  for (int i = 1; i < argc; i++) {
+    if (std::strcmp(argv[i], "--") == 0) break;
+    if (std::strcmp(argv[i], "-h") == 0 ||
+        std::strcmp(argv[i], "--help") == 0) {
+      inv.help = true;
+      return -1;
+    }
+  }
+  bool flags = true;
+  for (int i = 1; i < argc; i++) {
+    std::string arg = argv[i];
+    if (flags && arg == "--") {
+      flags = false;
+      continue;
+    }
+    if (!flags || arg.size() < 2 || arg[0] != '-') {
+      inv.operands.push_back(arg);
+      continue;
+    }
+    // --name=VALUE, -xVALUE, or the name alone.
+    std::string name = arg, value;
+    bool attached = false;
+    std::size_t eq = arg.find('=');
+    if (arg[1] == '-' && eq != std::string::npos) {
+      name = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+      attached = true;
+    } else if (arg[1] != '-' && arg.size() > 2) {
+      name = arg.substr(0, 2);
+      value = arg.substr(2);
+      attached = true;
+    }
+    const optionspec *named = findoption(specs, name);
+    // A short flag takes nothing after its letter: -cx is no option.
+    if (named && !named->value && attached && arg[1] != '-') named = nullptr;
+    if (!named)
+      return usage(cmd, "unknown option '" + (arg[1] == '-' ? name : arg) +
+                            "' for " + cmd);
+    if (named->renamed)
+      std::cerr << "teamplan: note: --" << named->name << " is now --"
+                << named->renamed << '\n';
+    const optionspec *o = current(specs, named);
+    std::string shown = std::string("--") + o->name;
+    if (!o->value && attached) return usage(cmd, shown + " takes no value");
+    if (o->value && !attached) {
+      if (i + 1 >= argc) return usage(cmd, shown + " needs " + o->value);
+      value = argv[++i];
+    }
+    if (!o->repeatable && given(inv, o->name))
+      return usage(cmd, shown + " given twice");
+    inv.options.push_back({o, value});
+  }
+  return -1;
+}
+
+bool given(const invocation &inv, const char *name) {
+  return lastvalue(inv, name) != nullptr;
+}
+
+const std::string *lastvalue(const invocation &inv, const char *name) {
+  const std::string *found = nullptr;
+  for (const givenoption &g : inv.options)
+    if (std::strcmp(g.spec->name, name) == 0) found = &g.value;
+  return found;
+}
+
+std::vector<std::string> allvalues(const invocation &inv, const char *name) {
+  std::vector<std::string> values;
+  for (const givenoption &g : inv.options)
+    if (std::strcmp(g.spec->name, name) == 0) values.push_back(g.value);
+  return values;
+}
+
+bool readnumber(const std::string &s, long lo, long hi, long &v) {
+  if (s.empty() || s.size() > 9) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  v = std::strtol(s.c_str(), nullptr, 10);
+  return v >= lo && v <= hi;
+}

@@ -1,0 +1,241 @@
+// The fewest-games search: a depth-first branch and bound over the teams in
+// a fixed order, where a node has chosen some teams and may add only teams
+// later in the order. Its bound on the games still to come: each candidate
+// brings its games against the teams already chosen, plus half the sum of
+// its smallest games against the other candidates; the smallest of these
+// for the teams still to pick, summed. A first pass, in an order that
+// prunes well, finds the fewest games and counts the sets (in closed form
+// where the last teams to pick may play no game at all); a second pass in
+// team order lists the first sets, so they come out in order.
+#include "fewest.h"
+
+#include <algorithm>
+
+#include "fewestproblem.h"
+
+namespace {
+
+// Bits set in x, inline: without a popcount instruction allowed, the
+// builtin is a library call, and the counting forms spend their time here.
+int ones(uint64_t x) {
+  x = x - ((x >> 1) & 0x5555555555555555ULL);
+  x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+  return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
+// One run of the search over a problem.
+struct search {
+  const fewestproblem &p;
+  bool listing;      // list sets of exactly `best` games, in order
+  std::size_t limit; // when listing: how many sets to list
+  uint64_t best;     // fewest games known (games of a set found)
+  bigcount count;    // sets found with `best` games
+  std::vector<std::vector<int>> sets; // when listing: the sets found
+  std::vector<uint64_t> add;    // each position's games against the chosen
+  std::vector<int> chosen;      // positions chosen, in order
+  std::vector<uint64_t> keys;   // scratch for the bound
+  std::vector<uint64_t> zero;   // scratch bitset: candidates adding no game
+  unsigned long long nodes = 0; // nodes visited
+  bool stopped = false;         // the listing has all it needs
+
+  search(const fewestproblem &problem_, bool listing_, std::size_t limit_,
+         uint64_t best_)
+      : p(problem_), listing(listing_), limit(limit_), best(best_),
+        add(problem_.base), zero(static_cast<std::size_t>(problem_.words), 0) {}
+
+  // The games of position u against position v.
+  uint32_t games(int u, int v) const {
+    return p.games[static_cast<std::size_t>(u) * static_cast<std::size_t>(p.n) +
+                   static_cast<std::size_t>(v)];
+  }
+
+  // A whole set of `total` games: the chosen positions and v.
+  void found(int v, uint64_t total) {
+    if (listing) {
+      if (total != best) return;
+      std::vector<int> set;
+      for (int c : chosen) set.push_back(p.team[static_cast<std::size_t>(c)]);
+      set.push_back(p.team[static_cast<std::size_t>(v)]);
+      sets.push_back(set);
+      if (sets.size() >= limit) stopped = true;
+      return;
+    }
+    if (total < best) {
+      best = total;
+      count = bigcount();
+    }
+    if (total == best) count += 1;
+  }
+
+  // Twice the least games that r more teams from positions q.. can bring
+  // to the `cost` games chosen so far.
+  uint64_t bound(int q, int r, uint64_t cost) {
+    keys.clear();
+    int j = std::min(r - 1, p.depth);
+    for (int v = q; v < p.n; v++) {
+      uint64_t key = 2 * add[static_cast<std::size_t>(v)];
+      if (j > 0)
+        key +=
+            p.smallest[smallestat(p, v, q) + static_cast<std::size_t>(j - 1)];
+      keys.push_back(key);
+    }
+    std::size_t want = static_cast<std::size_t>(r);
+    std::nth_element(keys.begin(), keys.begin() + static_cast<long>(want - 1),
+                     keys.end());
+    uint64_t sum = 2 * cost;
+    for (std::size_t i = 0; i < want; i++) sum += keys[i];
+    return sum;
+  }
+
+  // The number of ways to pick r teams from positions q.. that add no game
+  // at all, when a closed form gives it (r at most 3, or candidates that
+  // play nobody among themselves); false otherwise.
+  bool closedform(int q, int r, bigcount &ways) {
+    std::size_t words = static_cast<std::size_t>(p.words);
+    std::fill(zero.begin(), zero.end(), 0);
+    uint32_t m = 0;
+    for (int v = q; v < p.n; v++)
+      if (add[static_cast<std::size_t>(v)] == 0) {
+        zero[static_cast<std::size_t>(v) / 64] |= uint64_t{1} << v % 64;
+        m++;
+      }
+    // Pairs that meet among them, and each one's partners there.
+    uint64_t edges = 0, cherries = 0;
+    for (int v = q; v < p.n; v++) {
+      if (add[static_cast<std::size_t>(v)] != 0) continue;
+      const uint64_t *row = &p.meets[static_cast<std::size_t>(v) * words];
+      uint64_t degree = 0;
+      for (std::size_t w = 0; w < words; w++)
+        degree += static_cast<uint64_t>(ones(row[w] & zero[w]));
+      edges += degree;
+      if (degree > 1) cherries += degree * (degree - 1) / 2;
+    }
+    edges /= 2;
+    if (edges == 0) {
+      ways = choose(m, static_cast<uint32_t>(r));
+      return true;
+    }
+    if (r > 3) return false;
+    uint64_t mm = m;
+    if (r == 2) {
+      ways = bigcount();
+      ways += mm * (mm - 1) / 2 - edges;
+      return true;
+    }
+    // r == 3: triples minus those holding a pair that meets, by inclusion
+    // and exclusion over the pairs: e (m - 2) - cherries + triangles.
+    uint64_t triangles = 0;
+    for (int v = q; v < p.n; v++) {
+      if (add[static_cast<std::size_t>(v)] != 0) continue;
+      const uint64_t *row = &p.meets[static_cast<std::size_t>(v) * words];
+      // Each partner u of v among them, and the partners the two share.
+      for (std::size_t w = 0; w < words; w++)
+        for (uint64_t bits = row[w] & zero[w]; bits != 0; bits &= bits - 1) {
+          std::size_t u =
+              w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
+          const uint64_t *other = &p.meets[u * words];
+          for (std::size_t x = 0; x < words; x++)
+            triangles +=
+                static_cast<uint64_t>(ones(row[x] & other[x] & zero[x]));
+        }
+    }
+    triangles /= 6; // each triangle, from each corner, both ways
+    uint64_t triples = mm * (mm - 1) * (mm - 2) / 6;
+    ways = bigcount();
+    ways += triples - (edges * (mm - 2) - cherries + triangles);
+    return true;
+  }
+
+  // Picks r more teams from positions q.. to the chosen ones, of `cost`
+  // games so far.
+  void run(int q, int r, uint64_t cost) {
+    if (stopped || p.n - q < r) return;
+    nodes++;
+    if (bound(q, r, cost) > 2 * best) return;
+    if (r == 1) {
+      for (int v = q; v < p.n && !stopped; v++)
+        found(v, cost + add[static_cast<std::size_t>(v)]);
+      return;
+    }
+    if (!listing && cost == best) {
+      bigcount ways;
+      if (closedform(q, r, ways)) {
+        count += ways;
+        return;
+      }
+    }
+    for (int i = q; i + r <= p.n && !stopped; i++) {
+      uint64_t now = cost + add[static_cast<std::size_t>(i)];
+      if (now > best) continue;
+      for (int v = i + 1; v < p.n; v++)
+        add[static_cast<std::size_t>(v)] += games(i, v);
+      chosen.push_back(i);
+      run(i + 1, r - 1, now);
+      chosen.pop_back();
+      for (int v = i + 1; v < p.n; v++)
+        add[static_cast<std::size_t>(v)] -= games(i, v);
+    }
+  }
+};
+
+} // namespace
+
+fewestsets findfewest(const gamestable &t, int k, const std::vector<int> &with,
+                      std::size_t limit) {
+  fewestsets result;
+  std::vector<int> picks = with;
+  std::sort(picks.begin(), picks.end());
+  if (k < 1 || k > t.n || static_cast<int>(picks.size()) > k) return result;
+  result.possible = true;
+  std::vector<bool> given(static_cast<std::size_t>(t.n), false);
+  for (int w : picks) given[static_cast<std::size_t>(w)] = true;
+  std::vector<int> rest; // the other teams, in team order
+  for (int v = 0; v < t.n; v++)
+    if (!given[static_cast<std::size_t>(v)]) rest.push_back(v);
+  if (static_cast<int>(picks.size()) == k) {
+    fewestproblem p = makeproblem(t, k, picks, {});
+    result.games = p.fixed;
+    result.count += 1;
+    if (limit > 0) result.sets.push_back(picks);
+    return result;
+  }
+  // The search order: the teams that play most first, so that the
+  // branches that start with them end soon, and the many branches of the
+  // teams that play least are bounded over few candidates.
+  std::vector<uint64_t> played(static_cast<std::size_t>(t.n), 0);
+  for (int v : rest)
+    for (int u : rest) played[static_cast<std::size_t>(v)] += gamesof(t, v, u);
+  std::vector<int> order = rest;
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return played[static_cast<std::size_t>(a)] >
+           played[static_cast<std::size_t>(b)];
+  });
+  fewestproblem first = makeproblem(t, k, picks, order);
+  if (uniform(first)) {
+    // Every set plays the same games, as in a league where each two teams
+    // meet equally often: count them at once.
+    uint64_t pick = static_cast<uint64_t>(first.pick);
+    result.games = first.fixed + pick * first.base[0] +
+                   pick * (pick - 1) / 2 * (first.n > 1 ? first.games[1] : 0);
+    result.count = choose(static_cast<uint32_t>(first.n),
+                          static_cast<uint32_t>(first.pick));
+  } else {
+    search counting(first, false, 0, firstguess(first));
+    counting.run(0, first.pick, first.fixed);
+    result.games = counting.best;
+    result.count = counting.count;
+    result.nodes = counting.nodes;
+  }
+  if (limit == 0) return result;
+  fewestproblem second = makeproblem(t, k, picks, rest);
+  search listing(second, true, limit, result.games);
+  listing.run(0, second.pick, second.fixed);
+  result.nodes += listing.nodes;
+  for (std::vector<int> &set : listing.sets) {
+    set.insert(set.end(), picks.begin(), picks.end());
+    std::sort(set.begin(), set.end());
+  }
+  result.sets = std::move(listing.sets);
+  return result;
+}

@@ -1,0 +1,44 @@
+// Exact search for the sets of K teams that play the fewest games among
+// themselves, with every such set counted.
+#ifndef TEAMPLAN_SEARCH_FEWEST_H
+#define TEAMPLAN_SEARCH_FEWEST_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "bigcount.h"
+
+// How many games each two of n teams play: games[a * n + b], the same both
+// ways, 0 on the diagonal.
+struct gamestable {
+  int n = 0;                   // number of teams
+  std::vector<uint32_t> games; // n * n counts
+};
+
+// An n-team table with no games.
+gamestable makegamestable(int n);
+
+// Sets the games between a and b (both ways); a == b is ignored.
+void setgames(gamestable &t, int a, int b, uint32_t games);
+
+// The games between a and b.
+uint32_t gamesof(const gamestable &t, int a, int b);
+
+// What findfewest found.
+struct fewestsets {
+  bool possible = false; // false when no set fits (with holds more than k)
+  uint64_t games = 0;    // the fewest games among the k teams of a set
+  bigcount count;        // how many sets play that few
+  std::vector<std::vector<int>> sets; // the first `limit`, ascending
+  unsigned long long nodes = 0;       // search nodes visited (benchmarks)
+};
+
+// Finds the fewest games that k teams holding every team of `with`
+// (0-based, no repeats) play among themselves, counts the sets that play
+// that few, and keeps the first `limit` of them in lexicographic order of
+// their ascending team lists.
+fewestsets findfewest(const gamestable &t, int k, const std::vector<int> &with,
+                      std::size_t limit);
+
+#endif

@@ -1,0 +1,50 @@
+// The problem the fewest-games search works on: the teams left to choose
+// from in search order, their games, and the tables its bound reads; with
+// the first guess that starts the search.
+#ifndef TEAMPLAN_SEARCH_FEWESTPROBLEM_H
+#define TEAMPLAN_SEARCH_FEWESTPROBLEM_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "fewest.h"
+
+// The teams left to choose from, in search order, and what the search
+// knows about them before it starts.
+struct fewestproblem {
+  int n = 0;                   // teams left to choose from
+  int pick = 0;                // how many of them to pick
+  std::vector<int> team;       // position -> team number
+  std::vector<uint32_t> games; // n * n games by position
+  std::vector<uint64_t> base;  // each one's games against the `with` teams
+  uint64_t fixed = 0;          // games among the `with` teams
+  int words = 0;               // 64-bit words per row of `meets`
+  std::vector<uint64_t> meets; // bit v of row u: u and v play a game
+  int depth = 0;               // how many smallest games `smallest` holds
+  // For position v and a first candidate q <= v: the sums of v's 1 to
+  // `depth` smallest games against positions q..n-1 other than itself.
+  std::vector<uint32_t> smallest;
+};
+
+// Index of the sums for position v and first candidate q in `smallest`.
+inline std::size_t smallestat(const fewestproblem &p, int v, int q) {
+  std::size_t x = static_cast<std::size_t>(v);
+  return (x * (x + 1) / 2 + static_cast<std::size_t>(q)) *
+         static_cast<std::size_t>(p.depth);
+}
+
+// Builds the problem of picking k - |with| more teams, in `order`.
+fewestproblem makeproblem(const gamestable &t, int k,
+                          const std::vector<int> &with,
+                          const std::vector<int> &order);
+
+// The games of a good set found greedily and mended by swaps: a first
+// bound for the exact search.
+uint64_t firstguess(const fewestproblem &p);
+
+// True when every team left plays the same games against the `with` teams
+// and each two of them play the same games.
+bool uniform(const fewestproblem &p);
+
+#endif

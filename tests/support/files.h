@@ -1,0 +1,15 @@
+// For the tests: a whole file read or written in one call.
+#ifndef SUPPORT_FILES_H
+#define SUPPORT_FILES_H
+
+#include <string>
+
+// The whole file's bytes, "" when it cannot be read (a test that needs the
+// bytes compares them with what it expects, so a missing file shows there).
+std::string readwhole(const std::string &path);
+
+// Makes path hold exactly bytes; false when it cannot be opened, written or
+// closed.
+bool writewhole(const std::string &path, const std::string &bytes);
+
+#endif
