@@ -70,9 +70,10 @@ int main(int argc, char **argv) {
       zms = r == 0 ? ms : std::min(zms, ms);
     }
     const char *name = std::strrchr(argv[i], '/');
-    std::printf("%-24s %5d %10llu %12.3f %12llu %8d %12.3f %12llu\n",
-                name ? name + 1 : argv[i], sizeonly ? z.size : c.size, c.count,
-                cms, c.nodes, sizeonly ? z.start : c.start, zms, z.nodes);
+    std::printf("%-24s %5d %10s %12.3f %12llu %8d %12.3f %12llu\n",
+                name ? name + 1 : argv[i], sizeonly ? z.size : c.size,
+                c.count.text().c_str(), cms, c.nodes,
+                sizeonly ? z.start : c.start, zms, z.nodes);
     std::fflush(stdout);
   }
   return 0;

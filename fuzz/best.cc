@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "exact.h"
 #include "membuf.h"
 #include "mis.h"
-#include "misparts.h"
 
 namespace {
 // What the brute force finds: the largest size, how many sets have it and
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                    : run == 2 ? findwith(g, with, limit, true, 2, 1)
                               : findbest(g, with, limit);
     check(got.size == want.size);
-    check(got.count == want.count);
+    check(got.count == bigcount(want.count));
     check(got.sets == first);
   }
   for (int threads : {1, 3}) {

@@ -1,15 +1,20 @@
 // teamplan best: whole outputs on a small league, sizes and counts against
-// a brute force over all subsets, and the real seasons against a plain
-// enumeration.
+// the brute-force oracle on random leagues and the real seasons, stopped
+// searches, Ctrl+C and the progress line on a terminal.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <sstream>
 
 #include "best.h"
-#include "testrun.h"
+#include "support/folder.h"
+#include "support/oracle.h"
+#include "support/run.h"
+#include "support/seasons.h"
+#include "support/terminal.h"
 
 namespace {
 
@@ -18,6 +23,13 @@ struct bestcase {
   int status;
   std::string out;
 };
+
+// Runs teamplan with args in folder dir.
+runresult runin(const std::vector<std::string> &args, const std::string &dir) {
+  runsetup setup;
+  setup.dir = dir;
+  return runteamplan(args, setup);
+}
 
 const char *warning = "teamplan: warning: the data files have 1 problem; run "
                       "'teamplan check' for details\n";
@@ -79,7 +91,7 @@ TEST(best, writesthesetsofasmallleague) {
   for (const bestcase &c : cases) {
     std::vector<std::string> args{"best"};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    ran r = runtool(args, dir);
+    runresult r = runin(args, dir);
     std::string what = testing::PrintToString(c.args);
     EXPECT_EQ(r.out, c.out) << what;
     EXPECT_EQ(r.err, warning) << what;
@@ -87,26 +99,15 @@ TEST(best, writesthesetsofasmallleague) {
   }
 }
 
-// Largest size and count by trying every subset; sets must hold `with`.
-struct tally {
-  int size = 0;
-  unsigned long long count = 0;
-};
-tally bruteforce(const league &lg, unsigned with) {
-  tally t;
-  unsigned n = static_cast<unsigned>(lg.n);
-  for (unsigned s = 0; s < (1u << n); s++) {
-    if ((s & with) != with) continue;
-    bool ok = true;
-    for (int a = 0; a < lg.n && ok; a++)
-      for (int b = a + 1; b < lg.n && ok; b++)
-        if ((s >> a & 1) && (s >> b & 1) && plays(lg, a, b)) ok = false;
-    if (!ok) continue;
-    int size = __builtin_popcount(s);
-    if (size > t.size) t = tally{size, 0};
-    if (size == t.size) t.count++;
-  }
-  return t;
+// Who meets whom in lg, for the oracle.
+std::vector<std::vector<bool>> meetings(const league &lg) {
+  std::size_t n = static_cast<std::size_t>(lg.n);
+  std::vector<std::vector<bool>> meet(n, std::vector<bool>(n));
+  for (int a = 0; a < lg.n; a++)
+    for (int b = 0; b < lg.n; b++)
+      meet[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
+          a != b && plays(lg, a, b);
+  return meet;
 }
 
 // Random leagues of up to 16 teams, some entries one-sided.
@@ -133,9 +134,7 @@ TEST(best, agreeswithbruteforce) {
         {}, {team(rng)}, {team(rng), team(rng)}};
     if (withs[2][0] == withs[2][1]) withs[2].pop_back();
     for (const std::vector<int> &with : withs) {
-      unsigned mask = 0;
-      for (int w : with) mask |= 1u << w;
-      tally want = bruteforce(lg, mask);
+      largest want = largestsets(meetings(lg), with);
       std::ostringstream out;
       int status = runbest(lg, with, 0, true, out);
       std::string what = "league " + std::to_string(round);
@@ -152,41 +151,178 @@ TEST(best, agreeswithbruteforce) {
   }
 }
 
-// Every set of teams of which no two meet, by plain recursion, tallied by
-// size.
-void enumerate(const std::vector<std::vector<bool>> &meet, int from,
-               std::vector<int> &chosen, tally &t) {
-  int size = static_cast<int>(chosen.size());
-  if (size > t.size) t = tally{size, 0};
-  if (size == t.size) t.count++;
-  for (int v = from; v < static_cast<int>(meet.size()); v++) {
-    bool ok = true;
-    for (int c : chosen)
-      if (meet[static_cast<std::size_t>(c)][static_cast<std::size_t>(v)])
-        ok = false;
-    if (!ok) continue;
-    chosen.push_back(v);
-    enumerate(meet, v + 1, chosen, t);
-    chosen.pop_back();
+// 140 teams in 70 meeting pairs: 2^70 largest sets, written in full.
+TEST(best, writescountsbeyondsixtyfourbits) {
+  league lg;
+  lg.n = 140;
+  std::size_t n = 140;
+  lg.value.assign(n * n, 0);
+  lg.name.assign(n, "T");
+  for (std::size_t a = 0; a < n; a += 2) lg.value[a * n + a + 1] = 1;
+  std::ostringstream count;
+  EXPECT_EQ(runbest(lg, {}, 0, true, count), 0);
+  EXPECT_EQ(count.str(), "70 1180591620717411303424\n");
+  std::ostringstream listed;
+  EXPECT_EQ(runbest(lg, {3}, 1, false, listed), 0);
+  std::string line = " ";
+  for (int t = 1; t <= 140; t += 2) {
+    int team = t == 3 ? 4 : t; // the pick replaces team 3 of its pair
+    std::string number = std::to_string(team);
+    line += std::string(4 - number.size(), ' ') + number;
   }
+  line += " ";
+  for (int t = 0; t < 70; t++) line += " T";
+  EXPECT_EQ(listed.str(), "largest size with teams 4: 70\n" + line +
+                              "\nshowing 1 of 590295810358705651712 sets\n");
 }
 
-TEST(best, realseasonsagreewithaplainenumeration) {
-  std::string root = std::string(SHARED_DIR) + "/realdata";
-  if (!std::filesystem::is_directory(root))
-    GTEST_SKIP() << "no real seasons at " << root;
-  std::vector<realseason> seasons = realseasons(root);
-  if (seasons.empty()) GTEST_SKIP() << "no real seasons at " << root;
+// A league too big to prove in seconds: 400 teams, 12 rounds of random
+// pairings (some pairs twice), written to a scratch folder. `meet` gets
+// who meets whom.
+std::string hardleague(std::vector<std::vector<bool>> &meet) {
+  const std::size_t n = 400;
+  std::mt19937 rng(400);
+  meet.assign(n, std::vector<bool>(n, false));
+  std::vector<std::size_t> order(n);
+  for (std::size_t i = 0; i < n; i++) order[i] = i;
+  for (int round = 0; round < 12; round++) {
+    std::shuffle(order.begin(), order.end(), rng);
+    for (std::size_t i = 0; i < n; i += 2)
+      meet[order[i]][order[i + 1]] = meet[order[i + 1]][order[i]] = true;
+  }
+  std::string dir = freshfolder();
+  std::ofstream numbers(dir + "/numbers.dat"), teams(dir + "/teams.dat");
+  for (std::size_t a = 0; a < n; a++) {
+    for (std::size_t b = 0; b < n; b++) numbers << (b ? " " : "") << meet[a][b];
+    numbers << '\n';
+    teams << "T" << a + 1 << '\n';
+  }
+  return dir;
+}
+
+// The header of a search stopped before its proof: size found and bound.
+const std::regex
+    stopped("largest size found: ([0-9]+) \\(not proven: no set has more than "
+            "([0-9]+) teams\\)\n");
+
+// Checks that `out` is a stopped search's output on the hard league: the
+// header with a bound above the size, then up to `limit` sets of that
+// size, in order, of teams that do not meet.
+void checkstopped(const std::string &out, std::size_t limit,
+                  const std::vector<std::vector<bool>> &meet) {
+  std::smatch m;
+  std::string head = out.substr(0, out.find('\n') + 1);
+  ASSERT_TRUE(std::regex_match(head, m, stopped)) << out;
+  int size = std::stoi(m[1]), upper = std::stoi(m[2]);
+  EXPECT_GT(size, 0);
+  EXPECT_LT(size, upper);
+  EXPECT_LE(upper, 400);
+  std::istringstream lines(out.substr(head.size()));
+  std::string line;
+  std::vector<std::vector<int>> sets;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::vector<int> set;
+    std::string word;
+    for (int i = 0; i < size && words >> word; i++)
+      set.push_back(std::stoi(word));
+    EXPECT_EQ(static_cast<int>(set.size()), size) << line;
+    EXPECT_TRUE(std::is_sorted(set.begin(), set.end())) << line;
+    for (int a : set)
+      for (int b : set)
+        EXPECT_FALSE(meet[static_cast<std::size_t>(a - 1)]
+                         [static_cast<std::size_t>(b - 1)])
+            << a << " meets " << b;
+    for (int t : set) {
+      ASSERT_TRUE(words >> word) << line;
+      EXPECT_EQ(word, "T" + std::to_string(t));
+    }
+    sets.push_back(set);
+  }
+  EXPECT_GE(sets.size(), 1u);
+  EXPECT_LE(sets.size(), limit);
+  EXPECT_TRUE(std::is_sorted(sets.begin(), sets.end()));
+}
+
+TEST(best, stopsatthetimelimitwiththelargestsetsfound) {
+  std::vector<std::vector<bool>> meet;
+  std::string dir = hardleague(meet);
+  runresult listed =
+      runteamplan({"best", "--time", "0.5", "--limit", "3", dir});
+  EXPECT_EQ(listed.status, 3);
+  EXPECT_EQ(listed.err, "");
+  checkstopped(listed.out, 3, meet);
+  // With --count nothing on the output, the header on the error output.
+  runresult counted = runteamplan({"best", "--count", "--time=.2", dir});
+  EXPECT_EQ(counted.status, 3);
+  EXPECT_EQ(counted.out, "");
+  std::string prefix = "teamplan: ";
+  ASSERT_EQ(counted.err.compare(0, prefix.size(), prefix), 0) << counted.err;
+  std::string rest = counted.err.substr(prefix.size());
+  EXPECT_TRUE(std::regex_match(rest, stopped)) << counted.err;
+  // A league the search proves in time is not cut short.
+  runresult small = runin({"best", "--time", "100", "--count"},
+                          std::string(TESTDATA_DIR) + "/small");
+  EXPECT_EQ(small.out, "4 6\n");
+  EXPECT_EQ(small.status, 0);
+  std::filesystem::remove_all(dir);
+}
+
+// Ctrl+C stops the search with what it found; a second one ends teamplan.
+TEST(best, interruptstopsthesearch) {
+  std::vector<std::vector<bool>> meet;
+  std::string dir = hardleague(meet);
+  ranterminal once =
+      runonterminal({"best", "--quiet", "--limit", "2", dir}, dir, 1, 0.5);
+  EXPECT_EQ(once.status, 3);
+  EXPECT_EQ(once.signal, 0);
+  EXPECT_EQ(once.seen, "");
+  checkstopped(once.out, 2, meet);
+  // Its output held, the first Ctrl+C leaves it waiting to write.
+  ranterminal twice =
+      runonterminal({"best", "--quiet", dir}, dir, 2, 0.5, true);
+  EXPECT_EQ(twice.signal, SIGINT);
+  EXPECT_EQ(twice.status, -1);
+  std::filesystem::remove_all(dir);
+}
+
+// On a terminal, a progress line from the first second on, at most four
+// times a second, erased at the end; --quiet and a non-terminal get none.
+TEST(best, showsprogressonaterminal) {
+  std::vector<std::vector<bool>> meet;
+  std::string dir = hardleague(meet);
+  ranterminal r = runonterminal({"best", "--count", "--time", "2.1", dir}, dir);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.out, "");
+  const std::regex progress(
+      "(\rsearching: [0-9]+\\.[0-9] s, largest found [0-9]+, no set over "
+      "[0-9]+, [0-9]+ nodes/s *)+\r *\r"
+      "teamplan: largest size found: [0-9]+ \\(not proven: no set has "
+      "more than [0-9]+ teams\\)\r\n");
+  EXPECT_TRUE(std::regex_match(r.seen, progress)) << r.seen;
+  std::size_t updates = 0;
+  for (std::size_t at = r.seen.find("searching"); at != std::string::npos;
+       at = r.seen.find("searching", at + 1))
+    updates++;
+  EXPECT_GE(updates, 1u);
+  EXPECT_LE(updates, 6u); // 1.0 to 2.1 s at four a second
+  ranterminal quiet =
+      runonterminal({"best", "--count", "--quiet", "--time", "1.3", dir}, dir);
+  EXPECT_EQ(quiet.status, 3);
+  EXPECT_EQ(quiet.seen.find("searching"), std::string::npos) << quiet.seen;
+  std::filesystem::remove_all(dir);
+}
+
+TEST(best, realseasonsagreewiththeoracle) {
+  std::vector<realseason> seasons = realseasonsorskip();
+  if (seasons.empty()) return;
   EXPECT_EQ(seasons.size(), 4u);
   for (const realseason &rs : seasons) {
     const std::string &season = rs.name, &dir = rs.dir;
-    std::vector<std::vector<bool>> meet = rs.meet;
-    std::vector<int> chosen;
-    tally t;
-    enumerate(meet, 0, chosen, t);
-    ran r = runtool({"best", "--count", dir});
-    EXPECT_EQ(r.out,
-              std::to_string(t.size) + " " + std::to_string(t.count) + "\n")
+    largest want = largestsets(rs.meet);
+    runresult r = runteamplan({"best", "--count", dir});
+    EXPECT_EQ(r.out, std::to_string(want.size) + " " +
+                         std::to_string(want.count) + "\n")
         << season;
     EXPECT_EQ(r.status, 0) << season;
     EXPECT_EQ(r.err, "") << season;

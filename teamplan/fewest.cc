@@ -46,7 +46,7 @@ int runfewest(const league &lg, int k, const std::vector<int> &with,
   std::sort(picks.begin(), picks.end());
   gamestable t = leaguegames(lg);
   fewestsets found = findfewest(t, k, picks, countonly ? 0 : limit);
-  std::string count = decimal(found.count);
+  std::string count = found.count.text();
   if (countonly) {
     out << found.games << ' ' << count << '\n';
     return 0;

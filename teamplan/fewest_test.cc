@@ -83,7 +83,7 @@ TEST(fewest, readsthegamesfromtheentries) {
       fewestsets f = findfewest(leaguegames(lg), k, with, 0);
       std::string what = std::to_string(round) + " k " + std::to_string(k);
       EXPECT_EQ(static_cast<long long>(f.games), fewest) << what;
-      EXPECT_EQ(decimal(f.count), std::to_string(count)) << what;
+      EXPECT_EQ(f.count.text(), std::to_string(count)) << what;
     }
   }
 }

@@ -23,7 +23,8 @@ const char helpend[] =
     "  --version    show the version\n"
     "\n"
     "Exit status: 0 when all is well, 1 when problems were found, 2 for a\n"
-    "usage error or a folder or file that cannot be read.\n";
+    "usage error or a folder or file that cannot be read, 3 when best was\n"
+    "stopped before its proof.\n";
 
 const char helpcheck[] =
     "\n"
@@ -107,7 +108,11 @@ const char helpbest[] =
     "then one line per set, in order of their team numbers: the numbers,\n"
     "then the names; and last\n"
     "  showing K of C sets\n"
-    "where C is how many sets of size S there are in all.\n"
+    "where C is how many sets of size S there are in all. A search stopped\n"
+    "before its proof (by --time or Ctrl+C; a second Ctrl+C ends teamplan)\n"
+    "writes\n"
+    "  largest size found: S (not proven: no set has more than U teams)\n"
+    "and the largest sets it found.\n"
     "\n"
     "Options:\n"
     "  --with T,T,...  only sets holding these teams (numbers from 1 to N, or\n"
@@ -118,7 +123,11 @@ const char helpbest[] =
     "  --limit N       show at most N sets (default 20; 0 to 1000000)\n"
     "  --count         write only one line, \"S C\": the largest size and\n"
     "                  the number of sets of that size (\"0 0\" when teams\n"
-    "                  given with --with meet)\n"
+    "                  given with --with meet); a stopped search writes\n"
+    "                  its \"largest size found\" line to the error output\n"
+    "  --time SECONDS  stop the search after this long (such as 10 or 2.5)\n"
+    "  --quiet         no progress line (shown on the error output when it\n"
+    "                  is a terminal, from the first second on)\n"
     "  --teams N       read a league of N teams (2 to 1000) instead of the\n"
     "                  size the files give (see teamplan --help)\n"
     "  -h, --help      show this help\n"
@@ -127,7 +136,7 @@ const char helpbest[] =
     "warning goes to the error output (see teamplan check). A long search\n"
     "is shared among one thread per core; TEAMPLAN_THREADS=N sets fewer.\n"
     "Exit status: 0 when found, 1 when teams given with --with meet, 2 for a\n"
-    "usage error or unreadable files.\n";
+    "usage error or unreadable files, 3 when stopped before the proof.\n";
 
 const char helpfewest[] =
     "\n"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "best.h"
+#include "bestprogress.h"
 #include "check.h"
 #include "commands.h"
 #include "fewest.h"
@@ -132,6 +133,21 @@ static int limitoption(const invocation &inv, std::size_t &limit) {
   return -1;
 }
 
+// Reads a number of seconds such as 10 or 2.5 (at most 10^9): digits,
+// with at most one dot that has digits after it.
+static bool readseconds(const std::string &s, double &v) {
+  std::size_t dot = s.find('.');
+  std::string whole = s.substr(0, dot);
+  std::string part = dot == std::string::npos ? "" : s.substr(dot + 1);
+  if (whole.empty() && part.empty()) return false;
+  if (whole.size() > 10 || part.size() > 9) return false;
+  for (char c : whole + part)
+    if (c < '0' || c > '9') return false;
+  if (dot != std::string::npos && part.empty()) return false;
+  v = std::strtod(s.c_str(), nullptr);
+  return v <= 1e9;
+}
+
 int gridcommand(const invocation &inv) {
   std::vector<std::string> items;
   int status = withlists(inv, items);
@@ -162,6 +178,12 @@ int bestcommand(const invocation &inv) {
   std::size_t limit;
   status = limitoption(inv, limit);
   if (status >= 0) return status;
+  double seconds = -1;
+  if (const std::string *v = lastvalue(inv, "time"))
+    if (!readseconds(*v, seconds))
+      return usage(inv.command, "--time needs a number of seconds such as 10 "
+                                "or 2.5, not '" +
+                                    *v + "'");
   leaguearguments a;
   status = leaguefolder(inv, a);
   if (status >= 0) return status;
@@ -170,7 +192,12 @@ int bestcommand(const invocation &inv) {
   std::vector<int> with;
   status = withteams(inv, lg, items, with);
   if (status >= 0) return status;
-  return finish(runbest(lg, with, limit, given(inv, "count"), std::cout));
+  bestoptions options;
+  options.limit = limit;
+  options.countonly = given(inv, "count");
+  options.seconds = seconds;
+  options.progress = !given(inv, "quiet") && erroristerminal();
+  return finish(runbest(lg, with, options, std::cout, std::cerr));
 }
 
 int fewestcommand(const invocation &inv) {

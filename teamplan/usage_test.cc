@@ -45,6 +45,11 @@ TEST(usage, errors) {
     return std::string("Try 'teamplan ") + command +
            " --help' for more information.\n";
   };
+  auto badtime = [&](const std::string &value) {
+    return "teamplan: --time needs a number of seconds such as 10 or 2.5, "
+           "not '" +
+           value + "'\n" + in("best");
+  };
   struct {
     std::vector<std::string> args;
     int status;
@@ -136,6 +141,22 @@ TEST(usage, errors) {
        2,
        "",
        "teamplan: unknown option '-cx' for best\n" + in("best")},
+      {{"best", "--time"},
+       2,
+       "",
+       "teamplan: --time needs a value\n" + in("best")},
+      {{"best", "--time", "x"}, 2, "", badtime("x")},
+      {{"best", "--time", "-1"}, 2, "", badtime("-1")},
+      {{"best", "--time", "1."}, 2, "", badtime("1.")},
+      {{"best", "--time", "."}, 2, "", badtime(".")},
+      {{"best", "--time="}, 2, "", badtime("")},
+      {{"best", "--time", "1e3"}, 2, "", badtime("1e3")},
+      {{"best", "--time", "2000000000"}, 2, "", badtime("2000000000")},
+      {{"best", "--time", "1.5s"}, 2, "", badtime("1.5s")},
+      {{"best", "--quiet=1"},
+       2,
+       "",
+       "teamplan: --quiet takes no value\n" + in("best")},
       {{"grid", "--with", "3"},
        2,
        "",

@@ -65,7 +65,7 @@ struct search {
       best = total;
       count = bigcount();
     }
-    if (total == best) addto(count, 1);
+    if (total == best) count += 1;
   }
 
   // Twice the least games that r more teams from positions q.. can bring
@@ -120,7 +120,7 @@ struct search {
     uint64_t mm = m;
     if (r == 2) {
       ways = bigcount();
-      addto(ways, mm * (mm - 1) / 2 - edges);
+      ways += mm * (mm - 1) / 2 - edges;
       return true;
     }
     // r == 3: triples minus those holding a pair that meets, by inclusion
@@ -143,7 +143,7 @@ struct search {
     triangles /= 6; // each triangle, from each corner, both ways
     uint64_t triples = mm * (mm - 1) * (mm - 2) / 6;
     ways = bigcount();
-    addto(ways, triples - (edges * (mm - 2) - cherries + triangles));
+    ways += triples - (edges * (mm - 2) - cherries + triangles);
     return true;
   }
 
@@ -161,7 +161,7 @@ struct search {
     if (!listing && cost == best) {
       bigcount ways;
       if (closedform(q, r, ways)) {
-        addto(count, ways);
+        count += ways;
         return;
       }
     }
@@ -196,7 +196,7 @@ fewestsets findfewest(const gamestable &t, int k, const std::vector<int> &with,
   if (static_cast<int>(picks.size()) == k) {
     fewestproblem p = makeproblem(t, k, picks, {});
     result.games = p.fixed;
-    addto(result.count, 1);
+    result.count += 1;
     if (limit > 0) result.sets.push_back(picks);
     return result;
   }

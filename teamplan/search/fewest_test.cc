@@ -55,12 +55,12 @@ void compare(const gamestable &t, int k, const std::vector<int> &with,
   fewestsets f = findfewest(t, k, with, limit);
   ASSERT_EQ(f.possible, b.possible) << what;
   if (!b.possible) {
-    EXPECT_EQ(decimal(f.count), "0") << what;
+    EXPECT_EQ(f.count.text(), "0") << what;
     EXPECT_TRUE(f.sets.empty()) << what;
     return;
   }
   EXPECT_EQ(f.games, b.games) << what;
-  EXPECT_EQ(decimal(f.count), std::to_string(b.count)) << what;
+  EXPECT_EQ(f.count.text(), std::to_string(b.count)) << what;
   if (b.sets.size() > limit) b.sets.resize(limit);
   EXPECT_EQ(f.sets, b.sets) << what;
 }
@@ -102,31 +102,31 @@ TEST(fewest, agreeswithbruteforce) {
 TEST(fewest, countsbeyondsixtyfourbits) {
   // n choose k by Pascal's rule, with the count's own addition.
   std::vector<bigcount> row(1);
-  addto(row[0], 1);
+  row[0] += 1;
   for (int n = 1; n <= 200; n++) {
     std::vector<bigcount> next(static_cast<std::size_t>(n + 1));
     for (std::size_t k = 0; k <= static_cast<std::size_t>(n); k++) {
-      if (k < row.size()) addto(next[k], row[k]);
-      if (k > 0) addto(next[k], row[k - 1]);
+      if (k < row.size()) next[k] += row[k];
+      if (k > 0) next[k] += row[k - 1];
     }
     row = next;
     if (n % 50 != 0) continue;
     for (uint32_t k : {0u, 1u, 7u, static_cast<uint32_t>(n / 2)})
-      EXPECT_EQ(decimal(choose(static_cast<uint32_t>(n), k)), decimal(row[k]))
+      EXPECT_EQ(choose(static_cast<uint32_t>(n), k).text(), row[k].text())
           << n << " " << k;
   }
-  EXPECT_EQ(decimal(row[100]), "905485146561032811654041770774841638745"
-                               "04589675413336841320");
+  EXPECT_EQ(row[100].text(), "905485146561032811654041770774841638745"
+                             "04589675413336841320");
   gamestable t = makegamestable(200);
   fewestsets f = findfewest(t, 100, {3}, 2);
   EXPECT_EQ(f.games, 0u);
-  EXPECT_EQ(decimal(f.count), decimal(choose(199, 99)));
+  EXPECT_EQ(f.count.text(), choose(199, 99).text());
   ASSERT_EQ(f.sets.size(), 2u);
   EXPECT_EQ(f.sets[1].back(), 100); // 0..98 and 3, then 0..97, 99 and 3
   // Two teams that play each other, every other set free of games.
   setgames(t, 0, 1, 5);
   f = findfewest(t, 3, {}, 0);
-  EXPECT_EQ(decimal(f.count), std::to_string(200ull * 199 * 198 / 6 - 198));
+  EXPECT_EQ(f.count.text(), std::to_string(200ull * 199 * 198 / 6 - 198));
 }
 
 // Real 30-team seasons with their counts of games.

@@ -1,5 +1,5 @@
 // Checks the largest-set search against brute force, known answers for
-// generated leagues, and a plain reference search on the real seasons.
+// generated leagues, and the oracle on the real seasons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,57 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "bruteforce.h"
+#include "exact.h"
 #include "mis.h"
-#include "misparts.h"
+#include "support/oracle.h"
+#include "support/seasons.h"
 
 namespace {
-
-// Every largest set holding `with`, ascending lists in ascending order,
-// by trying all subsets of at most 20 teams.
-bestsets brute(const graph &g, const std::vector<int> &with) {
-  std::vector<uint32_t> adj(static_cast<size_t>(g.n), 0);
-  for (int a = 0; a < g.n; a++)
-    for (int b = 0; b < g.n; b++)
-      if (meets(g, a, b)) adj[static_cast<size_t>(a)] |= 1u << b;
-  uint32_t need = 0;
-  for (int t : with) need |= 1u << t;
-  uint32_t all = g.n == 32 ? ~0u : (1u << g.n) - 1;
-  std::vector<char> ok(size_t{1} << g.n, 0);
-  bestsets out;
-  ok[0] = 1;
-  for (uint32_t m = 0;; m++) {
-    if (m) {
-      int low = __builtin_ctz(m);
-      uint32_t rest = m & (m - 1);
-      ok[m] = ok[rest] && !(adj[static_cast<size_t>(low)] & rest);
-    }
-    if (ok[m] && (m & need) == need) {
-      int size = __builtin_popcount(m);
-      if (size > out.size || out.count == 0) {
-        out.size = size;
-        out.count = 0;
-        out.sets.clear();
-      }
-      if (size == out.size) {
-        out.count++;
-        std::vector<int> set;
-        for (int v = 0; v < g.n; v++)
-          if (m >> v & 1) set.push_back(v);
-        out.sets.push_back(set);
-      }
-    }
-    if (m == all) break;
-  }
-  std::sort(out.sets.begin(), out.sets.end());
-  return out;
-}
-
-bool independent(const graph &g, const std::vector<int> &set) {
-  for (int a : set)
-    for (int b : set)
-      if (meets(g, a, b)) return false;
-  return true;
-}
 
 // Compares findbest and findsize with the brute force for these limits.
 void compare(const graph &g, const std::vector<int> &with,
@@ -140,8 +96,7 @@ TEST(FindBest, PicksThatMeetOrNameNoTeamGiveNothing) {
 
 // The fixture folder beside this file.
 std::string testdata() {
-  std::string here = __FILE__;
-  return here.substr(0, here.find_last_of('/') + 1) + "testdata/";
+  return std::string(TESTDATA_DIR) + "/";
 }
 
 // Reads an edge list: "n m", then m lines "a b" of teams from 0.
@@ -206,47 +161,22 @@ TEST(FindBest, KnownAnswersForGeneratedLeagues) {
   }
 }
 
-// A plain reference: every largest set by branching on each team in turn.
-void plain(const std::vector<uint32_t> &adj, int n, int from, uint32_t free,
-           int size, int &best, unsigned long long &count) {
-  if (size + __builtin_popcount(free >> from) < best) return;
-  if (free >> from == 0) {
-    if (size > best) best = size, count = 0;
-    if (size == best) count++;
-    return;
-  }
-  int v = from + __builtin_ctz(free >> from);
-  plain(adj, n, v + 1, free & ~adj[static_cast<size_t>(v)] & ~(1u << v),
-        size + 1, best, count);
-  plain(adj, n, v + 1, free & ~(1u << v), size, best, count);
-}
-
-TEST(FindBest, RealSeasonsMatchAPlainSearch) {
-  const char *seasons[] = {"mlb2010", "mlb2011", "mlb2012", "nhl2012-13"};
-  std::string base = std::string(SHARED_DIR) + "/realdata/";
-  if (!std::ifstream(base + seasons[0] + "/numbers.dat"))
-    GTEST_SKIP() << "no real seasons at " << base;
-  for (const char *season : seasons) {
-    std::ifstream in(base + season + "/numbers.dat");
-    ASSERT_TRUE(in) << season;
+TEST(FindBest, RealSeasonsMatchTheOracle) {
+  std::vector<realseason> seasons = realseasonsorskip();
+  if (seasons.empty()) return;
+  EXPECT_EQ(seasons.size(), 4u);
+  for (const realseason &season : seasons) {
     graph g = makegraph(30);
     for (int a = 0; a < 30; a++)
-      for (int b = 0; b < 30; b++) {
-        long value = 0;
-        ASSERT_TRUE(in >> value) << season;
-        if (value) addedge(g, a, b);
-      }
-    std::vector<uint32_t> adj(30, 0);
-    for (int a = 0; a < 30; a++)
       for (int b = 0; b < 30; b++)
-        if (meets(g, a, b)) adj[static_cast<size_t>(a)] |= 1u << b;
-    int best = 0;
-    unsigned long long count = 0;
-    plain(adj, 30, 0, (1u << 30) - 1, 0, best, count);
+        if (season.meet[static_cast<size_t>(a)][static_cast<size_t>(b)])
+          addedge(g, a, b);
+    largest want = largestsets(season.meet);
     bestsets got = findbest(g, {}, 4);
-    EXPECT_EQ(got.size, best) << season;
-    EXPECT_EQ(got.count, count) << season;
-    for (const auto &set : got.sets) EXPECT_TRUE(independent(g, set));
+    EXPECT_EQ(got.size, want.size) << season.name;
+    EXPECT_EQ(got.count, bigcount(want.count)) << season.name;
+    want.sets.resize(std::min<size_t>(want.sets.size(), 4));
+    EXPECT_EQ(got.sets, want.sets) << season.name;
   }
 }
 

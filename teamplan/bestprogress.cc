@@ -1,0 +1,75 @@
+// The progress line: a thread that wakes four times a second and rewrites
+// the line in place with a carriage return, padding over what was longer.
+#include "bestprogress.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+bool erroristerminal() {
+#ifdef _WIN32
+  return _isatty(_fileno(stderr)) != 0;
+#else
+  return isatty(STDERR_FILENO) == 1;
+#endif
+}
+
+progressline::progressline(const searchcontrol &c,
+                           std::chrono::steady_clock::time_point start,
+                           std::ostream *out)
+    : control(c), started(start), to(out) {
+  if (to) writer = std::thread(&progressline::run, this);
+}
+
+progressline::~progressline() {
+  if (!to) return;
+  {
+    std::lock_guard<std::mutex> hold(lock);
+    done = true;
+  }
+  wake.notify_all();
+  writer.join();
+  if (shown) {
+    *to << '\r' << std::string(shown, ' ') << '\r';
+    to->flush();
+  }
+}
+
+void progressline::run() {
+  using clock = std::chrono::steady_clock;
+  auto last = started;
+  unsigned long long lastnodes = 0;
+  std::unique_lock<std::mutex> hold(lock);
+  for (;;) {
+    if (wake.wait_for(hold, std::chrono::milliseconds(250),
+                      [this] { return done; }))
+      return;
+    auto now = clock::now();
+    double elapsed = std::chrono::duration<double>(now - started).count();
+    if (elapsed < 1) continue;
+    unsigned long long nodes = control.nodes.load(std::memory_order_relaxed);
+    double span = std::chrono::duration<double>(now - last).count();
+    double rate = span > 0 ? static_cast<double>(nodes - lastnodes) / span : 0;
+    last = now;
+    lastnodes = nodes;
+    int upper = control.upper.load(std::memory_order_relaxed);
+    char text[120];
+    std::snprintf(text, sizeof text,
+                  "searching: %.1f s, largest found %d, no set over %s, "
+                  "%.0f nodes/s",
+                  elapsed, control.found.load(std::memory_order_relaxed),
+                  upper > 0 ? std::to_string(upper).c_str() : "?", rate);
+    std::string line = text;
+    std::size_t length = line.size();
+    if (length < shown) line += std::string(shown - length, ' ');
+    *to << '\r' << line;
+    to->flush();
+    shown = std::max(shown, length);
+  }
+}

@@ -1,0 +1,41 @@
+// The progress line of teamplan best on a terminal's error output.
+#ifndef TEAMPLAN_BESTPROGRESS_H
+#define TEAMPLAN_BESTPROGRESS_H
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <ostream>
+#include <thread>
+
+#include "mis.h"
+
+// While it lives, and from a second after `started` on, rewrites one line
+// on `to` (none: nothing) at most four times a second: the time taken,
+// the largest size found, the bound and the nodes per second. Erases the
+// line when it ends.
+class progressline {
+public:
+  progressline(const searchcontrol &control,
+               std::chrono::steady_clock::time_point started, std::ostream *to);
+  ~progressline();
+  progressline(const progressline &) = delete;
+  progressline &operator=(const progressline &) = delete;
+
+private:
+  void run();
+
+  const searchcontrol &control;
+  std::chrono::steady_clock::time_point started;
+  std::ostream *to;
+  std::mutex lock;
+  std::condition_variable wake;
+  bool done = false;
+  std::size_t shown = 0; // length of the line on screen
+  std::thread writer;
+};
+
+// True when the error output is a terminal.
+bool erroristerminal();
+
+#endif

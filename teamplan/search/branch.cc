@@ -1,0 +1,149 @@
+// Branch and bound over the candidates of a node. Rules first: a candidate
+// that meets no other is taken, one that meets every other is dropped when
+// the set still needs two or more teams, and candidates that fall apart
+// into cliques with no game between them are counted as a product. Then
+// the bound prunes, and the teams it leaves are branched on, last first.
+#include "branch.h"
+
+#include "bound.h"
+#include "control.h"
+#include "results.h"
+
+namespace {
+
+// Applies the rules for teams that meet no other candidate (taken: in every
+// largest set) or every other (dropped: a set with one gets no other team,
+// so when r >= 2 more are needed it is too small). Returns the candidates
+// left; `have` and `r` get the set's size and the teams still needed.
+// `pairs` gets the number of pairs of candidates that meet.
+int reduce(search &s, word *p, int &have, int &r, unsigned long long &pairs) {
+  const int w = s.w;
+  for (;;) {
+    int np = members(p, w);
+    const size_t base = s.chosen.size();
+    have = static_cast<int>(base);
+    r = s.target - have;
+    bool dropped = false;
+    pairs = 0;
+    eachbit(p, w, [&](int v) {
+      int c = common(s.row(v), p, w);
+      pairs += static_cast<unsigned long long>(c);
+      if (c == 0)
+        s.chosen.push_back(v);
+      else if (c == np - 1 && r >= 2 && np >= 2) {
+        dropbit(p, v);
+        dropped = true;
+      }
+    });
+    for (size_t i = base; i < s.chosen.size(); i++) dropbit(p, s.chosen[i]);
+    pairs /= 2;
+    if (s.chosen.size() == base && !dropped) return np;
+  }
+}
+
+// When the candidates p fall apart into cliques with no game between any
+// two, fills s.cliques with them and returns how many; else -1. Gives up at
+// the first team whose candidate opponents are not its clique.
+int cliques(search &s, const word *p) {
+  const int w = s.w;
+  s.rest.assign(p, p + w);
+  s.clique.resize(static_cast<size_t>(w));
+  word *rest = s.rest.data(), *clique = s.clique.data();
+  int k = 0;
+  for (int v = lowest(rest, w); v >= 0; v = lowest(rest, w)) {
+    const word *rv = s.row(v);
+    for (int i = 0; i < w; i++) clique[i] = p[i] & rv[i];
+    addbit(clique, v);
+    bool whole = true;
+    eachbit(clique, w, [&](int u) {
+      const word *ru = s.row(u);
+      for (int i = 0; i < w && whole; i++) {
+        word others = clique[i];
+        if (i == (u >> 6)) others &= ~(word{1} << (u & 63));
+        whole = (ru[i] & p[i]) == others;
+      }
+    });
+    if (!whole) return -1;
+    if (static_cast<size_t>(k) == s.cliques.size()) s.cliques.emplace_back();
+    std::vector<int> &members = s.cliques[static_cast<size_t>(k)];
+    members.clear();
+    eachbit(clique, w, [&](int u) { members.push_back(u); });
+    k++;
+    for (int i = 0; i < w; i++) rest[i] &= ~clique[i];
+  }
+  return k;
+}
+
+} // namespace
+
+void expand(search &s, int depth, const word *pin) {
+  if (s.stop) return;
+  if (++s.nodes > s.budget) {
+    s.stop = true;
+    return;
+  }
+  // A look at the clock every few nodes: a node takes microseconds at
+  // least, so the search stops at once when asked.
+  if (s.control && s.nodes % 16 == 0) {
+    s.control->nodes.fetch_add(16, std::memory_order_relaxed);
+    if (timeisup(s.control)) {
+      s.stop = s.halted = true;
+      return;
+    }
+  }
+  const int w = s.w;
+  if (s.tasks && depth == s.splitdepth) {
+    s.tasks->push_back(task{s.chosen, std::vector<word>(pin, pin + w), depth});
+    return;
+  }
+  catchup(s);
+  std::vector<word> &m = s.candidates[slot(depth)];
+  if (m.size() < 2 * slot(w)) m.resize(2 * slot(w));
+  word *p = m.data();
+  word *child = p + w;
+  std::copy(pin, pin + w, p);
+  std::vector<int> &b = s.branch[slot(depth)];
+  const size_t base = s.chosen.size();
+  for (;;) {
+    int have = 0, r = 0;
+    unsigned long long pairs = 0;
+    int np = reduce(s, p, have, r, pairs);
+    if (np == 0) {
+      atleaf(s);
+      break;
+    }
+    if (have >= s.target) grow(s, have);
+    r = s.target - have;
+    if (np < r) break;
+    if (s.counting && s.largest && r == 2) {
+      unsigned long long n = static_cast<unsigned long long>(np);
+      atpairs(s, p, n * (n - 1) / 2 - pairs);
+      break;
+    }
+    int k = cliques(s, p);
+    if (k >= 0) {
+      atcliques(s, static_cast<size_t>(k));
+      break;
+    }
+    bound(s, p, r, b);
+    const int target = s.target;
+    bool again = false;
+    for (size_t i = b.size(); i-- > 0;) {
+      int v = b[i];
+      const word *rv = s.row(v);
+      for (int j = 0; j < w; j++) child[j] = p[j] & ~rv[j];
+      dropbit(child, v);
+      s.chosen.push_back(v);
+      expand(s, depth + 1, child);
+      s.chosen.pop_back();
+      dropbit(p, v);
+      if (s.stop) break;
+      if (s.target != target) {
+        again = true; // the bound of this node is out of date
+        break;
+      }
+    }
+    if (!again) break;
+  }
+  s.chosen.resize(base);
+}

@@ -1,0 +1,29 @@
+// The conflict graph: who meets whom, one bitset row per team.
+#include "mis.h"
+
+graph makegraph(int n) {
+  graph g;
+  g.n = n;
+  g.words = (n + 63) / 64;
+  g.bits.assign(static_cast<size_t>(n) * static_cast<size_t>(g.words), 0);
+  return g;
+}
+
+void addedge(graph &g, int a, int b) {
+  if (a == b) return;
+  size_t w = static_cast<size_t>(g.words);
+  g.bits[static_cast<size_t>(a) * w + static_cast<size_t>(b / 64)] |=
+      uint64_t{1} << (b % 64);
+  g.bits[static_cast<size_t>(b) * w + static_cast<size_t>(a / 64)] |=
+      uint64_t{1} << (a % 64);
+}
+
+bool meets(const graph &g, int a, int b) {
+  size_t i = static_cast<size_t>(a) * static_cast<size_t>(g.words) +
+             static_cast<size_t>(b / 64);
+  return (g.bits[i] >> (b % 64)) & 1;
+}
+
+const uint64_t *graphrow(const graph &g, int v) {
+  return &g.bits[static_cast<size_t>(v) * static_cast<size_t>(g.words)];
+}

@@ -1,0 +1,212 @@
+// Iterated local search for a large set of non-meeting teams: a good first
+// answer lets the exact search spend its time on the proof. Its effort is
+// counted in team visits, so that a walk on a dense league (where each
+// step touches many teams) takes fewer steps rather than more time.
+#include <algorithm>
+#include <cstdint>
+
+#include "bits.h"
+#include "control.h"
+#include "local.h"
+
+namespace {
+
+// Team visits of a round of the walk on a sparse league (about 210 with
+// 12 opponents a team, so this leaves room).
+const unsigned long long visitsperround = 500;
+
+// The search state: a set, and for every team how many members it meets.
+struct state {
+  const graph *g = nullptr;
+  std::vector<std::vector<int>> adj; // opponents of each team, ascending
+  std::vector<char> in, queued;
+  std::vector<int> tight;    // per team: members it meets
+  std::vector<int> freeq;    // teams that may meet no member
+  std::vector<int> check;    // members that may allow a 1-for-2 swap
+  std::vector<int> one;      // opponents of a member that meet no other
+  std::vector<word> onebits; // the same as a bitset
+  int size = 0;
+  uint64_t seed = 0x9e3779b97f4a7c15ULL;
+  unsigned long long work = 0; // team visits so far
+};
+
+uint64_t next(state &s) {
+  s.seed ^= s.seed << 13;
+  s.seed ^= s.seed >> 7;
+  s.seed ^= s.seed << 17;
+  return s.seed;
+}
+
+int pick(state &s, size_t n) {
+  return static_cast<int>(next(s) % static_cast<uint64_t>(n));
+}
+
+void tocheck(state &s, int x) {
+  if (s.queued[slot(x)]) return;
+  s.queued[slot(x)] = 1;
+  s.check.push_back(x);
+}
+
+// The member that team u meets, when it meets just one.
+void owner(state &s, int u) {
+  s.work += s.adj[slot(u)].size();
+  for (int x : s.adj[slot(u)])
+    if (s.in[slot(x)]) {
+      tocheck(s, x);
+      return;
+    }
+}
+
+void add(state &s, int v) {
+  s.in[slot(v)] = 1;
+  s.size++;
+  tocheck(s, v);
+  s.work += s.adj[slot(v)].size();
+  for (int u : s.adj[slot(v)])
+    if (++s.tight[slot(u)] == 1) tocheck(s, v);
+}
+
+void drop(state &s, int v) {
+  s.in[slot(v)] = 0;
+  s.size--;
+  s.work += s.adj[slot(v)].size();
+  for (int u : s.adj[slot(v)]) {
+    int t = --s.tight[slot(u)];
+    if (t == 0) s.freeq.push_back(u);
+    if (t == 1 && !s.in[slot(u)]) owner(s, u);
+  }
+}
+
+// Two opponents of member x that meet no other member and not each other
+// (the first such pair in team order), or false.
+bool swappair(state &s, int x, int &a, int &b) {
+  const int w = s.g->words;
+  s.one.clear();
+  s.work += s.adj[slot(x)].size();
+  for (int u : s.adj[slot(x)])
+    if (s.tight[slot(u)] == 1) {
+      s.one.push_back(u);
+      addbit(s.onebits.data(), u);
+    }
+  a = b = -1;
+  for (int u : s.one) {
+    // The teams of `one` after u that u does not meet.
+    const word *ru = graphrow(*s.g, u);
+    s.work += static_cast<unsigned long long>(w);
+    for (int i = u >> 6; i < w && b < 0; i++) {
+      word m = s.onebits[slot(i)] & ~ru[i];
+      if (i == u >> 6) m &= ~((word{2} << (u & 63)) - 1);
+      if (m) b = i * 64 + __builtin_ctzll(m);
+    }
+    if (b >= 0) {
+      a = u;
+      break;
+    }
+  }
+  for (int u : s.one) dropbit(s.onebits.data(), u);
+  return b >= 0;
+}
+
+// Adds the teams that meet no member, then makes 1-for-2 swaps while the
+// members to check allow one.
+void settle(state &s) {
+  for (;;) {
+    while (!s.freeq.empty()) {
+      int u = s.freeq.back();
+      s.freeq.pop_back();
+      if (!s.in[slot(u)] && s.tight[slot(u)] == 0) add(s, u);
+    }
+    if (s.check.empty()) return;
+    int x = s.check.back();
+    s.check.pop_back();
+    s.queued[slot(x)] = 0;
+    if (!s.in[slot(x)]) continue;
+    int a = -1, b = -1;
+    if (swappair(s, x, a, b)) {
+      drop(s, x);
+      add(s, a);
+      add(s, b);
+    }
+  }
+}
+
+void reset(state &s, const std::vector<char> &to) {
+  for (size_t u = 0; u < s.in.size(); u++)
+    if (s.in[u] && !to[u]) drop(s, static_cast<int>(u));
+  for (size_t u = 0; u < s.in.size(); u++)
+    if (!s.in[u] && to[u]) add(s, static_cast<int>(u));
+  s.freeq.clear();
+  for (int x : s.check) s.queued[slot(x)] = 0;
+  s.check.clear();
+}
+
+} // namespace
+
+std::vector<int> localbest(const graph &g, long rounds, uint64_t seed,
+                           const searchcontrol *control, int enough) {
+  state s;
+  s.g = &g;
+  s.seed ^= seed * 0xbf58476d1ce4e5b9ULL;
+  size_t n = static_cast<size_t>(g.n);
+  if (n == 0) return {};
+  s.adj.resize(n);
+  for (int a = 0; a < g.n; a++)
+    eachbit(graphrow(g, a), g.words,
+            [&](int b) { s.adj[slot(a)].push_back(b); });
+  s.onebits.assign(slot(g.words), 0);
+  s.in.assign(n, 0);
+  s.queued.assign(n, 0);
+  s.tight.assign(n, 0);
+  // Start greedily from the teams with the fewest opponents.
+  std::vector<int> byfew(n);
+  for (size_t v = 0; v < n; v++) byfew[v] = static_cast<int>(v);
+  std::stable_sort(byfew.begin(), byfew.end(), [&](int a, int b) {
+    return s.adj[slot(a)].size() < s.adj[slot(b)].size();
+  });
+  for (int v : byfew)
+    if (!s.in[slot(v)] && s.tight[slot(v)] == 0) add(s, v);
+  settle(s);
+  std::vector<char> best = s.in;
+  int bestsize = s.size;
+  int last = -1; // the team forced in last round, not to be pushed out
+  // Effort as on a sparse league: visits per round there, times rounds.
+  const unsigned long long budget =
+      static_cast<unsigned long long>(rounds) * visitsperround;
+  enough = std::min(enough, g.n);
+  for (long round = 0; round < rounds && bestsize < enough && s.work < budget;
+       round++) {
+    if (round % 256 == 255 && timeisup(control)) break;
+    // Force in an outsider, preferring one that meets a single member (a
+    // sideways step), then repair around it.
+    int v = -1;
+    for (int tries = 0; tries < 4; tries++) {
+      int c = pick(s, n);
+      if (s.in[slot(c)]) continue;
+      if (v < 0 || s.tight[slot(c)] < s.tight[slot(v)]) v = c;
+    }
+    if (v < 0) continue;
+    bool blocked = false;
+    for (int u : s.adj[slot(v)])
+      blocked = blocked || (u == last && s.in[slot(u)]);
+    if (blocked && pick(s, 2)) continue;
+    for (int u : s.adj[slot(v)])
+      if (s.in[slot(u)]) drop(s, u);
+    add(s, v);
+    last = v;
+    settle(s);
+    if (s.size > bestsize) {
+      best = s.in;
+      bestsize = s.size;
+    } else if (s.size < bestsize - 6 ||
+               (s.size < bestsize &&
+                pick(s, static_cast<size_t>(bestsize) * 400) == 0)) {
+      // Wandering well below the best before going back to it: returning
+      // at once kept the walk circling one local optimum.
+      reset(s, best);
+    }
+  }
+  std::vector<int> set;
+  for (size_t v = 0; v < n; v++)
+    if (best[v]) set.push_back(static_cast<int>(v));
+  return set;
+}

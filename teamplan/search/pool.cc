@@ -1,0 +1,54 @@
+// The worker pool: a search too big to stay alone is cut two levels down
+// into subtrees that workers take in turn. The result does not depend on
+// the scheduling: the size is exact, the count and first sets come from
+// the workers that ended at that size.
+#include "pool.h"
+
+#include <thread>
+
+#include "branch.h"
+#include "results.h"
+
+bool run(search &s, const word *all, int threads, unsigned long long budget) {
+  const unsigned long long before = s.nodes;
+  if (threads > 1) s.budget = before + budget;
+  expand(s, 0, all);
+  s.budget = ULLONG_MAX;
+  if (!s.stop || s.halted) return false;
+  // Too big to stay alone: what was found so far still stands as a lower
+  // bound, but the count starts again.
+  s.stop = false;
+  s.count = 0;
+  s.first.clear();
+  std::vector<task> tasks;
+  s.tasks = &tasks;
+  s.splitdepth = 2;
+  expand(s, 0, all);
+  s.tasks = nullptr;
+  if (s.halted) return false;
+  std::atomic<int> known(s.counting ? s.target
+                                    : static_cast<int>(s.best.size()));
+  std::atomic<std::size_t> next(0);
+  std::vector<search> workers(static_cast<std::size_t>(threads), s);
+  for (search &x : workers) {
+    x.known = &known;
+    x.nodes = 0;
+    x.count = 0;
+    x.first.clear();
+  }
+  auto work = [&](search &x) {
+    for (;;) {
+      std::size_t i = next.fetch_add(1);
+      if (i >= tasks.size()) break;
+      x.chosen = tasks[i].chosen;
+      expand(x, tasks[i].depth, tasks[i].candidates.data());
+    }
+  };
+  std::vector<std::thread> pool;
+  for (std::size_t i = 1; i < workers.size(); i++)
+    pool.emplace_back(work, std::ref(workers[i]));
+  work(workers[0]);
+  for (std::thread &t : pool) t.join();
+  combine(s, workers);
+  return true;
+}

@@ -1,0 +1,64 @@
+// The first set for the exact search: seeded local searches, in seed order
+// until two of them agree on the largest size so far.
+#include <algorithm>
+#include <thread>
+
+#include "control.h"
+#include "local.h"
+
+// On big leagues one walk often stalls a team or two short, so walks go
+// on (in batches as wide as the workers) until, in seed order, two reach
+// the largest size of the walks before them. The answer is the first walk
+// of that size: the same whatever the number of workers.
+std::vector<int> localstart(const graph &g, int threads, int &agree, int enough,
+                            searchcontrol *control, int offset) {
+  agree = 1;
+  if (g.n <= 64) return localbest(g, g.n, 0, control, enough);
+  const int seeds = 16;
+  // Past about 150 teams the exact search takes seconds, and longer walks
+  // that reach the largest size at the start spare it a second pass.
+  const long rounds = (g.n < 150 ? 10L : 300L) * g.n;
+  std::vector<std::vector<int>> found(seeds);
+  const int step = std::max(1, std::min(threads, seeds));
+  // Past 300 teams the proof seldom ends, and the best walk is the answer:
+  // all of them run.
+  const bool agreeing = g.n < 300;
+  int done = 0, prefix = seeds;
+  while (done < seeds && prefix == seeds) {
+    int batch = std::min(step, seeds - done);
+    auto walk = [&](int i) {
+      found[static_cast<size_t>(i)] =
+          localbest(g, rounds, static_cast<uint64_t>(i), control, enough);
+    };
+    std::vector<std::thread> pool;
+    for (int i = done + 1; i < done + batch; i++) pool.emplace_back(walk, i);
+    walk(done);
+    for (std::thread &t : pool) t.join();
+    done += batch;
+    if (control)
+      for (int i = 0; i < done; i++)
+        raiseto(control->found,
+                offset +
+                    static_cast<int>(found[static_cast<size_t>(i)].size()));
+    // The first prefix of the walks in which two reach its largest size.
+    if (!agreeing) continue;
+    size_t largest = 0;
+    int reached = 0;
+    for (int i = 0; i < done; i++) {
+      size_t size = found[static_cast<size_t>(i)].size();
+      if (size > largest) largest = size, reached = 0;
+      if (size == largest && ++reached == 2) {
+        prefix = i + 1;
+        break;
+      }
+    }
+  }
+  prefix = std::min(prefix, done);
+  size_t bi = 0;
+  for (size_t i = 1; i < static_cast<size_t>(prefix); i++)
+    if (found[i].size() > found[bi].size()) bi = i;
+  agree = 0;
+  for (size_t i = 0; i < static_cast<size_t>(prefix); i++)
+    agree += found[i].size() == found[bi].size();
+  return found[bi];
+}

@@ -1,0 +1,28 @@
+// For the tests: teamplan run with its error output on a pseudo-terminal,
+// interrupted by SIGINT as a user's Ctrl+C would.
+#ifndef SUPPORT_TERMINAL_H
+#define SUPPORT_TERMINAL_H
+
+#include <string>
+#include <vector>
+
+// What a run with its error output on a terminal left behind.
+struct ranterminal {
+  int status = -1;    // exit status, -1 when it did not exit normally
+  int signal = 0;     // the signal that ended it, 0 when none did
+  std::string out;    // standard output
+  std::string seen;   // what the terminal got from its error output
+  double seconds = 0; // from the start to its end
+};
+
+// Runs teamplan with args in folder cwd, its standard error on a new
+// pseudo-terminal and standard input from /dev/null. After `after` seconds
+// sends it SIGINT `interrupts` times, 0.3 seconds apart. With `held`, its
+// standard output goes to the terminal too, and the terminal's output is
+// held (as by Ctrl+S) before the first SIGINT, so that writing blocks. A
+// run still going after 60 seconds is killed.
+ranterminal runonterminal(const std::vector<std::string> &args,
+                          const std::string &cwd, int interrupts = 0,
+                          double after = 0, bool held = false);
+
+#endif
