@@ -6,20 +6,6 @@
 #include <cstdio>
 #include <string>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
-bool erroristerminal() {
-#ifdef _WIN32
-  return _isatty(_fileno(stderr)) != 0;
-#else
-  return isatty(STDERR_FILENO) == 1;
-#endif
-}
-
 progressline::progressline(const searchcontrol &c,
                            std::chrono::steady_clock::time_point start,
                            std::ostream *out)

@@ -35,7 +35,4 @@ private:
   std::thread writer;
 };
 
-// True when the error output is a terminal.
-bool erroristerminal();
-
 #endif

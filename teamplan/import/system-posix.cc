@@ -13,6 +13,10 @@ bool outputisterminal() {
   return isatty(fileno(stdout)) != 0;
 }
 
+bool erroristerminal() {
+  return isatty(fileno(stderr)) != 0;
+}
+
 int createnew(const char *path) {
   return open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 }

@@ -38,6 +38,10 @@ bool outputisterminal() {
   return _isatty(_fileno(stdout)) != 0;
 }
 
+bool erroristerminal() {
+  return _isatty(_fileno(stderr)) != 0;
+}
+
 int createnew(const char *path) {
   return _open(path, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
                _S_IREAD | _S_IWRITE);

@@ -9,6 +9,9 @@
 // True when standard output is a terminal (a console on Windows).
 bool outputisterminal();
 
+// True when standard error is a terminal (a console on Windows).
+bool erroristerminal();
+
 // Creates path, which must not exist yet, for writing bytes unchanged;
 // a file descriptor, or -1 with errno set (EEXIST when it exists).
 int createnew(const char *path);
