@@ -295,8 +295,10 @@ TEST(best, showsprogressonaterminal) {
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(r.out, "");
   const std::regex progress(
+      // Before the first bound is known (a slow machine, a sanitizer
+      // build) the line says "no set over ?".
       "(\rsearching: [0-9]+\\.[0-9] s, largest found [0-9]+, no set over "
-      "[0-9]+, [0-9]+ nodes/s *)+\r *\r"
+      "([0-9]+|\\?), [0-9]+ nodes/s *)+\r *\r"
       "teamplan: largest size found: [0-9]+ \\(not proven: no set has "
       "more than [0-9]+ teams\\)\r\n");
   EXPECT_TRUE(std::regex_match(r.seen, progress)) << r.seen;
