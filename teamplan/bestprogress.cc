@@ -5,11 +5,24 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 progressline::progressline(const searchcontrol &c,
                            std::chrono::steady_clock::time_point start,
                            std::ostream *out)
-    : control(c), started(start), to(out) {
+    : progressline(c, start, out, [&c] {
+        int upper = c.upper.load(std::memory_order_relaxed);
+        return "largest found " +
+               std::to_string(c.found.load(std::memory_order_relaxed)) +
+               ", no set over " +
+               (upper > 0 ? std::to_string(upper) : std::string("?"));
+      }) {}
+
+progressline::progressline(const searchcontrol &c,
+                           std::chrono::steady_clock::time_point start,
+                           std::ostream *out,
+                           std::function<std::string()> found)
+    : control(c), state(std::move(found)), started(start), to(out) {
   if (to) writer = std::thread(&progressline::run, this);
 }
 
@@ -44,14 +57,11 @@ void progressline::run() {
     double rate = span > 0 ? static_cast<double>(nodes - lastnodes) / span : 0;
     last = now;
     lastnodes = nodes;
-    int upper = control.upper.load(std::memory_order_relaxed);
-    char text[120];
-    std::snprintf(text, sizeof text,
-                  "searching: %.1f s, largest found %d, no set over %s, "
-                  "%.0f nodes/s",
-                  elapsed, control.found.load(std::memory_order_relaxed),
-                  upper > 0 ? std::to_string(upper).c_str() : "?", rate);
-    std::string line = text;
+    char time[40], speed[40];
+    std::snprintf(time, sizeof time, "%.1f s", elapsed);
+    std::snprintf(speed, sizeof speed, "%.0f nodes/s", rate);
+    std::string line =
+        "searching: " + std::string(time) + ", " + state() + ", " + speed;
     std::size_t length = line.size();
     if (length < shown) line += std::string(shown - length, ' ');
     *to << '\r' << line;

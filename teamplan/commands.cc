@@ -16,6 +16,10 @@ static const optionspec withoption = {"with", 0, "team numbers", true};
 static const optionspec limitoption = {"limit", 0, "a number"};
 static const optionspec countoption = {"count", 0, nullptr};
 
+// The options of the searches that may be stopped before their proof.
+static const optionspec timeoption = {"time", 0, "a value"};
+static const optionspec quietoption = {"quiet", 0, nullptr};
+
 const std::vector<command> &commands() {
   static const std::vector<command> table = {
       {"check",
@@ -37,18 +41,16 @@ const std::vector<command> &commands() {
        "the largest sets of teams no two of which meet",
        bestcommand,
        helpbest,
-       {teamsoption,
-        withoption,
-        limitoption,
-        countoption,
-        {"time", 0, "a value"},
-        {"quiet", 0, nullptr}}},
+       {teamsoption, withoption, limitoption, countoption, timeoption,
+        quietoption}},
       {"fewest",
-       "K [DIR] [--teams N] [--with T,T,...] [--limit N] [--count]",
+       "K [DIR] [--teams N] [--with T,T,...] [--limit N] [--count] "
+       "[--time SECONDS] [--quiet]",
        "the sets of K teams that play the fewest games among themselves",
        fewestcommand,
        helpfewest,
-       {teamsoption, withoption, limitoption, countoption}},
+       {teamsoption, withoption, limitoption, countoption, timeoption,
+        quietoption}},
       {"import",
        "GAMES.csv [-o DIR] [--home COL --away COL] [--no-header] "
        "[--sep CHAR] [--encoding ENC] [--where COL=VALUE ...] "

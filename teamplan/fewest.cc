@@ -2,6 +2,54 @@
 #include "fewest.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <iostream>
+
+#include "bestprogress.h"
+
+namespace {
+
+// Set by the first SIGINT during a search; the second ends the process.
+// (A C handler has one name in the whole program: best has its own.)
+std::atomic<bool> interrupted{false};
+
+extern "C" void onfewestinterrupt(int) {
+  interrupted.store(true);
+  std::signal(SIGINT, SIG_DFL);
+}
+
+// The search under the options' time limit, SIGINT and progress line.
+fewestsets search(const gamestable &t, int k, const std::vector<int> &picks,
+                  const fewestoptions &o, std::ostream &err) {
+  fewestcontrol control;
+  auto started = std::chrono::steady_clock::now();
+  if (o.seconds >= 0)
+    control.stop.deadline =
+        started + std::chrono::duration_cast<std::chrono::nanoseconds>(
+                      std::chrono::duration<double>(o.seconds));
+  interrupted.store(false);
+  control.stop.interrupt = &interrupted;
+  auto previous = std::signal(SIGINT, onfewestinterrupt);
+  fewestsets found;
+  {
+    auto state = [&control] {
+      uint64_t games = control.found.load(std::memory_order_relaxed);
+      return "fewest found " +
+             (games == UINT64_MAX ? std::string("?") : std::to_string(games)) +
+             ", no set under " +
+             std::to_string(control.lower.load(std::memory_order_relaxed));
+    };
+    progressline line(control.stop, started, o.progress ? &err : nullptr,
+                      state);
+    found = findfewest(t, k, picks, o.countonly ? 0 : o.limit, control);
+  }
+  if (previous != SIG_ERR) std::signal(SIGINT, previous);
+  return found;
+}
+
+} // namespace
 
 // The games an entry stands for: a positive count as it is, a negative
 // value (still "meet" to teampick) as 1.
@@ -41,19 +89,28 @@ static std::string numbers(const std::vector<int> &teams) {
 }
 
 int runfewest(const league &lg, int k, const std::vector<int> &with,
-              std::size_t limit, bool countonly, std::ostream &out) {
+              const fewestoptions &o, std::ostream &out, std::ostream &err) {
   std::vector<int> picks = with;
   std::sort(picks.begin(), picks.end());
   gamestable t = leaguegames(lg);
-  fewestsets found = findfewest(t, k, picks, countonly ? 0 : limit);
+  fewestsets found = search(t, k, picks, o, err);
   std::string count = found.count.text();
-  if (countonly) {
+  std::string head = std::string(found.proven ? "" : " found") + " among " +
+                     std::to_string(k) + (k == 1 ? " team" : " teams");
+  if (!picks.empty()) head += " with teams " + numbers(picks);
+  head += ": " + std::to_string(found.games);
+  if (!found.proven)
+    head += " (not proven: no set plays fewer than " +
+            std::to_string(found.lower) + " games)";
+  if (o.countonly) {
+    if (!found.proven) {
+      err << "teamplan: fewest games" << head << '\n';
+      return 3;
+    }
     out << found.games << ' ' << count << '\n';
     return 0;
   }
-  out << "fewest games among " << k << (k == 1 ? " team" : " teams");
-  if (!picks.empty()) out << " with teams " << numbers(picks);
-  out << ": " << found.games << '\n';
+  out << "fewest games" << head << '\n';
   std::size_t width = std::to_string(lg.n).size();
   for (const std::vector<int> &set : found.sets) {
     std::string line = " ";
@@ -77,7 +134,16 @@ int runfewest(const league &lg, int k, const std::vector<int> &with,
       }
     out << line << pairs << '\n';
   }
+  if (!found.proven) return 3;
   out << "showing " << found.sets.size() << " of " << count
       << (count == "1" ? " set" : " sets") << '\n';
-  return 0;
+  return found.stopped ? 3 : 0;
+}
+
+int runfewest(const league &lg, int k, const std::vector<int> &with,
+              std::size_t limit, bool countonly, std::ostream &out) {
+  fewestoptions o;
+  o.limit = limit;
+  o.countonly = countonly;
+  return runfewest(lg, k, with, o, out, std::cerr);
 }

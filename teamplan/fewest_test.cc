@@ -1,15 +1,23 @@
 // teamplan fewest through the real executable: whole outputs on a 6-team
 // league with one-sided and negative entries, the example season, and the
 // usage errors of K and --with that need a league (the others are in
-// usage_test.cc's table).
+// usage_test.cc's table); searches stopped by --time and Ctrl+C, and the
+// progress line on a terminal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <regex>
+#include <sstream>
 
 #include "fewest.h"
+#include "support/folder.h"
 #include "support/oracle.h"
 #include "support/run.h"
+#include "support/terminal.h"
 
 namespace {
 
@@ -178,6 +186,202 @@ TEST(fewest, writesthesetsoftheexampleseason) {
           {{"6", "--count"}, 0, "0 6\n", ""},
       },
       std::string(TESTDATA_DIR) + "/../../examples/season");
+}
+
+// The same runs with and without a --time they need not reach give the
+// same output.
+TEST(fewest, atimelimitnotreachedchangesnothing) {
+  const std::vector<std::vector<std::string>> runs = {
+      {"8", "--limit", "3"},
+      {"4", "--with", "2,5", "--limit", "2"},
+      {"6", "--count"},
+      {"30", "--limit", "1"},
+  };
+  runsetup in;
+  in.dir = std::string(TESTDATA_DIR) + "/../../examples/season";
+  for (const std::vector<std::string> &run : runs) {
+    std::vector<std::string> args{"fewest"};
+    args.insert(args.end(), run.begin(), run.end());
+    runresult plain = runteamplan(args, in);
+    args.insert(args.end(), {"--time", "1000", "--quiet"});
+    runresult timed = runteamplan(args, in);
+    std::string what = testing::PrintToString(args);
+    EXPECT_EQ(plain.status, 0) << what;
+    EXPECT_EQ(timed.out, plain.out) << what;
+    EXPECT_EQ(timed.err, plain.err) << what;
+    EXPECT_EQ(timed.status, plain.status) << what;
+  }
+}
+
+// A league too big to search through in seconds for 60 teams: 200 teams,
+// 12 rounds of random pairings, a pair drawn twice playing 2 games, in a
+// scratch folder. `games` gets the games of each two teams.
+std::string hardleague(std::vector<std::vector<int>> &games) {
+  const std::size_t n = 200;
+  std::mt19937 rng(200);
+  games.assign(n, std::vector<int>(n, 0));
+  std::vector<std::size_t> order(n);
+  for (std::size_t i = 0; i < n; i++) order[i] = i;
+  for (int round = 0; round < 12; round++) {
+    std::shuffle(order.begin(), order.end(), rng);
+    for (std::size_t i = 0; i < n; i += 2) {
+      games[order[i]][order[i + 1]]++;
+      games[order[i + 1]][order[i]]++;
+    }
+  }
+  std::string dir = freshfolder();
+  std::ofstream numbers(dir + "/numbers.dat"), teams(dir + "/teams.dat");
+  for (std::size_t a = 0; a < n; a++) {
+    for (std::size_t b = 0; b < n; b++)
+      numbers << (b ? " " : "") << games[a][b];
+    numbers << '\n';
+    teams << "T" << a + 1 << '\n';
+  }
+  return dir;
+}
+
+// The first line of a search stopped before its proof, for K teams, with
+// what comes between "teams" and the colon: games found and bound.
+std::regex stopped(int k, const std::string &with) {
+  return std::regex("fewest games found among " + std::to_string(k) + " teams" +
+                    with +
+                    ": ([0-9]+) \\(not proven: no set plays fewer than "
+                    "([0-9]+) games\\)\n");
+}
+
+// Checks that `out` is a stopped search's output on the hard league for
+// k teams holding `with`: the header with a bound no more than the games
+// found, then 1 to `limit` sets in order, each line exactly as the league
+// makes it: its k teams ascending, their names, the pairs that meet with
+// their games, which add up to the games found.
+void checkstopped(const std::string &out, int k, const std::vector<int> &with,
+                  std::size_t limit,
+                  const std::vector<std::vector<int>> &games) {
+  std::string shown;
+  for (int w : with) shown += " " + std::to_string(w);
+  std::smatch m;
+  std::string head = out.substr(0, out.find('\n') + 1);
+  ASSERT_TRUE(std::regex_match(
+      head, m, stopped(k, with.empty() ? "" : " with teams" + shown)))
+      << out;
+  long found = std::stol(m[1]), lower = std::stol(m[2]);
+  EXPECT_GE(found, lower);
+  std::istringstream lines(out.substr(head.size()));
+  std::string line;
+  std::vector<std::vector<int>> sets;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::vector<int> set;
+    int team;
+    for (int i = 0; i < k && words >> team; i++) set.push_back(team);
+    ASSERT_EQ(static_cast<int>(set.size()), k) << line;
+    for (int w : with)
+      EXPECT_NE(std::find(set.begin(), set.end(), w), set.end()) << line;
+    std::string expected = " ";
+    for (int t : set) {
+      std::string number = std::to_string(t);
+      expected += std::string(4 - number.size(), ' ') + number;
+    }
+    expected += ' ';
+    for (int t : set) expected += " T" + std::to_string(t);
+    long total = 0;
+    std::string pairs;
+    for (std::size_t i = 0; i < set.size(); i++)
+      for (std::size_t j = i + 1; j < set.size(); j++) {
+        int g = games[static_cast<std::size_t>(set[i] - 1)]
+                     [static_cast<std::size_t>(set[j] - 1)];
+        if (g == 0) continue;
+        total += g;
+        pairs += (pairs.empty() ? "  " : ", ") + std::to_string(set[i]) + "-" +
+                 std::to_string(set[j]) + ": " + std::to_string(g);
+      }
+    EXPECT_EQ(line, expected + pairs);
+    EXPECT_TRUE(std::is_sorted(set.begin(), set.end())) << line;
+    EXPECT_EQ(std::adjacent_find(set.begin(), set.end()), set.end()) << line;
+    EXPECT_EQ(total, found) << line;
+    sets.push_back(set);
+  }
+  EXPECT_GE(sets.size(), 1u);
+  EXPECT_LE(sets.size(), limit);
+  EXPECT_TRUE(std::is_sorted(sets.begin(), sets.end()));
+  EXPECT_EQ(std::adjacent_find(sets.begin(), sets.end()), sets.end());
+}
+
+TEST(fewest, stopsatthetimelimitwiththefewestgamesfound) {
+  std::vector<std::vector<int>> games;
+  std::string dir = hardleague(games);
+  runresult listed =
+      runteamplan({"fewest", "60", "--time", "0.3", "--limit", "3", dir});
+  EXPECT_EQ(listed.status, 3);
+  EXPECT_EQ(listed.err, "");
+  checkstopped(listed.out, 60, {}, 3, games);
+  runresult with = runteamplan(
+      {"fewest", "60", dir, "--with", "T7,2", "--time", ".3", "--limit", "2"});
+  EXPECT_EQ(with.status, 3);
+  EXPECT_EQ(with.err, "");
+  checkstopped(with.out, 60, {2, 7}, 2, games);
+  // At once, still with the set the first guess found.
+  runresult now = runteamplan({"fewest", "60", "--time", "0", dir});
+  EXPECT_EQ(now.status, 3);
+  EXPECT_EQ(now.err, "");
+  checkstopped(now.out, 60, {}, 20, games);
+  // With --count nothing on the output, the header on the error output.
+  runresult counted =
+      runteamplan({"fewest", "60", "--count", "--time=0.3", dir});
+  EXPECT_EQ(counted.status, 3);
+  EXPECT_EQ(counted.out, "");
+  std::string prefix = "teamplan: ";
+  ASSERT_EQ(counted.err.compare(0, prefix.size(), prefix), 0) << counted.err;
+  EXPECT_TRUE(
+      std::regex_match(counted.err.substr(prefix.size()), stopped(60, "")))
+      << counted.err;
+  std::filesystem::remove_all(dir);
+}
+
+// Ctrl+C stops the search with what it found; a second one ends teamplan.
+TEST(fewest, interruptstopsthesearch) {
+  std::vector<std::vector<int>> games;
+  std::string dir = hardleague(games);
+  ranterminal once = runonterminal(
+      {"fewest", "60", "--quiet", "--limit", "2", dir}, dir, 1, 0.5);
+  EXPECT_EQ(once.status, 3);
+  EXPECT_EQ(once.signal, 0);
+  EXPECT_EQ(once.seen, "");
+  checkstopped(once.out, 60, {}, 2, games);
+  // Its output held, the first Ctrl+C leaves it waiting to write.
+  ranterminal twice =
+      runonterminal({"fewest", "60", "--quiet", dir}, dir, 2, 0.5, true);
+  EXPECT_EQ(twice.signal, SIGINT);
+  EXPECT_EQ(twice.status, -1);
+  std::filesystem::remove_all(dir);
+}
+
+// On a terminal, a progress line from the first second on, at most four
+// times a second, erased at the end; --quiet gets none.
+TEST(fewest, showsprogressonaterminal) {
+  std::vector<std::vector<int>> games;
+  std::string dir = hardleague(games);
+  ranterminal r =
+      runonterminal({"fewest", "60", "--count", "--time", "2.1", dir}, dir);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.out, "");
+  const std::regex progress(
+      "(\rsearching: [0-9]+\\.[0-9] s, fewest found [0-9]+, no set under "
+      "[0-9]+, [0-9]+ nodes/s *)+\r *\r"
+      "teamplan: fewest games found among 60 teams: [0-9]+ \\(not proven: "
+      "no set plays fewer than [0-9]+ games\\)\r\n");
+  EXPECT_TRUE(std::regex_match(r.seen, progress)) << r.seen;
+  std::size_t updates = 0;
+  for (std::size_t at = r.seen.find("searching"); at != std::string::npos;
+       at = r.seen.find("searching", at + 1))
+    updates++;
+  EXPECT_GE(updates, 1u);
+  EXPECT_LE(updates, 6u); // 1.0 to 2.1 s at four a second
+  ranterminal quiet = runonterminal(
+      {"fewest", "60", "--count", "--quiet", "--time", "1.3", dir}, dir);
+  EXPECT_EQ(quiet.status, 3);
+  EXPECT_EQ(quiet.seen.find("searching"), std::string::npos) << quiet.seen;
+  std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -23,8 +23,8 @@ const char helpend[] =
     "  --version    show the version\n"
     "\n"
     "Exit status: 0 when all is well, 1 when problems were found, 2 for a\n"
-    "usage error or a folder or file that cannot be read, 3 when best was\n"
-    "stopped before its proof.\n";
+    "usage error or a folder or file that cannot be read, 3 when best or\n"
+    "fewest was stopped before its proof.\n";
 
 const char helpcheck[] =
     "\n"
@@ -152,7 +152,12 @@ const char helpfewest[] =
     "  showing S of C sets\n"
     "where C is how many sets of K teams play G games in all. When K is at\n"
     "most the largest size that teamplan best finds, G is 0 and the sets are\n"
-    "best's sets of that size or parts of larger ones.\n"
+    "best's sets of that size or parts of larger ones. A search stopped\n"
+    "before its proof (by --time or Ctrl+C; a second Ctrl+C ends teamplan)\n"
+    "writes\n"
+    "  fewest games found among K teams: G (not proven: no set plays fewer\n"
+    "  than L games)\n"
+    "and the sets it found that play G games.\n"
     "\n"
     "Options:\n"
     "  --with T,T,...  only sets holding these teams (numbers from 1 to N, or\n"
@@ -161,7 +166,12 @@ const char helpfewest[] =
     "                  \"fewest games among K teams with teams T T: G\"\n"
     "  --limit N       show at most N sets (default 20; 0 to 1000000)\n"
     "  --count         write only one line, \"G C\": the fewest games and\n"
-    "                  the number of sets that play them\n"
+    "                  the number of sets that play them; a stopped search\n"
+    "                  writes its \"fewest games found\" line to the error\n"
+    "                  output\n"
+    "  --time SECONDS  stop the search after this long (such as 10 or 2.5)\n"
+    "  --quiet         no progress line (shown on the error output when it\n"
+    "                  is a terminal, from the first second on)\n"
     "  --teams N       read a league of N teams (2 to 1000) instead of the\n"
     "                  size the files give (see teamplan --help)\n"
     "  -h, --help      show this help\n"
@@ -169,8 +179,10 @@ const char helpfewest[] =
     "When teampick reads the files differently from how they look, a\n"
     "warning goes to the error output (see teamplan check). 30 teams take\n"
     "well under a second for K up to 8, 200 teams a few seconds for K up to\n"
-    "6; larger K on large leagues can take very long.\n"
-    "Exit status: 0 when found, 2 for a usage error or unreadable files.\n";
+    "6; larger K on large leagues can take very long (see --time).\n"
+    "Exit status: 0 when found, 2 for a usage error or unreadable files, 3\n"
+    "when stopped before the proof or before all the sets asked for were\n"
+    "listed.\n";
 
 const char helpimport[] =
     "\n"

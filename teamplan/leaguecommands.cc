@@ -148,6 +148,18 @@ static bool readseconds(const std::string &s, double &v) {
   return v <= 1e9;
 }
 
+// Reads --time (default -1: no limit); returns -1 to go on, else 2 after
+// a usage error.
+static int timeoption(const invocation &inv, double &seconds) {
+  seconds = -1;
+  if (const std::string *v = lastvalue(inv, "time"))
+    if (!readseconds(*v, seconds))
+      return usage(inv.command, "--time needs a number of seconds such as 10 "
+                                "or 2.5, not '" +
+                                    *v + "'");
+  return -1;
+}
+
 int gridcommand(const invocation &inv) {
   std::vector<std::string> items;
   int status = withlists(inv, items);
@@ -178,12 +190,9 @@ int bestcommand(const invocation &inv) {
   std::size_t limit;
   status = limitoption(inv, limit);
   if (status >= 0) return status;
-  double seconds = -1;
-  if (const std::string *v = lastvalue(inv, "time"))
-    if (!readseconds(*v, seconds))
-      return usage(inv.command, "--time needs a number of seconds such as 10 "
-                                "or 2.5, not '" +
-                                    *v + "'");
+  double seconds;
+  status = timeoption(inv, seconds);
+  if (status >= 0) return status;
   leaguearguments a;
   status = leaguefolder(inv, a);
   if (status >= 0) return status;
@@ -214,6 +223,9 @@ int fewestcommand(const invocation &inv) {
   std::size_t limit;
   status = limitoption(inv, limit);
   if (status >= 0) return status;
+  double seconds;
+  status = timeoption(inv, seconds);
+  if (status >= 0) return status;
   // The folder is the operand after K.
   invocation rest = inv;
   rest.operands.erase(rest.operands.begin());
@@ -227,6 +239,11 @@ int fewestcommand(const invocation &inv) {
   if (status >= 0) return status;
   std::string misfit = fewestmisfit(lg, k, with);
   if (!misfit.empty()) return usage(cmd, misfit);
-  return finish(runfewest(lg, static_cast<int>(k), with, limit,
-                          given(inv, "count"), std::cout));
+  fewestoptions options;
+  options.limit = limit;
+  options.countonly = given(inv, "count");
+  options.seconds = seconds;
+  options.progress = !given(inv, "quiet") && erroristerminal();
+  return finish(
+      runfewest(lg, static_cast<int>(k), with, options, std::cout, std::cerr));
 }

@@ -50,6 +50,11 @@ TEST(usage, errors) {
            "not '" +
            value + "'\n" + in("best");
   };
+  auto badfewesttime = [&](const std::string &value) {
+    return "teamplan: --time needs a number of seconds such as 10 or 2.5, "
+           "not '" +
+           value + "'\n" + in("fewest");
+  };
   struct {
     std::vector<std::string> args;
     int status;
@@ -189,10 +194,28 @@ TEST(usage, errors) {
        2,
        "",
        "teamplan: --teams needs a number\n" + in("fewest")},
-      {{"fewest", "3", "--time", "1"},
+      {{"fewest", "3", "--svg"},
        2,
        "",
-       "teamplan: unknown option '--time' for fewest\n" + in("fewest")},
+       "teamplan: unknown option '--svg' for fewest\n" + in("fewest")},
+      {{"fewest", "3", "--time"},
+       2,
+       "",
+       "teamplan: --time needs a value\n" + in("fewest")},
+      {{"fewest", "3", "--time", "x"}, 2, "", badfewesttime("x")},
+      {{"fewest", "3", "--time", "-0.5"}, 2, "", badfewesttime("-0.5")},
+      {{"fewest", "3", "--time", "2."}, 2, "", badfewesttime("2.")},
+      {{"fewest", "3", "--time="}, 2, "", badfewesttime("")},
+      {{"fewest", "3", "--time", "1e9"}, 2, "", badfewesttime("1e9")},
+      {{"fewest", "3", "--time", "1000000000.5"},
+       2,
+       "",
+       badfewesttime("1000000000.5")},
+      {{"fewest", "3", "--time", "0x10"}, 2, "", badfewesttime("0x10")},
+      {{"fewest", "3", "--quiet=yes"},
+       2,
+       "",
+       "teamplan: --quiet takes no value\n" + in("fewest")},
       {{"import"}, 2, "", "teamplan: no games file given\n" + in("import")},
       {{"import", "--delimiter", ";", "g.csv"},
        2,

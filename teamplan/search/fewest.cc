@@ -6,11 +6,15 @@
 // for the teams still to pick, summed. A first pass, in an order that
 // prunes well, finds the fewest games and counts the sets (in closed form
 // where the last teams to pick may play no game at all); a second pass in
-// team order lists the first sets, so they come out in order.
+// team order lists the first sets, so they come out in order. Under a
+// control, the search looks at the clock every 1024 nodes; stopped, it
+// keeps the best sets it met and, as its bound, the bound over the first
+// teams of the order whose branches it has not finished.
 #include "fewest.h"
 
 #include <algorithm>
 
+#include "control.h"
 #include "fewestproblem.h"
 
 namespace {
@@ -37,12 +41,25 @@ struct search {
   std::vector<uint64_t> keys;   // scratch for the bound
   std::vector<uint64_t> zero;   // scratch bitset: candidates adding no game
   unsigned long long nodes = 0; // nodes visited
-  bool stopped = false;         // the listing has all it needs
+  bool stopped = false;         // the listing has all it needs, or cut
+  fewestcontrol *control;       // none: never stopped from outside
+  bool cut = false;             // stopped by the control
+  int settled = 0; // first position whose branches at the root are not done
 
   search(const fewestproblem &problem_, bool listing_, std::size_t limit_,
-         uint64_t best_)
+         uint64_t best_, fewestcontrol *control_)
       : p(problem_), listing(listing_), limit(limit_), best(best_),
-        add(problem_.base), zero(static_cast<std::size_t>(problem_.words), 0) {}
+        add(problem_.base), zero(static_cast<std::size_t>(problem_.words), 0),
+        control(control_) {}
+
+  // The chosen positions and v, as ascending team numbers.
+  std::vector<int> setof(int v) const {
+    std::vector<int> set;
+    for (int c : chosen) set.push_back(p.team[static_cast<std::size_t>(c)]);
+    set.push_back(p.team[static_cast<std::size_t>(v)]);
+    std::sort(set.begin(), set.end());
+    return set;
+  }
 
   // The games of position u against position v.
   uint32_t games(int u, int v) const {
@@ -54,18 +71,37 @@ struct search {
   void found(int v, uint64_t total) {
     if (listing) {
       if (total != best) return;
-      std::vector<int> set;
-      for (int c : chosen) set.push_back(p.team[static_cast<std::size_t>(c)]);
-      set.push_back(p.team[static_cast<std::size_t>(v)]);
-      sets.push_back(set);
+      sets.push_back(setof(v));
       if (sets.size() >= limit) stopped = true;
       return;
     }
     if (total < best) {
       best = total;
       count = bigcount();
+      sets.clear();
+      if (control) control->found.store(best, std::memory_order_relaxed);
     }
-    if (total == best) count += 1;
+    if (total != best) return;
+    count += 1;
+    // Kept in case the search is stopped: the sets met of the fewest games.
+    if (control && sets.size() < limit) sets.push_back(setof(v));
+  }
+
+  // Checks the control every 1024 nodes: counts them for the progress line
+  // and stops the search once time is up.
+  void watch() {
+    if (!control || nodes % 1024 != 0) return;
+    control->stop.nodes.fetch_add(1024, std::memory_order_relaxed);
+    if (timeisup(&control->stop)) cut = stopped = true;
+  }
+
+  // The fewest games a set may play that no branch of the search has yet
+  // shown it does not beat: best, or the bound over positions from
+  // `settled` on, where the branches not yet done lie, if that is lower.
+  uint64_t lower() {
+    if (p.n - settled < p.pick) return best;
+    uint64_t twice = bound(settled, p.pick, p.fixed);
+    return std::min(best, twice / 2 + twice % 2);
   }
 
   // Twice the least games that r more teams from positions q.. can bring
@@ -152,6 +188,8 @@ struct search {
   void run(int q, int r, uint64_t cost) {
     if (stopped || p.n - q < r) return;
     nodes++;
+    watch();
+    if (stopped) return;
     if (bound(q, r, cost) > 2 * best) return;
     if (r == 1) {
       for (int v = q; v < p.n && !stopped; v++)
@@ -175,14 +213,20 @@ struct search {
       chosen.pop_back();
       for (int v = i + 1; v < p.n; v++)
         add[static_cast<std::size_t>(v)] -= games(i, v);
+      if (chosen.empty() && !stopped) {
+        settled = i + 1;
+        if (control) control->lower.store(lower(), std::memory_order_relaxed);
+      }
     }
   }
 };
 
 } // namespace
 
-fewestsets findfewest(const gamestable &t, int k, const std::vector<int> &with,
-                      std::size_t limit) {
+// findfewest, under `control` when there is one.
+static fewestsets fewestsearch(const gamestable &t, int k,
+                               const std::vector<int> &with, std::size_t limit,
+                               fewestcontrol *control) {
   fewestsets result;
   std::vector<int> picks = with;
   std::sort(picks.begin(), picks.end());
@@ -195,7 +239,7 @@ fewestsets findfewest(const gamestable &t, int k, const std::vector<int> &with,
     if (!given[static_cast<std::size_t>(v)]) rest.push_back(v);
   if (static_cast<int>(picks.size()) == k) {
     fewestproblem p = makeproblem(t, k, picks, {});
-    result.games = p.fixed;
+    result.games = result.lower = p.fixed;
     result.count += 1;
     if (limit > 0) result.sets.push_back(picks);
     return result;
@@ -212,6 +256,8 @@ fewestsets findfewest(const gamestable &t, int k, const std::vector<int> &with,
            played[static_cast<std::size_t>(b)];
   });
   fewestproblem first = makeproblem(t, k, picks, order);
+  // The sets met of the fewest games, for a search that is stopped.
+  std::vector<std::vector<int>> met;
   if (uniform(first)) {
     // Every set plays the same games, as in a league where each two teams
     // meet equally often: count them at once.
@@ -221,21 +267,67 @@ fewestsets findfewest(const gamestable &t, int k, const std::vector<int> &with,
     result.count = choose(static_cast<uint32_t>(first.n),
                           static_cast<uint32_t>(first.pick));
   } else {
-    search counting(first, false, 0, firstguess(first));
+    std::vector<int> guessed;
+    uint64_t guess =
+        firstguess(first, &guessed, control ? &control->stop : nullptr);
+    search counting(first, false, std::max<std::size_t>(limit, 1), guess,
+                    control);
+    if (control) {
+      control->found.store(guess, std::memory_order_relaxed);
+      control->lower.store(counting.lower(), std::memory_order_relaxed);
+      // The guess is the first set met: its games are the best known.
+      std::vector<int> set;
+      for (int v : guessed)
+        set.push_back(first.team[static_cast<std::size_t>(v)]);
+      std::sort(set.begin(), set.end());
+      counting.sets.push_back(set);
+    }
     counting.run(0, first.pick, first.fixed);
     result.games = counting.best;
     result.count = counting.count;
     result.nodes = counting.nodes;
+    met = std::move(counting.sets);
+    if (counting.cut) {
+      result.proven = false;
+      result.lower = counting.lower();
+    }
   }
-  if (limit == 0) return result;
-  fewestproblem second = makeproblem(t, k, picks, rest);
-  search listing(second, true, limit, result.games);
-  listing.run(0, second.pick, second.fixed);
-  result.nodes += listing.nodes;
-  for (std::vector<int> &set : listing.sets) {
+  if (result.proven) result.lower = result.games;
+  if (control) control->lower.store(result.lower, std::memory_order_relaxed);
+  if (limit > 0 && result.proven) {
+    fewestproblem second = makeproblem(t, k, picks, rest);
+    search listing(second, true, limit, result.games, control);
+    listing.run(0, second.pick, second.fixed);
+    result.nodes += listing.nodes;
+    result.sets = std::move(listing.sets);
+    result.stopped = listing.cut;
+  } else {
+    result.stopped = !result.proven;
+  }
+  if (result.stopped) {
+    // The sets met while counting fill in for those the listing missed.
+    for (std::vector<int> &set : met) result.sets.push_back(std::move(set));
+  }
+  for (std::vector<int> &set : result.sets) {
     set.insert(set.end(), picks.begin(), picks.end());
     std::sort(set.begin(), set.end());
   }
-  result.sets = std::move(listing.sets);
+  if (result.stopped) {
+    std::sort(result.sets.begin(), result.sets.end());
+    result.sets.erase(std::unique(result.sets.begin(), result.sets.end()),
+                      result.sets.end());
+    if (result.sets.size() > std::max<std::size_t>(limit, 1))
+      result.sets.resize(std::max<std::size_t>(limit, 1));
+  }
   return result;
+}
+
+fewestsets findfewest(const gamestable &t, int k, const std::vector<int> &with,
+                      std::size_t limit) {
+  return fewestsearch(t, k, with, limit, nullptr);
+}
+
+fewestsets findfewest(const gamestable &t, int k, const std::vector<int> &with,
+                      std::size_t limit, fewestcontrol &control) {
+  return fewestsearch(t, k, with, limit, &control);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bigcount.h"
+#include "mis.h"
 
 // How many games each two of n teams play: games[a * n + b], the same both
 // ways, 0 on the diagonal.
@@ -32,6 +33,23 @@ struct fewestsets {
   bigcount count;        // how many sets play that few
   std::vector<std::vector<int>> sets; // the first `limit`, ascending
   unsigned long long nodes = 0;       // search nodes visited (benchmarks)
+  // False when the search was stopped before its proof: games is then the
+  // fewest found, sets the sets found that play that few (at least one;
+  // count is not known) and lower the best bound known.
+  bool proven = true;
+  uint64_t lower = 0; // no set plays fewer games (games when proven)
+  // True when stopped before the end, proven or not: sets are then the
+  // sets met of the fewest games (with proven, those listed first).
+  bool stopped = false;
+};
+
+// How a fewest search may be stopped from outside, and what it shows while
+// it runs: it stops at stop's deadline or once stop's interrupt is set,
+// and keeps stop.nodes, found and lower up to date for a progress line.
+struct fewestcontrol {
+  searchcontrol stop; // deadline, interrupt and nodes (found, upper unused)
+  std::atomic<uint64_t> found{UINT64_MAX}; // fewest games found (max: none)
+  std::atomic<uint64_t> lower{0};          // no set plays fewer
 };
 
 // Finds the fewest games that k teams holding every team of `with`
@@ -40,5 +58,9 @@ struct fewestsets {
 // their ascending team lists.
 fewestsets findfewest(const gamestable &t, int k, const std::vector<int> &with,
                       std::size_t limit);
+
+// findfewest under `control`: a search it stops returns with proven false.
+fewestsets findfewest(const gamestable &t, int k, const std::vector<int> &with,
+                      std::size_t limit, fewestcontrol &control);
 
 #endif

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "control.h"
+
 gamestable makegamestable(int n) {
   gamestable t;
   t.n = n;
@@ -87,7 +89,8 @@ fewestproblem makeproblem(const gamestable &t, int k,
   return p;
 }
 
-uint64_t firstguess(const fewestproblem &p) {
+uint64_t firstguess(const fewestproblem &p, std::vector<int> *set,
+                    const searchcontrol *control) {
   std::size_t n = static_cast<std::size_t>(p.n);
   std::vector<uint64_t> against = p.base; // games against the set
   std::vector<bool> in(n, false);
@@ -114,7 +117,7 @@ uint64_t firstguess(const fewestproblem &p) {
     take(pickme, true);
   }
   // Swap one team out and one in while that lowers the games.
-  for (int round = 0; round < 200; round++) {
+  for (int round = 0; round < 200 && !timeisup(control); round++) {
     std::size_t leaving = n, joining = n;
     uint64_t gain = 0;
     for (std::size_t u = 0; u < n; u++) {
@@ -133,6 +136,11 @@ uint64_t firstguess(const fewestproblem &p) {
     take(leaving, false);
     take(joining, true);
     cost -= gain;
+  }
+  if (set) {
+    set->clear();
+    for (std::size_t v = 0; v < n; v++)
+      if (in[v]) set->push_back(static_cast<int>(v));
   }
   return cost;
 }

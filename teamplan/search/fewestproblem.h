@@ -40,8 +40,11 @@ fewestproblem makeproblem(const gamestable &t, int k,
                           const std::vector<int> &order);
 
 // The games of a good set found greedily and mended by swaps: a first
-// bound for the exact search.
-uint64_t firstguess(const fewestproblem &p);
+// bound for the exact search. The set's positions, ascending, go to `set`
+// (none: nowhere); the swaps end early once `control` (none: never) says
+// time is up.
+uint64_t firstguess(const fewestproblem &p, std::vector<int> *set = nullptr,
+                    const searchcontrol *control = nullptr);
 
 // True when every team left plays the same games against the `with` teams
 // and each two of them play the same games.
