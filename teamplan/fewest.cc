@@ -95,11 +95,17 @@ int runfewest(const league &lg, int k, const std::vector<int> &with,
   gamestable t = leaguegames(lg);
   fewestsets found = search(t, k, picks, o, err);
   std::string count = found.count.text();
-  std::string head = std::string(found.proven ? "" : " found") + " among " +
+  // A stop can come when the fewest games are already known (the bound
+  // has reached them) and only the count is unfinished: say so, rather
+  // than "not proven" beside a bound equal to the games.
+  bool known = found.proven || found.lower >= found.games;
+  std::string head = std::string(known ? "" : " found") + " among " +
                      std::to_string(k) + (k == 1 ? " team" : " teams");
   if (!picks.empty()) head += " with teams " + numbers(picks);
   head += ": " + std::to_string(found.games);
-  if (!found.proven)
+  if (!found.proven && known)
+    head += " (stopped before every such set was counted)";
+  else if (!found.proven)
     head += " (not proven: no set plays fewer than " +
             std::to_string(found.lower) + " games)";
   if (o.countonly) {

@@ -335,6 +335,13 @@ TEST(fewest, stopsatthetimelimitwiththefewestgamesfound) {
   EXPECT_TRUE(
       std::regex_match(counted.err.substr(prefix.size()), stopped(60, "")))
       << counted.err;
+  // 7 teams of this league that play no game among themselves are found at
+  // once, so the fewest games are known when the count is stopped.
+  runresult known = runteamplan({"fewest", "7", "--count", "--time=0", dir});
+  EXPECT_EQ(known.status, 3);
+  EXPECT_EQ(known.out, "");
+  EXPECT_EQ(known.err, "teamplan: fewest games among 7 teams: 0 (stopped "
+                       "before every such set was counted)\n");
   std::filesystem::remove_all(dir);
 }
 
