@@ -269,18 +269,20 @@ TEST(best, stopsatthetimelimitwiththelargestsetsfound) {
 }
 
 // Ctrl+C stops the search with what it found; a second one ends teamplan.
+// The first Ctrl+C comes 1.5 s in, well after teamplan has set its handler
+// even on a slow, loaded machine (before that it would simply be killed).
 TEST(best, interruptstopsthesearch) {
   std::vector<std::vector<bool>> meet;
   std::string dir = hardleague(meet);
   ranterminal once =
-      runonterminal({"best", "--quiet", "--limit", "2", dir}, dir, 1, 0.5);
+      runonterminal({"best", "--quiet", "--limit", "2", dir}, dir, 1, 1.5);
   EXPECT_EQ(once.status, 3);
   EXPECT_EQ(once.signal, 0);
   EXPECT_EQ(once.seen, "");
   checkstopped(once.out, 2, meet);
   // Its output held, the first Ctrl+C leaves it waiting to write.
   ranterminal twice =
-      runonterminal({"best", "--quiet", dir}, dir, 2, 0.5, true);
+      runonterminal({"best", "--quiet", dir}, dir, 2, 1.5, true);
   EXPECT_EQ(twice.signal, SIGINT);
   EXPECT_EQ(twice.status, -1);
   std::filesystem::remove_all(dir);

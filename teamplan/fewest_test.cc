@@ -346,18 +346,20 @@ TEST(fewest, stopsatthetimelimitwiththefewestgamesfound) {
 }
 
 // Ctrl+C stops the search with what it found; a second one ends teamplan.
+// The first Ctrl+C comes 1.5 s in, well after teamplan has set its handler
+// even on a slow, loaded machine (before that it would simply be killed).
 TEST(fewest, interruptstopsthesearch) {
   std::vector<std::vector<int>> games;
   std::string dir = hardleague(games);
   ranterminal once = runonterminal(
-      {"fewest", "60", "--quiet", "--limit", "2", dir}, dir, 1, 0.5);
+      {"fewest", "60", "--quiet", "--limit", "2", dir}, dir, 1, 1.5);
   EXPECT_EQ(once.status, 3);
   EXPECT_EQ(once.signal, 0);
   EXPECT_EQ(once.seen, "");
   checkstopped(once.out, 60, {}, 2, games);
   // Its output held, the first Ctrl+C leaves it waiting to write.
   ranterminal twice =
-      runonterminal({"fewest", "60", "--quiet", dir}, dir, 2, 0.5, true);
+      runonterminal({"fewest", "60", "--quiet", dir}, dir, 2, 1.5, true);
   EXPECT_EQ(twice.signal, SIGINT);
   EXPECT_EQ(twice.status, -1);
   std::filesystem::remove_all(dir);

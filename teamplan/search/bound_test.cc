@@ -141,31 +141,12 @@ TEST(Bound, EverySetOfRTeamsHoldsABranchingTeam) {
   EXPECT_GT(pruned, cases / 4);
 }
 
-} // namespace
-
-namespace {
-
-// Reads an edge list: "n m", then m lines "a b" of teams from 0.
-graph edgelist(const std::string &path) {
-  std::ifstream in(path);
-  int n = 0, m = 0;
-  in >> n >> m;
-  graph g = makegraph(n);
-  for (int i = 0; i < m; i++) {
-    int a = -1, b = -1;
-    in >> a >> b;
-    addedge(g, a, b);
-  }
-  EXPECT_TRUE(in) << path;
-  return g;
-}
-
 // D130-d12 in both orders: with the divisions as the bound's groups, and
 // with the mixed groups of the degree order, where failed literals are
 // often found. A contradiction's groups once went uncollected there, and
 // this count came out 959 short.
 TEST(Bound, CountsAKnownLeagueInEitherOrder) {
-  graph g = edgelist(std::string(TESTDATA_DIR) + "/D130-d12.edges");
+  graph g = edgefile(std::string(TESTDATA_DIR) + "/D130-d12.edges");
   ASSERT_EQ(g.n, 130);
   std::vector<int> label(130);
   for (int v = 0; v < 130; v++) label[static_cast<size_t>(v)] = v;

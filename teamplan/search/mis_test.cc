@@ -99,21 +99,6 @@ std::string testdata() {
   return std::string(TESTDATA_DIR) + "/";
 }
 
-// Reads an edge list: "n m", then m lines "a b" of teams from 0.
-graph edgefile(const std::string &path) {
-  std::ifstream in(path);
-  int n = 0, m = 0;
-  in >> n >> m;
-  graph g = makegraph(n);
-  for (int i = 0; i < m; i++) {
-    int a = -1, b = -1;
-    in >> a >> b;
-    if (a >= 0 && b >= 0 && a < n && b < n) addedge(g, a, b);
-  }
-  EXPECT_TRUE(in) << path;
-  return g;
-}
-
 TEST(FindBest, KnownAnswersForGeneratedLeagues) {
   struct known {
     const char *file;

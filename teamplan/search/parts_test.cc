@@ -403,10 +403,6 @@ TEST(InSearch, DenseLeaguesMatchBruteForce) {
   }
 }
 
-} // namespace
-
-namespace {
-
 // The local search gives sets of teams that do not meet, on sparse and
 // dense leagues alike, and reaches the largest size on a small known one.
 TEST(LocalSearch, FindsSetsOfTeamsThatDoNotMeet) {
@@ -439,25 +435,10 @@ TEST(LocalSearch, FindsSetsOfTeamsThatDoNotMeet) {
 
 namespace {
 
-// Reads an edge list: "n m", then m lines "a b" of teams from 0.
-graph edges(const std::string &path) {
-  std::ifstream in(path);
-  int n = 0, m = 0;
-  in >> n >> m;
-  graph g = makegraph(n);
-  for (int i = 0; i < m; i++) {
-    int a = -1, b = -1;
-    in >> a >> b;
-    addedge(g, a, b);
-  }
-  EXPECT_TRUE(in) << path;
-  return g;
-}
-
 // A search stopped from outside says so, with a true bound and sets of the
 // size it found; parts solved by their shape need no search to stop.
 TEST(Control, StoppedSearchesGiveWhatTheyFound) {
-  graph g = edges(std::string(TESTDATA_DIR) + "/R64-k12.edges");
+  graph g = edgefile(std::string(TESTDATA_DIR) + "/R64-k12.edges");
   ASSERT_EQ(g.n, 64);
   std::atomic<bool> stop{true};
   for (int how = 0; how < 2; how++) {
