@@ -62,10 +62,19 @@ ranterminal runonterminal(const std::vector<std::string> &args,
   };
   int sent = 0;
   int raw = 0;
+  bool holding = false;
+  // The terminal takes in a typed Ctrl+S some time after it is written
+  // (the kernel hands input to the line discipline later), so the first
+  // SIGINT waits 0.3 s behind it; sent together, the SIGINT could win on a
+  // loaded machine and the output would not be held yet.
+  double first = held ? after + 0.3 : after;
   for (;;) {
     drain(master, 20, r.seen);
-    if (sent < interrupts && since() >= after + 0.3 * sent) {
-      if (held && sent == 0 && write(master, "\x13", 1) != 1) break;
+    if (held && !holding && since() >= after) {
+      if (write(master, "\x13", 1) != 1) break;
+      holding = true;
+    }
+    if (sent < interrupts && since() >= first + 0.3 * sent) {
       kill(pid, SIGINT);
       sent++;
     }

@@ -18,9 +18,10 @@ struct ranterminal {
 // Runs teamplan with args in folder cwd, its standard error on a new
 // pseudo-terminal and standard input from /dev/null. After `after` seconds
 // sends it SIGINT `interrupts` times, 0.3 seconds apart. With `held`, its
-// standard output goes to the terminal too, and the terminal's output is
-// held (as by Ctrl+S) before the first SIGINT, so that writing blocks. A
-// run still going after 60 seconds is killed.
+// standard output goes to the terminal too, and after `after` seconds the
+// terminal's output is held (as by Ctrl+S), so that writing blocks; the
+// SIGINTs then start 0.3 seconds later. A run still going after 60 seconds
+// is killed.
 ranterminal runonterminal(const std::vector<std::string> &args,
                           const std::string &cwd, int interrupts = 0,
                           double after = 0, bool held = false);
