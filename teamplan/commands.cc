@@ -9,16 +9,16 @@
 #include "help.h"
 
 // The option every league command takes.
-static const optionspec teamsoption = {"teams", 0, "a number"};
+static const commandoption teamsoption = {"teams", 0, "a number"};
 
 // The options of the commands that pick sets of teams (and grid's --with).
-static const optionspec withoption = {"with", 0, "team numbers", true};
-static const optionspec limitoption = {"limit", 0, "a number"};
-static const optionspec countoption = {"count", 0, nullptr};
+static const commandoption withoption = {"with", 0, "team numbers", true};
+static const commandoption limitoption = {"limit", 0, "a number"};
+static const commandoption countoption = {"count", 0, nullptr};
 
 // The options of the searches that may be stopped before their proof.
-static const optionspec timeoption = {"time", 0, "a value"};
-static const optionspec quietoption = {"quiet", 0, nullptr};
+static const commandoption timeoption = {"time", 0, "a value"};
+static const commandoption quietoption = {"quiet", 0, nullptr};
 
 const std::vector<command> &commands() {
   static const std::vector<command> table = {

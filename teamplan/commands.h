@@ -10,12 +10,12 @@
 
 // One teamplan command.
 struct command {
-  const char *name;                // as typed: "check"
-  const char *synopsis;            // what follows the name in a usage line
-  const char *summary;             // one line in teamplan --help
-  int (*run)(const invocation &);  // runs it; returns the exit status
-  const char *help;                // the rest of COMMAND --help
-  std::vector<optionspec> options; // the options it takes besides --help
+  const char *name;                   // as typed: "check"
+  const char *synopsis;               // what follows the name in a usage line
+  const char *summary;                // one line in teamplan --help
+  int (*run)(const invocation &);     // runs it; returns the exit status
+  const char *help;                   // the rest of COMMAND --help
+  std::vector<commandoption> options; // the options it takes besides --help
 };
 
 // Every command, in the order teamplan --help lists them.

@@ -38,7 +38,7 @@ TEST(help, everycommandshelpfromthetable) {
     // Every option is in the help, old names as well, and in the usage
     // line (long or short) unless it is an old name.
     std::string usageline = text.substr(0, text.find("\n\n"));
-    for (const optionspec &o : c.options) {
+    for (const commandoption &o : c.options) {
       std::string name = std::string("--") + o.name;
       EXPECT_NE(std::string(c.help).find(name), std::string::npos)
           << c.name << " " << name;

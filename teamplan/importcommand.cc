@@ -18,9 +18,9 @@ int importcommand(const invocation &inv) {
   if (inv.operands.empty()) return usage(cmd, "no games file given");
   o.games = inv.operands[0];
   for (const givenoption &g : inv.options)
-    if (g.spec->value && g.value.empty())
-      return usage(cmd, std::string("--") + g.spec->name + " needs " +
-                            g.spec->value + ", not an empty string");
+    if (g.option->value && g.value.empty())
+      return usage(cmd, std::string("--") + g.option->name + " needs " +
+                            g.option->value + ", not an empty string");
   struct {
     const char *name;
     std::string *value;

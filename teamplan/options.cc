@@ -14,9 +14,9 @@ int usage(const std::string &command, const std::string &message) {
 }
 
 // The option a word names: by long name or letter; null when none does.
-static const optionspec *findoption(const std::vector<optionspec> &specs,
-                                    const std::string &name) {
-  for (const optionspec &o : specs) {
+static const commandoption *findoption(const std::vector<commandoption> &known,
+                                       const std::string &name) {
+  for (const commandoption &o : known) {
     bool longform = name.compare(0, 2, "--") == 0 && name.substr(2) == o.name;
     bool shortform = o.letter && name.size() == 2 && name[1] == o.letter;
     if (longform || shortform) return &o;
@@ -25,14 +25,14 @@ static const optionspec *findoption(const std::vector<optionspec> &specs,
 }
 
 // The option an old name now stands for (o itself when it is no old name).
-static const optionspec *current(const std::vector<optionspec> &specs,
-                                 const optionspec *o) {
+static const commandoption *current(const std::vector<commandoption> &known,
+                                    const commandoption *o) {
   if (!o->renamed) return o;
-  const optionspec *now = findoption(specs, std::string("--") + o->renamed);
+  const commandoption *now = findoption(known, std::string("--") + o->renamed);
   return now ? now : o;
 }
 
-int parseoptions(int argc, char **argv, const std::vector<optionspec> &specs,
+int parseoptions(int argc, char **argv, const std::vector<commandoption> &known,
                  invocation &inv) {
   const std::string &cmd = inv.command;
   for (int i = 1; i < argc; i++) {
@@ -67,7 +67,7 @@ int parseoptions(int argc, char **argv, const std::vector<optionspec> &specs,
       value = arg.substr(2);
       attached = true;
     }
-    const optionspec *named = findoption(specs, name);
+    const commandoption *named = findoption(known, name);
     // A short flag takes nothing after its letter: -cx is no option.
     if (named && !named->value && attached && arg[1] != '-') named = nullptr;
     if (!named)
@@ -76,7 +76,7 @@ int parseoptions(int argc, char **argv, const std::vector<optionspec> &specs,
     if (named->renamed)
       std::cerr << "teamplan: note: --" << named->name << " is now --"
                 << named->renamed << '\n';
-    const optionspec *o = current(specs, named);
+    const commandoption *o = current(known, named);
     std::string shown = std::string("--") + o->name;
     if (!o->value && attached) return usage(cmd, shown + " takes no value");
     if (o->value && !attached) {
@@ -97,14 +97,14 @@ bool given(const invocation &inv, const char *name) {
 const std::string *lastvalue(const invocation &inv, const char *name) {
   const std::string *found = nullptr;
   for (const givenoption &g : inv.options)
-    if (std::strcmp(g.spec->name, name) == 0) found = &g.value;
+    if (std::strcmp(g.option->name, name) == 0) found = &g.value;
   return found;
 }
 
 std::vector<std::string> allvalues(const invocation &inv, const char *name) {
   std::vector<std::string> values;
   for (const givenoption &g : inv.options)
-    if (std::strcmp(g.spec->name, name) == 0) values.push_back(g.value);
+    if (std::strcmp(g.option->name, name) == 0) values.push_back(g.value);
   return values;
 }
 

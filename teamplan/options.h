@@ -7,7 +7,7 @@
 #include <vector>
 
 // One option of a command, as the command table declares it.
-struct optionspec {
+struct commandoption {
   const char *name;              // the long name without "--", as "teams"
   char letter;                   // the short form's letter (-o), 0 for none
   const char *value;             // what its value is ("a number"); null: a flag
@@ -17,8 +17,8 @@ struct optionspec {
 
 // One option as given on the command line.
 struct givenoption {
-  const optionspec *spec; // the option (never an old name)
-  std::string value;      // its value, "" for a flag
+  const commandoption *option; // the option (never an old name)
+  std::string value;           // its value, "" for a flag
 };
 
 // A command line after parsing.
@@ -34,9 +34,9 @@ struct invocation {
 int usage(const std::string &command, const std::string &message);
 
 // Parses argv[1..argc-1] (the words after the command's name) into inv by
-// the options in specs; returns -1 to go on, or 2 after a usage error. A
+// the options in known; returns -1 to go on, or 2 after a usage error. A
 // -h or --help before any "--" sets inv.help and skips the rest.
-int parseoptions(int argc, char **argv, const std::vector<optionspec> &specs,
+int parseoptions(int argc, char **argv, const std::vector<commandoption> &known,
                  invocation &inv);
 
 // Whether the option called name was given.

@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::vector<optionspec> specs = {
+const std::vector<commandoption> known = {
     {"output", 'o', "a folder"},
     {"with", 0, "team numbers", true},
     {"count", 0, nullptr},
@@ -32,10 +32,10 @@ parse run(std::vector<std::string> words) {
   inv.command = "cmd";
   testing::internal::CaptureStderr();
   int status =
-      parseoptions(static_cast<int>(argv.size()), argv.data(), specs, inv);
+      parseoptions(static_cast<int>(argv.size()), argv.data(), known, inv);
   parse p{status, inv.help, "", testing::internal::GetCapturedStderr()};
   for (const givenoption &g : inv.options)
-    p.seen += std::string(g.spec->name) + "=" + g.value + " ";
+    p.seen += std::string(g.option->name) + "=" + g.value + " ";
   p.seen += "|";
   for (const std::string &o : inv.operands) p.seen += " " + o;
   return p;
@@ -87,7 +87,7 @@ TEST(options, everyformandeveryerror) {
 
 TEST(options, valuesbyname) {
   invocation inv;
-  inv.options = {{&specs[1], "1"}, {&specs[0], "d"}, {&specs[1], "2"}};
+  inv.options = {{&known[1], "1"}, {&known[0], "d"}, {&known[1], "2"}};
   EXPECT_TRUE(given(inv, "with"));
   EXPECT_FALSE(given(inv, "count"));
   ASSERT_NE(lastvalue(inv, "with"), nullptr);
