@@ -7,14 +7,7 @@
 #include <vector>
 
 #include "league.h"
-
-// How best searches and what it writes.
-struct bestoptions {
-  std::size_t limit = 20; // sets shown
-  bool countonly = false; // just "SIZE COUNT"
-  double seconds = -1;    // stop the search after this long (< 0: never)
-  bool progress = false;  // a progress line on `err` while searching
-};
+#include "searchrun.h"
 
 // Writes the largest size, the first `limit` largest sets that hold every
 // team of `with` (0-based, no repeats) and how many there are; with
@@ -24,10 +17,6 @@ struct bestoptions {
 // largest size found, its bound and the largest sets found (with
 // countonly, that line on `err` only) and returns 3. Else 0.
 int runbest(const league &lg, const std::vector<int> &with,
-            const bestoptions &options, std::ostream &out, std::ostream &err);
-
-// runbest with no time limit and no progress line.
-int runbest(const league &lg, const std::vector<int> &with, std::size_t limit,
-            bool countonly, std::ostream &out);
+            const searchoptions &options, std::ostream &out, std::ostream &err);
 
 #endif

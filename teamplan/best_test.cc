@@ -18,6 +18,15 @@
 
 namespace {
 
+// runbest with no time limit and no progress line, errors to std::cerr.
+int runbest(const league &lg, const std::vector<int> &with, std::size_t limit,
+            bool countonly, std::ostream &out) {
+  searchoptions o;
+  o.limit = limit;
+  o.countonly = countonly;
+  return runbest(lg, with, o, out, std::cerr);
+}
+
 struct bestcase {
   std::vector<std::string> args; // after "best"
   int status;

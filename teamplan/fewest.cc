@@ -2,54 +2,28 @@
 #include "fewest.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <csignal>
-#include <iostream>
 
 #include "bestprogress.h"
-
-namespace {
-
-// Set by the first SIGINT during a search; the second ends the process.
-// (A C handler has one name in the whole program: best has its own.)
-std::atomic<bool> interrupted{false};
-
-extern "C" void onfewestinterrupt(int) {
-  interrupted.store(true);
-  std::signal(SIGINT, SIG_DFL);
-}
+#include "searchrun.h"
 
 // The search under the options' time limit, SIGINT and progress line.
-fewestsets search(const gamestable &t, int k, const std::vector<int> &picks,
-                  const fewestoptions &o, std::ostream &err) {
+static fewestsets search(const gamestable &t, int k,
+                         const std::vector<int> &picks, const searchoptions &o,
+                         std::ostream &err) {
   fewestcontrol control;
   auto started = std::chrono::steady_clock::now();
-  if (o.seconds >= 0)
-    control.stop.deadline =
-        started + std::chrono::duration_cast<std::chrono::nanoseconds>(
-                      std::chrono::duration<double>(o.seconds));
-  interrupted.store(false);
-  control.stop.interrupt = &interrupted;
-  auto previous = std::signal(SIGINT, onfewestinterrupt);
-  fewestsets found;
-  {
-    auto state = [&control] {
-      uint64_t games = control.found.load(std::memory_order_relaxed);
-      return "fewest found " +
-             (games == UINT64_MAX ? std::string("?") : std::to_string(games)) +
-             ", no set under " +
-             std::to_string(control.lower.load(std::memory_order_relaxed));
-    };
-    progressline line(control.stop, started, o.progress ? &err : nullptr,
-                      state);
-    found = findfewest(t, k, picks, o.countonly ? 0 : o.limit, control);
-  }
-  if (previous != SIG_ERR) std::signal(SIGINT, previous);
-  return found;
+  stopguard stop(control.stop, o.seconds, started);
+  auto state = [&control] {
+    uint64_t games = control.found.load(std::memory_order_relaxed);
+    return "fewest found " +
+           (games == UINT64_MAX ? std::string("?") : std::to_string(games)) +
+           ", no set under " +
+           std::to_string(control.lower.load(std::memory_order_relaxed));
+  };
+  progressline line(control.stop, started, o.progress ? &err : nullptr, state);
+  return findfewest(t, k, picks, o.countonly ? 0 : o.limit, control);
 }
-
-} // namespace
 
 // The games an entry stands for: a positive count as it is, a negative
 // value (still "meet" to teampick) as 1.
@@ -81,15 +55,8 @@ std::string fewestmisfit(const league &lg, long k,
   return "";
 }
 
-// "3 7 12": team numbers, 1-based.
-static std::string numbers(const std::vector<int> &teams) {
-  std::string s;
-  for (int t : teams) s += (s.empty() ? "" : " ") + std::to_string(t + 1);
-  return s;
-}
-
 int runfewest(const league &lg, int k, const std::vector<int> &with,
-              const fewestoptions &o, std::ostream &out, std::ostream &err) {
+              const searchoptions &o, std::ostream &out, std::ostream &err) {
   std::vector<int> picks = with;
   std::sort(picks.begin(), picks.end());
   gamestable t = leaguegames(lg);
@@ -101,7 +68,7 @@ int runfewest(const league &lg, int k, const std::vector<int> &with,
   bool known = found.proven || found.lower >= found.games;
   std::string head = std::string(known ? "" : " found") + " among " +
                      std::to_string(k) + (k == 1 ? " team" : " teams");
-  if (!picks.empty()) head += " with teams " + numbers(picks);
+  if (!picks.empty()) head += " with teams " + teamnumbers(picks);
   head += ": " + std::to_string(found.games);
   if (!found.proven && known)
     head += " (stopped before every such set was counted)";
@@ -117,18 +84,7 @@ int runfewest(const league &lg, int k, const std::vector<int> &with,
     return 0;
   }
   out << "fewest games" << head << '\n';
-  std::size_t width = std::to_string(lg.n).size();
   for (const std::vector<int> &set : found.sets) {
-    std::string line = " ";
-    for (int team : set) {
-      std::string number = std::to_string(team + 1);
-      line += std::string(width + 1 - number.size(), ' ') + number;
-    }
-    line += ' ';
-    for (int team : set) {
-      const std::string &name = lg.name[static_cast<std::size_t>(team)];
-      line += ' ' + (name.empty() ? std::string("-") : name);
-    }
     std::string pairs;
     for (std::size_t i = 0; i < set.size(); i++)
       for (std::size_t j = i + 1; j < set.size(); j++) {
@@ -138,18 +94,10 @@ int runfewest(const league &lg, int k, const std::vector<int> &with,
                  "-" + std::to_string(set[j] + 1) + ": " +
                  std::to_string(games);
       }
-    out << line << pairs << '\n';
+    out << setline(lg, set) << pairs << '\n';
   }
   if (!found.proven) return 3;
   out << "showing " << found.sets.size() << " of " << count
       << (count == "1" ? " set" : " sets") << '\n';
   return found.stopped ? 3 : 0;
-}
-
-int runfewest(const league &lg, int k, const std::vector<int> &with,
-              std::size_t limit, bool countonly, std::ostream &out) {
-  fewestoptions o;
-  o.limit = limit;
-  o.countonly = countonly;
-  return runfewest(lg, k, with, o, out, std::cerr);
 }

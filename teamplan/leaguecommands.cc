@@ -160,6 +160,34 @@ static int timeoption(const invocation &inv, double &seconds) {
   return -1;
 }
 
+// Reads the folder operand of `folder` and --teams, loads the league and
+// finds the teams of the --with items in it; returns -1 to go on, else the
+// exit status.
+static int loadwith(const invocation &inv, const invocation &folder,
+                    const std::vector<std::string> &items, league &lg,
+                    std::vector<int> &with) {
+  leaguearguments a;
+  int status = leaguefolder(folder, a);
+  if (status >= 0) return status;
+  if (!loadleague(a.dir, a.shown, a.teams, lg, std::cerr)) return 2;
+  return withteams(inv, lg, items, with);
+}
+
+// Reads what best and fewest share: the --with lists, --limit, --count,
+// --time and --quiet; returns -1 to go on, else 2 after a usage error.
+static int searcharguments(const invocation &inv,
+                           std::vector<std::string> &items, searchoptions &o) {
+  int status = withlists(inv, items);
+  if (status >= 0) return status;
+  status = limitoption(inv, o.limit);
+  if (status >= 0) return status;
+  status = timeoption(inv, o.seconds);
+  if (status >= 0) return status;
+  o.countonly = given(inv, "count");
+  o.progress = !given(inv, "quiet") && erroristerminal();
+  return -1;
+}
+
 int gridcommand(const invocation &inv) {
   std::vector<std::string> items;
   int status = withlists(inv, items);
@@ -167,45 +195,26 @@ int gridcommand(const invocation &inv) {
   bool svg = given(inv, "svg");
   if (!items.empty() && !svg)
     return usage(inv.command, "--with draws only with --svg");
-  leaguearguments a;
-  status = leaguefolder(inv, a);
-  if (status >= 0) return status;
   league lg;
-  if (!loadleague(a.dir, a.shown, a.teams, lg, std::cerr)) return 2;
-  if (!svg) {
-    writegrid(lg, std::cout, colourwanted());
-    return finish(0);
-  }
   std::vector<int> with;
-  status = withteams(inv, lg, items, with);
+  status = loadwith(inv, inv, items, lg, with);
   if (status >= 0) return status;
-  writegridsvg(lg, with, std::cout);
+  if (svg)
+    writegridsvg(lg, with, std::cout);
+  else
+    writegrid(lg, std::cout, colourwanted());
   return finish(0);
 }
 
 int bestcommand(const invocation &inv) {
   std::vector<std::string> items;
-  int status = withlists(inv, items);
-  if (status >= 0) return status;
-  std::size_t limit;
-  status = limitoption(inv, limit);
-  if (status >= 0) return status;
-  double seconds;
-  status = timeoption(inv, seconds);
-  if (status >= 0) return status;
-  leaguearguments a;
-  status = leaguefolder(inv, a);
+  searchoptions options;
+  int status = searcharguments(inv, items, options);
   if (status >= 0) return status;
   league lg;
-  if (!loadleague(a.dir, a.shown, a.teams, lg, std::cerr)) return 2;
   std::vector<int> with;
-  status = withteams(inv, lg, items, with);
+  status = loadwith(inv, inv, items, lg, with);
   if (status >= 0) return status;
-  bestoptions options;
-  options.limit = limit;
-  options.countonly = given(inv, "count");
-  options.seconds = seconds;
-  options.progress = !given(inv, "quiet") && erroristerminal();
   return finish(runbest(lg, with, options, std::cout, std::cerr));
 }
 
@@ -218,32 +227,18 @@ int fewestcommand(const invocation &inv) {
     return usage(cmd, "K needs a number from 1 to 1000, not '" +
                           inv.operands[0] + "'");
   std::vector<std::string> items;
-  int status = withlists(inv, items);
-  if (status >= 0) return status;
-  std::size_t limit;
-  status = limitoption(inv, limit);
-  if (status >= 0) return status;
-  double seconds;
-  status = timeoption(inv, seconds);
+  searchoptions options;
+  int status = searcharguments(inv, items, options);
   if (status >= 0) return status;
   // The folder is the operand after K.
   invocation rest = inv;
   rest.operands.erase(rest.operands.begin());
-  leaguearguments a;
-  status = leaguefolder(rest, a);
-  if (status >= 0) return status;
   league lg;
-  if (!loadleague(a.dir, a.shown, a.teams, lg, std::cerr)) return 2;
   std::vector<int> with;
-  status = withteams(inv, lg, items, with);
+  status = loadwith(inv, rest, items, lg, with);
   if (status >= 0) return status;
   std::string misfit = fewestmisfit(lg, k, with);
   if (!misfit.empty()) return usage(cmd, misfit);
-  fewestoptions options;
-  options.limit = limit;
-  options.countonly = given(inv, "count");
-  options.seconds = seconds;
-  options.progress = !given(inv, "quiet") && erroristerminal();
   return finish(
       runfewest(lg, static_cast<int>(k), with, options, std::cout, std::cerr));
 }

@@ -1,0 +1,52 @@
+// The stop by a time limit or Ctrl+C, and the line of a set, for best and
+// fewest.
+#include "searchrun.h"
+
+#include <atomic>
+
+namespace {
+// Set by the first SIGINT during a search; the handler then gives SIGINT
+// back its default, so the second ends the process.
+std::atomic<bool> interrupted{false};
+} // namespace
+
+extern "C" void onsearchinterrupt(int) {
+  interrupted.store(true);
+  std::signal(SIGINT, SIG_DFL);
+}
+
+stopguard::stopguard(searchcontrol &control, double seconds,
+                     std::chrono::steady_clock::time_point started) {
+  if (seconds >= 0)
+    control.deadline =
+        started + std::chrono::duration_cast<std::chrono::nanoseconds>(
+                      std::chrono::duration<double>(seconds));
+  interrupted.store(false);
+  control.interrupt = &interrupted;
+  previous = std::signal(SIGINT, onsearchinterrupt);
+}
+
+stopguard::~stopguard() {
+  if (previous != SIG_ERR) std::signal(SIGINT, previous);
+}
+
+std::string teamnumbers(const std::vector<int> &teams) {
+  std::string s;
+  for (int t : teams) s += (s.empty() ? "" : " ") + std::to_string(t + 1);
+  return s;
+}
+
+std::string setline(const league &lg, const std::vector<int> &set) {
+  std::size_t width = std::to_string(lg.n).size();
+  std::string line = " ";
+  for (int team : set) {
+    std::string number = std::to_string(team + 1);
+    line += std::string(width + 1 - number.size(), ' ') + number;
+  }
+  line += ' ';
+  for (int team : set) {
+    const std::string &name = lg.name[static_cast<std::size_t>(team)];
+    line += ' ' + (name.empty() ? std::string("-") : name);
+  }
+  return line;
+}

@@ -1,0 +1,44 @@
+// What best and fewest share on the command line: how they search, the
+// stop by a time limit or Ctrl+C, and how a set is written.
+#ifndef TEAMPLAN_SEARCHRUN_H
+#define TEAMPLAN_SEARCHRUN_H
+
+#include <chrono>
+#include <csignal>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "league.h"
+#include "mis.h"
+
+// How a search runs and what it writes.
+struct searchoptions {
+  std::size_t limit = 20; // sets shown
+  bool countonly = false; // just the one line of two numbers
+  double seconds = -1;    // stop the search after this long (< 0: never)
+  bool progress = false;  // a progress line on the error output meanwhile
+};
+
+// While it lives, control stops at `seconds` after `started` (none when
+// negative) and at the first SIGINT, whose handler it sets; a second
+// SIGINT ends the process. The previous handler is put back at its end.
+struct stopguard {
+  stopguard(searchcontrol &control, double seconds,
+            std::chrono::steady_clock::time_point started);
+  ~stopguard();
+  stopguard(const stopguard &) = delete;
+  stopguard &operator=(const stopguard &) = delete;
+
+  void (*previous)(int); // the SIGINT handler before, or SIG_ERR
+};
+
+// "3 7 12": 0-based teams as their 1-based numbers.
+std::string teamnumbers(const std::vector<int> &teams);
+
+// One set as best and fewest list it: " " and each number right-aligned
+// to the width of lg's largest, two spaces, the names ("-" for an empty
+// one) separated by spaces.
+std::string setline(const league &lg, const std::vector<int> &set);
+
+#endif
