@@ -11,12 +11,15 @@ guardbuf::guardbuf(std::streambuf *source) : src(source) {
 }
 
 guardbuf::~guardbuf() {
-  // The byte taken from src but not yet by the reader goes back, so src
-  // is left where the reader stopped.
+  // The bytes taken from src but not yet by the reader go back, last
+  // first, so src is left where the reader stopped. They all came from
+  // src's buffer as it is now, which can take them back.
   try {
-    if (gptr() < egptr()) src->sputbackc(held);
+    for (char *p = egptr(); p > gptr();)
+      if (traits_type::eq_int_type(src->sputbackc(*--p), traits_type::eof()))
+        break;
   } catch (...) {
-    // A source that cannot take the byte back has lost it; nothing more.
+    // A source that cannot take them back has lost them; nothing more.
   }
 }
 
@@ -25,7 +28,7 @@ guardbuf::int_type guardbuf::underflow() {
   if (ended) return traits_type::eof();
   int_type c;
   try {
-    c = src->sbumpc();
+    c = src->sgetc();
   } catch (const std::ios_base::failure &e) {
     // The file buffers throw on a failed read(2) with its errno as the
     // code; a failure that names no system error is reported as EIO.
@@ -44,9 +47,18 @@ guardbuf::int_type guardbuf::underflow() {
     ended = true;
     return c;
   }
-  // One byte at a time: the reader's own peeks and takes of it cost no
-  // call, and src is never asked for a byte before the reader wants one.
-  held = traits_type::to_char_type(c);
-  setg(&held, &held, &held + 1);
-  return c;
+  // src has a byte, so what in_avail counts now lies in its buffer, and
+  // taking it asks the file or terminal for nothing more.
+  std::streamsize have = src->in_avail();
+  std::streamsize n = have < 1 ? 1
+                      : have > static_cast<std::streamsize>(sizeof taken)
+                          ? static_cast<std::streamsize>(sizeof taken)
+                          : have;
+  n = src->sgetn(taken, n);
+  if (n < 1) { // cannot happen after sgetc gave a byte; end as if it had
+    ended = true;
+    return traits_type::eof();
+  }
+  setg(taken, taken, taken + n);
+  return traits_type::to_int_type(taken[0]);
 }

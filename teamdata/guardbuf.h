@@ -5,8 +5,9 @@
 
 #include <streambuf>
 
-// Passes bytes through from src one at a time, so a terminal is never
-// asked for more than the reader takes. Once src has ended or failed,
+// Passes bytes through from src, taking only what src already holds once
+// it has one byte for the reader, so a terminal is never asked for more
+// than the reader takes. Once src has ended or failed,
 // every read ends at once without asking src again: one Ctrl+D ends a
 // terminal's input, and a read error (a folder, a failing disk, a closed
 // descriptor) is the end of the data instead of an exception.
@@ -28,7 +29,7 @@ protected:
 
 private:
   std::streambuf *src;
-  char held = 0; // the byte taken from src that the reader has not taken
+  char taken[4096]; // bytes taken from src, those from gptr() on unread
 };
 
 #endif

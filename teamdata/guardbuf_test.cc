@@ -88,6 +88,19 @@ TEST(GuardBuf, LeavesItsSourceWhereTheReaderStopped) {
   EXPECT_EQ(drain(src), " rest");
 }
 
+// A terminal hands over a line at a time and waits for the next: the
+// guard takes the line it has and asks for no more until the reader wants
+// a byte past it.
+TEST(GuardBuf, TakesWhatItsSourceHoldsAndAsksNoMore) {
+  scripted src;
+  src.text = "7\n";
+  src.after = "typed later";
+  guardbuf g(&src);
+  EXPECT_EQ(g.sbumpc(), '7');
+  EXPECT_EQ(g.sbumpc(), '\n');
+  EXPECT_EQ(src.reads, 1);
+}
+
 TEST(GuardBuf, NoSourceIsAnEnd) {
   guardbuf g(nullptr);
   EXPECT_EQ(g.sgetc(), EOF);
