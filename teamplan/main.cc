@@ -6,6 +6,7 @@
 #include <string>
 
 #include "commands.h"
+#include "system.h"
 
 #ifndef TEAMPLAN_VERSION
 #define TEAMPLAN_VERSION "unknown"
@@ -24,6 +25,7 @@ static std::string commandnames() {
 }
 
 int main(int argc, char **argv) {
+  platformsignals();
   if (argc < 2) return usage("", "missing command (" + commandnames() + ")");
   std::string first = argv[1];
   if (first == "-h" || first == "--help") {

@@ -17,6 +17,10 @@ bool erroristerminal() {
   return isatty(fileno(stderr)) != 0;
 }
 
+void platformsignals() {
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
 int createnew(const char *path) {
   return open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 }

@@ -42,6 +42,10 @@ bool erroristerminal() {
   return _isatty(_fileno(stderr)) != 0;
 }
 
+void platformsignals() {
+  // No file size limit kills a process here.
+}
+
 int createnew(const char *path) {
   return _open(path, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
                _S_IREAD | _S_IWRITE);

@@ -12,6 +12,11 @@ bool outputisterminal();
 // True when standard error is a terminal (a console on Windows).
 bool erroristerminal();
 
+// Sets up the signals of the process: writing past a file size limit
+// (ulimit -f) fails with EFBIG, reported as any failed write, instead of
+// killing the process with SIGXFSZ. Nothing to do on Windows.
+void platformsignals();
+
 // Creates path, which must not exist yet, for writing bytes unchanged;
 // a file descriptor, or -1 with errno set (EEXIST when it exists).
 int createnew(const char *path);
