@@ -297,6 +297,20 @@ TEST(best, interruptstopsthesearch) {
   std::filesystem::remove_all(dir);
 }
 
+// A caller that starts teamplan with SIGINT ignored (a shell's background
+// job) keeps it ignored: the search goes on until SIGTERM ends it.
+TEST(best, aninheritedinterruptignorestaysignored) {
+  std::vector<std::vector<bool>> meet;
+  std::string dir = hardleague(meet);
+  runresult r = runshell(
+      "trap '' INT; " + shellquote(teamplanexe()) + " best --count --quiet " +
+      shellquote(dir) +
+      " & p=$!; sleep 1.5; kill -INT $p; sleep 1; "
+      "if kill -0 $p; then echo running; kill -TERM $p; fi; wait $p; echo $?");
+  EXPECT_EQ(r.out, "running\n143\n");
+  std::filesystem::remove_all(dir);
+}
+
 // On a terminal, a progress line from the first second on, at most four
 // times a second, erased at the end; --quiet and a non-terminal get none.
 TEST(best, showsprogressonaterminal) {

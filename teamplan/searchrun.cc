@@ -24,6 +24,9 @@ stopguard::stopguard(searchcontrol &control, double seconds,
   interrupted.store(false);
   control.interrupt = &interrupted;
   previous = std::signal(SIGINT, onsearchinterrupt);
+  // A caller that ignores SIGINT (a shell's background job, nohup) wants
+  // Ctrl+C to pass this run by: the ignore stays.
+  if (previous == SIG_IGN) std::signal(SIGINT, SIG_IGN);
 }
 
 stopguard::~stopguard() {

@@ -22,7 +22,8 @@ struct searchoptions {
 
 // While it lives, control stops at `seconds` after `started` (none when
 // negative) and at the first SIGINT, whose handler it sets; a second
-// SIGINT ends the process. The previous handler is put back at its end.
+// SIGINT ends the process. The previous handler is put back at its end; a
+// SIGINT that was ignored stays ignored.
 struct stopguard {
   stopguard(searchcontrol &control, double seconds,
             std::chrono::steady_clock::time_point started);
