@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+#include "wording.h"
+
 namespace {
 // Set by the first SIGINT during a search; the handler then gives SIGINT
 // back its default, so the second ends the process.
@@ -49,7 +51,7 @@ std::string setline(const league &lg, const std::vector<int> &set) {
   line += ' ';
   for (int team : set) {
     const std::string &name = lg.name[static_cast<std::size_t>(team)];
-    line += ' ' + (name.empty() ? std::string("-") : name);
+    line += ' ' + (name.empty() ? std::string("-") : shownname(name));
   }
   return line;
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "wording.h"
+
 bool isteamnumber(const std::string &item) {
   if (item.empty()) return false;
   for (char c : item)
@@ -54,9 +56,9 @@ static std::size_t distance(const std::string &a, const std::string &b,
   return std::min(row[b.size()], most + 1);
 }
 
-// "team 3 (Name)", 0-based k.
+// "team 3 (Name)", 0-based k, the name as teamplan shows names.
 static std::string described(int k, const std::string &name) {
-  return "team " + std::to_string(k + 1) + " (" + name + ")";
+  return "team " + std::to_string(k + 1) + " (" + shownname(name) + ")";
 }
 
 bool findteam(const std::string &raw, const std::vector<std::string> &names,

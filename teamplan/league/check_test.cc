@@ -312,6 +312,72 @@ const editcase edits[] = {
           bom + "Ashvale_Otters_T\"",
       "2 problems found"},
      1},
+    // However long a value, its finding comes from all of it.
+    {"long_leading_zeros",
+     [](season &s) {
+       entry(s, 1, 2, std::string(300, '0') + "1");
+       entry(s, 3, 4, std::string(256, '0') + "200000");
+     },
+     {"numbers.dat:3:7: \"" + std::string(60, '0') +
+          "...\" is octal (it starts with 0) for 65536: teampick stores 0, "
+          "as it keeps numbers modulo 65536 (-32768 to 32767), and 0 means "
+          "the teams never meet",
+      "1 problem found"},
+     1},
+    {"long_run_then_not_a_number",
+     [](season &s) {
+       std::string run;
+       for (int i = 0; i < 200; i++) run += "08";
+       entry(s, 5, 5, run + "x");
+     },
+     {"numbers.dat:5:9: "
+      "\"080808080808080808080808080808080808080808080808080808080808...\" "
+      "is read as 2 values, 0 and -2648 (a leading 0 makes a "
+      "number octal, and 8 and 9 are not octal digits), then teampick "
+      "stops at \"x\", which is not a number, so entries 127 to 900 "
+      "(from row 5, column 7) keep their values from teampick's previous "
+      "run (0 in a fresh process)",
+      "numbers.dat:5:10: team 5's entry for team 6 is negative (-2648): "
+      "teampick reads it as a meeting (any value other than 0 means the "
+      "teams meet), and as a number of games (fewest, grid --svg) it counts "
+      "as 1",
+      "2 problems found"},
+     1},
+    // Names that a terminal would act on, each character at its place;
+    // a NUL ends the name early.
+    {"name_escape_sequence",
+     [](season &s) { name(s, 2, "Bad\x1b[2J\x07"); },
+     {"teams.dat:2:4: name \"Bad\\x1b[2J\\x07\" holds the control byte \\x1b "
+      "(ESC): teampick prints it as it is, and a terminal may act on it or "
+      "hide it; teamplan shows it as \\x1b",
+      "teams.dat:2:8: name \"Bad\\x1b[2J\\x07\" holds the control byte \\x07 "
+      "(BEL): teampick prints it as it is, and a terminal may act on it or "
+      "hide it; teamplan shows it as \\x07",
+      "2 problems found"},
+     1},
+    {"name_nul",
+     [](season &s) { name(s, 4, std::string("Dun\0fell", 8)); },
+     {"teams.dat:4:4: name \"Dun\\x00fell\" holds a NUL byte (\\x00): "
+      "teampick's name ends there, so it shows \"Dun\"",
+      "1 problem found"},
+     1},
+    {"name_bidi_c1_stray",
+     // CR inside: the place is the byte's in the file.
+     [](season &s) { name(s, 5, "El\r\xe2\x80\xaeX\xc2\x9bY\xff"); },
+     {"teams.dat:5:1: name \"El\\r\\u202eX\\u009bY\\xff\": teampick drops "
+      "the carriage return inside it and reads \"El\\u202eX\\u009bY\\xff\"",
+      "teams.dat:5:4: name \"El\\u202eX\\u009bY\\xff\" holds U+202E (a "
+      "bidirectional control, which turns the text around it): teampick "
+      "prints it as it is, and a terminal may act on it or hide it; "
+      "teamplan shows it as \\u202e",
+      "teams.dat:5:8: name \"El\\u202eX\\u009bY\\xff\" holds U+009B (a C1 "
+      "control character): teampick prints it as it is, and a terminal may "
+      "act on it or hide it; teamplan shows it as \\u009b",
+      "teams.dat:5:11: name \"El\\u202eX\\u009bY\\xff\" holds the byte "
+      "\\xff (not part of a UTF-8 character): teampick prints it as it is, "
+      "and a terminal may act on it or hide it; teamplan shows it as \\xff",
+      "4 problems found"},
+     1},
     // A mark after the start is no mark: it is a name like any other.
     {"bom_not_first",
      [](season &s) { change(s.teams, 2, 1, "B", bom + "B"); },

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "wording.h"
+
 // The mark for row r's entry at column c.
 static char mark(const league &lg, int r, int c) {
   if (r == c) return ' ';
@@ -59,7 +61,7 @@ void writegrid(const league &lg, std::ostream &out, bool colour) {
     }
     if (colour && *paint(run)) line += "\x1b[0m";
     const std::string &name = lg.name[static_cast<std::size_t>(r)];
-    if (!name.empty()) line += ' ' + name;
+    if (!name.empty()) line += ' ' + shownname(name);
     out << line << '\n';
   }
   out << "# meet  . never meet  > only the row says they meet  < only the "

@@ -18,10 +18,22 @@ void posbuf::catchup() {
     if (recording) {
       kept++;
       if (*p == '\r') returns++;
-      if (copy.size() < cap) copy += *p;
+      keep(copy, *p);
+      keep(tail, *p);
     }
   }
   counted = gptr();
+}
+
+// A run of one byte is kept up to `run` long and counted past it: a value
+// of any length keeps its sign, base and digits that matter in the copy.
+void posbuf::keep(std::string &to, char c) {
+  const std::size_t run = 64;
+  if (to.size() >= cap) return;
+  if (to.size() >= run && to.back() == c &&
+      to.find_last_not_of(c) + run < to.size())
+    return;
+  to += c;
 }
 
 place posbuf::where() {
@@ -36,6 +48,22 @@ void posbuf::record(std::size_t most) {
   kept = 0;
   returns = 0;
   copy.clear();
+  tail.clear();
+}
+
+void posbuf::mark() {
+  catchup();
+  tail.clear();
+}
+
+std::size_t posbuf::copied() {
+  catchup();
+  return copy.size();
+}
+
+std::string posbuf::sincemark() {
+  catchup();
+  return tail;
 }
 
 std::string posbuf::stop() {

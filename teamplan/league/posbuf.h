@@ -21,9 +21,18 @@ struct posbuf : std::streambuf {
   // The place of the next unread byte.
   place where();
 
-  // Starts keeping a copy of consumed bytes, at most cap of them; `kept`
-  // counts them all.
+  // Starts keeping a copy of consumed bytes, at most cap of them, where a
+  // run of one byte longer than 64 keeps only 64 (so 300 zeros before a 1
+  // read as 64 zeros and the 1); `kept` counts them all.
   void record(std::size_t cap);
+
+  // The size of the copy so far: where the next byte kept will go.
+  std::size_t copied();
+
+  // Starts a second copy, kept the same way, from here on (while
+  // recording), and returns it.
+  void mark();
+  std::string sincemark();
 
   // Stops keeping bytes and returns the copy.
   std::string stop();
@@ -38,6 +47,7 @@ protected:
 
 private:
   void catchup(); // moves the counted place up to the read position
+  void keep(std::string &to, char c); // adds c to a copy, as record says
 
   std::streambuf *src;
   char buf[4096];
@@ -46,6 +56,7 @@ private:
   bool recording = false;
   std::size_t cap = 0;
   std::string copy;
+  std::string tail; // from the last mark()
 };
 
 #endif

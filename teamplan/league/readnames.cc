@@ -7,6 +7,7 @@
 #include "datafile.h"
 #include "extract.h"
 #include "guardbuf.h"
+#include "hidden.h"
 #include "league.h"
 #include "team.h"
 #include "wording.h"
@@ -21,6 +22,47 @@ static std::string bomname(int teams, const std::string &text) {
   return s + "team 1's name holds these 3 bytes before " +
          quote(text.substr(3)) +
          ", which some consoles show as stray characters";
+}
+
+// Notes each character of the name read at `at` (its bytes raw, what
+// teampick keeps of it name) that a terminal may act on, at its own place,
+// and a NUL byte that ends the name early.
+static void notehidden(const place &at, const std::string &raw,
+                       const std::string &name, int teams,
+                       std::vector<finding> &found, const std::string &file) {
+  // Where byte j of the name (carriage returns dropped) sits in raw.
+  std::vector<std::size_t> from;
+  for (std::size_t i = 0; i < raw.size(); i++)
+    if (raw[i] != '\r') from.push_back(i);
+  auto placeof = [&](std::size_t j) {
+    place p = at;
+    long long shift = static_cast<long long>(j < from.size() ? from[j] : j);
+    p.column += shift;
+    p.offset += shift;
+    return p;
+  };
+  const bool thirty = teams == nteams;
+  for (std::size_t j = 0; j < name.size(); j++) {
+    hiddenchar h = hiddenat(name.data(), name.size(), j);
+    if (!actson(h)) {
+      j += h.length - 1;
+      continue;
+    }
+    std::string shows = "teamplan shows it as " + hiddenescape(h);
+    note(found, file, placeof(j),
+         "name " + quote(name) + " holds " + hiddenwords(h) + ": " +
+             (thirty ? "teampick prints it as it is, and a terminal may act "
+                       "on it or hide it; " +
+                           shows
+                     : shows));
+    j += h.length - 1;
+  }
+  std::string full = noreturns(raw);
+  if (full.size() > name.size() && full[name.size()] == '\0')
+    note(found, file, placeof(name.size()),
+         "name " + quote(full.substr(0, namemax + 1)) +
+             " holds a NUL byte (\\x00): " + whoreads(teams) +
+             "'s name ends there, so it shows " + quote(name));
 }
 
 // Reads teams.dat from b, as readnamesfrom says.
@@ -67,6 +109,7 @@ static void readnames(posbuf &b, league &lg, std::vector<finding> &found) {
         s += ", so as not to split a character";
       note(found, file, at, s);
     }
+    if (!startswithbom(at, raw)) notehidden(at, raw, name, lg.n, found, file);
   }
   if (skipblank(&b, true) != EOF) {
     place at = b.where();

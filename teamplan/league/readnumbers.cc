@@ -34,7 +34,8 @@ static void readnumbers(posbuf &b, league &lg, std::vector<finding> &found) {
     b.record(256);
     for (;;) {
       place partat = b.where();
-      part p{static_cast<std::size_t>(b.kept), 0};
+      part p{b.copied(), 0};
+      b.mark();
       if (!readint(in, true, p.value)) {
         int c;
         while ((c = peekc(&b, true)) != EOF && !iswhite(c)) b.sbumpc();
@@ -49,6 +50,7 @@ static void readnumbers(posbuf &b, league &lg, std::vector<finding> &found) {
       int c = peekc(&b, true);
       if (c == EOF || iswhite(c) || lg.nread == total) break;
     }
+    std::string last = b.sincemark();
     std::string raw = b.stop();
     if (startswithbom(at, raw)) {
       // No number starts with the mark's first byte, so nothing is read.
@@ -57,7 +59,7 @@ static void readnumbers(posbuf &b, league &lg, std::vector<finding> &found) {
                " reads none of the file and " + keeps(0, lg.n));
       return;
     }
-    noteword(lg, raw, parts, failed, at, found);
+    noteword(lg, raw, last, parts, failed, at, found);
     if (failed) return;
   }
   if (skipblank(&b, true) != EOF) {

@@ -76,7 +76,7 @@ static std::string misread(const std::string &raw, const std::string &text,
   return s;
 }
 
-void noteword(const league &lg, const std::string &raw,
+void noteword(const league &lg, const std::string &raw, const std::string &last,
               const std::vector<part> &parts, bool failed, const place &at,
               std::vector<finding> &found) {
   const std::string &file = lg.numbersfile;
@@ -135,7 +135,7 @@ void noteword(const league &lg, const std::string &raw,
     s += " (a leading 0 makes a number octal, and 8 and 9 are not octal "
          "digits)";
   if (failed)
-    s += ", then " + who + " stops at " + quote(text(parts.size() - 1)) +
+    s += ", then " + who + " stops at " + quote(noreturns(last)) +
          ", which is not a number, so " + keeps(lg.nread, lg.n);
   note(found, file, at, s);
 }

@@ -22,11 +22,12 @@ struct part {
 std::string keeps(long long k, int teams);
 
 // Adds the findings for the word of numbers.dat that starts at `at`, whose
-// bytes are raw and that teampick read as `parts` into lg (the last part
-// failed when `failed`): carriage returns inside it, values that read
+// bytes are raw (as posbuf keeps them), whose last part's bytes are last,
+// and that teampick read as `parts` into lg (the last part failed when
+// `failed`): carriage returns inside it, values that read
 // differently from how they look, several values run together, and where
 // reading stops.
-void noteword(const league &lg, const std::string &raw,
+void noteword(const league &lg, const std::string &raw, const std::string &last,
               const std::vector<part> &parts, bool failed, const place &at,
               std::vector<finding> &found);
 

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "hidden.h"
 #include "team.h"
 #include "utf8.h"
 
@@ -13,35 +14,41 @@ std::string quote(const std::string &raw) {
   if (cut) n = utf8cut(raw.data(), most);
   std::string s = "\"";
   for (std::size_t i = 0; i < n; i++) {
-    unsigned char c = static_cast<unsigned char>(raw[i]);
+    char c = raw[i];
     if (c == '\r') {
       s += "\\r";
     } else if (c == '\t') {
       s += "\\t";
     } else if (c == '"' || c == '\\') {
       s += '\\';
-      s += static_cast<char>(c);
-    } else if (c >= 0x80) {
-      // A whole UTF-8 character goes out as it is, a stray byte escaped.
-      std::size_t len = utf8length(raw.data(), raw.size(), i);
-      if (len == 0 || i + len > n) {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "\\x%02x", c);
-        s += hex;
-      } else {
-        s += raw.substr(i, len);
-        i += len - 1;
-      }
-    } else if (c < 0x20 || c == 0x7f) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02x", c);
-      s += hex;
+      s += c;
     } else {
-      s += static_cast<char>(c);
+      // A character cut at the end is a stray byte here.
+      hiddenchar h = hiddenat(raw.data(), n, i);
+      if (!actson(h))
+        s.append(raw, i, h.length);
+      else
+        s += hiddenescape(h);
+      i += h.length - 1;
     }
   }
   if (cut) s += "...";
   return s + "\"";
+}
+
+std::string shownname(const std::string &name) {
+  std::string s;
+  for (std::size_t i = 0; i < name.size(); i++) {
+    hiddenchar h = hiddenat(name.data(), name.size(), i);
+    if (name[i] == '\\')
+      s += "\\\\";
+    else if (!actson(h))
+      s.append(name, i, h.length);
+    else
+      s += hiddenescape(h);
+    i += h.length - 1;
+  }
+  return s;
 }
 
 std::string plural(long long n, const char *noun) {
@@ -50,7 +57,7 @@ std::string plural(long long n, const char *noun) {
 
 std::string teamname(int k, const std::string &name) {
   std::string s = "team " + std::to_string(k + 1);
-  if (!name.empty()) s += " (" + name + ")";
+  if (!name.empty()) s += " (" + shownname(name) + ")";
   return s;
 }
 

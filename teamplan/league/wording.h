@@ -6,14 +6,22 @@
 
 // raw in double quotes with \r, \t, " and \\ escaped by a backslash, other
 // control bytes and bytes that are not part of a UTF-8 character as \xNN
-// (^Z as \x1a); at most 60 bytes of it shown (then "...", never splitting
+// (^Z as \x1a), C1 controls, bidirectional controls and invisible
+// as \uNNNN; at most 60 bytes of it shown (then "...", never splitting
 // a UTF-8 character).
 std::string quote(const std::string &raw);
+
+// A team's name as teamplan writes it anywhere, to a terminal or not: the
+// characters a terminal acts on (actson in hidden.h) escaped as \xNN or
+// \uNNNN and a backslash doubled, so that no name can act on a terminal
+// or pass for another; every other character as it is.
+std::string shownname(const std::string &name);
 
 // "1 value" or "3 values": n and the noun, with an s unless n is 1.
 std::string plural(long long n, const char *noun);
 
-// "team 3 (Name)", or "team 3" when the name is empty; k is 0-based.
+// "team 3 (Name)" with the name as shownname writes it, or "team 3" when the
+// name is empty; k is 0-based.
 std::string teamname(int k, const std::string &name);
 
 // Who reads a league of this many teams as the findings describe:
