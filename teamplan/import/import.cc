@@ -115,14 +115,21 @@ int importgames(std::streambuf *games, const std::string &file,
         fault(nerr, "teamplan",
               *p + " already exists; pass --force to replace it");
   if (nerr.count > 0) {
-    unlockdir(lock);
+    unlockdir(lock, why);
     std::fprintf(err, "teamplan: %d error%s; nothing written\n", nerr.count,
                  nerr.count == 1 ? "" : "s");
     return 1;
   }
   status = writepair(o.dir, numberstext(s, order), pnum, teamstext(s, order),
                      pteam, err);
-  unlockdir(lock);
+  if (!unlockdir(lock, why)) {
+    std::fprintf(err, "teamplan: %scannot remove the lock file %s: %s\n",
+                 status == 0
+                     ? ("wrote " + pnum + " and " + pteam + " but ").c_str()
+                     : "",
+                 lock.path.c_str(), why.c_str());
+    if (status == 0) status = 1;
+  }
   if (status != 0) return status;
   return writesummary(s, order, file, o.dir, pnum, pteam, out, err);
 }

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -309,4 +310,73 @@ TEST(ImportFiles, ReplacedFilesKeepTheirMode) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   ASSERT_EQ(stat((dir + "/out/teams.dat").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// A lock file that anyone who may write to the folder could have put
+// there: a symbolic link (which would make the import create a file where
+// it points), a FIFO (which would block it), a folder, a second name of
+// another file. Each is refused before anything is written.
+TEST(ImportFiles, ALockFileThatIsNotAPlainFileIsRefused) {
+  const char *symlinkmessage =
+      "is a symbolic link, which a lock file must not be; remove it";
+  const char *plainmessage =
+      "is not a plain file, which a lock file must be; remove it";
+  struct {
+    const char *what;
+    std::function<void(const std::string &lock, const std::string &dir)> make;
+    const char *reason;
+  } cases[] = {
+      {"symbolic link to a new file",
+       [](const std::string &lock, const std::string &dir) {
+         fs::create_symlink(dir + "/planted", lock);
+       },
+       symlinkmessage},
+      {"symbolic link to a file",
+       [](const std::string &lock, const std::string &dir) {
+         ASSERT_TRUE(writewhole(dir + "/planted", "keep\n"));
+         fs::create_symlink(dir + "/planted", lock);
+       },
+       symlinkmessage},
+      {"FIFO",
+       [](const std::string &lock, const std::string &) {
+         ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
+       },
+       plainmessage},
+      {"folder",
+       [](const std::string &lock, const std::string &) {
+         fs::create_directory(lock);
+       },
+       plainmessage},
+      {"hard link",
+       [](const std::string &lock, const std::string &dir) {
+         ASSERT_TRUE(writewhole(dir + "/planted", "keep\n"));
+         fs::create_hard_link(dir + "/planted", lock);
+       },
+       plainmessage},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    scratchfolder scratch;
+    const std::string &dir = scratch.path;
+    ASSERT_TRUE(writewhole(dir + "/games.csv", "Home,Away\nA,B\n"));
+    fs::create_directory(dir + "/out");
+    const std::string lock = dir + "/out/.teamplan-import.lock";
+    c.make(lock, dir);
+    std::string planted = readwhole(dir + "/planted");
+    runsetup in;
+    in.dir = dir;
+    in.seconds = 30;
+    runresult r = runteamplan({"import", "games.csv", "-o", "out"}, in);
+    EXPECT_FALSE(r.timedout);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "teamplan: cannot lock the folder 'out': "
+                     "out/.teamplan-import.lock " +
+                         std::string(c.reason) + "; nothing written\n");
+    EXPECT_EQ(names(dir + "/out"),
+              (std::set<std::string>{c.what == std::string("folder")
+                                         ? ".teamplan-import.lock/"
+                                         : ".teamplan-import.lock"}));
+    EXPECT_EQ(readwhole(dir + "/planted"), planted);
+    EXPECT_EQ(fs::exists(dir + "/planted"), !planted.empty());
+  }
 }

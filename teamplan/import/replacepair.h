@@ -11,8 +11,10 @@ extern const char lockname[];
 
 // A folder held by one import.
 struct folderlock {
-  int handle = -1;  // from lockfolder, -1 when not held
-  std::string path; // the lock file
+  int handle = -1;     // from lockfolder, -1 when not held
+  std::string path;    // the lock file
+  bool shared = false; // a reader's
+  ~folderlock();       // lets a held lock go
 };
 
 // Locks dir for this run, waiting while another import holds it; false
@@ -20,7 +22,18 @@ struct folderlock {
 bool lockdir(const std::string &dir, folderlock &lock, std::string &err);
 
 // Lets the folder go (and removes the lock file); nothing when not held.
-void unlockdir(folderlock &lock);
+// False with err set when the lock file could not be removed or closed.
+bool unlockdir(folderlock &lock, std::string &err);
+
+// Takes dir's lock shared while a reader reads both data files, so that an
+// import (which takes it exclusive) waits and the reader sees the old pair
+// or the new one. A folder where the lock file cannot be made (read only)
+// is read without it: no import can write there either. False with err
+// set when the lock file is not a plain file.
+bool lockforreading(const std::string &dir, folderlock &lock, std::string &err);
+
+// Lets a reader's lock go.
+void unlockreading(folderlock &lock);
 
 // Removes the temporary files of numbers.dat and teams.dat that an import
 // stopped by a kill or a power cut left in dir, naming each on err. Call

@@ -67,12 +67,31 @@ int syncfolder(const char *path) {
   return status;
 }
 
-int lockfolder(const char *path) {
+// Opens the lock file at path, creating it, without following a symbolic
+// link and without blocking on a FIFO; a descriptor of a plain file with
+// one name, or -1 with errno set (ELOOP for a link, EINVAL for anything
+// else that is not a plain file).
+static int openlock(const char *path) {
+  int fd =
+      open(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0 && errno == EACCES)
+    fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+    close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  return fd;
+}
+
+int lockfolder(const char *path, bool shared) {
   for (;;) {
-    int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    int fd = openlock(path);
     if (fd < 0) return -1;
     int status;
-    do status = flock(fd, LOCK_EX);
+    do status = flock(fd, shared ? LOCK_SH : LOCK_EX);
     while (status != 0 && errno == EINTR);
     if (status != 0) {
       int saved = errno;
@@ -83,16 +102,25 @@ int lockfolder(const char *path) {
     // The holder before removes the file as it lets go: a lock on the
     // removed file guards nothing, so lock the one the name holds now.
     struct stat held, named;
-    if (fstat(fd, &held) == 0 && stat(path, &named) == 0 &&
+    if (fstat(fd, &held) == 0 && lstat(path, &named) == 0 &&
         held.st_dev == named.st_dev && held.st_ino == named.st_ino)
       return fd;
     close(fd);
   }
 }
 
-void unlockfolder(int handle, const char *path) {
-  unlink(path);
-  close(handle);
+int unlockfolder(int handle, const char *path, bool shared) {
+  // A reader removes the file only when no one else holds it or waits on
+  // it with the lock taken: a reader beside it still reads.
+  int status = 0;
+  if (!shared || flock(handle, LOCK_EX | LOCK_NB) == 0) {
+    status = unlink(path);
+    if (status != 0 && errno == ENOENT) status = 0;
+  }
+  int saved = errno;
+  if (close(handle) != 0 && status == 0) return -1;
+  errno = saved;
+  return status;
 }
 
 void removenow(const char *path) {

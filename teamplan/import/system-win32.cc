@@ -95,12 +95,15 @@ int syncfolder(const char *) {
   return 0;
 }
 
-int lockfolder(const char *path) {
+int lockfolder(const char *path, bool shared) {
   for (int tries = 0;; tries++) {
-    HANDLE h =
-        CreateFileA(path, GENERIC_READ | GENERIC_WRITE | DELETE,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // A reparse point (a symbolic link, a junction) is opened itself, not
+    // followed, and then refused, as is anything but a plain file.
+    HANDLE h = CreateFileA(
+        path, GENERIC_READ | GENERIC_WRITE | DELETE,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
+        nullptr);
     if (h == INVALID_HANDLE_VALUE) {
       // A lock file being removed by its last holder cannot be opened
       // for a moment; so wait a little, a bounded number of times.
@@ -111,8 +114,19 @@ int lockfolder(const char *path) {
       errno = lasterrno();
       return -1;
     }
+    BY_HANDLE_FILE_INFORMATION about;
+    if (!GetFileInformationByHandle(h, &about) ||
+        GetFileType(h) != FILE_TYPE_DISK ||
+        (about.dwFileAttributes &
+         (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) ||
+        about.nNumberOfLinks != 1) {
+      errno = about.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT ? ELOOP
+                                                                    : EINVAL;
+      CloseHandle(h);
+      return -1;
+    }
     OVERLAPPED place = {};
-    if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &place)) {
+    if (!LockFileEx(h, shared ? 0 : LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &place)) {
       errno = lasterrno();
       CloseHandle(h);
       return -1;
@@ -132,12 +146,21 @@ int lockfolder(const char *path) {
   }
 }
 
-void unlockfolder(int handle, const char *) {
-  HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(handle));
-  FILE_DISPOSITION_INFO gone = {};
-  gone.DeleteFile = TRUE;
-  SetFileInformationByHandle(h, FileDispositionInfo, &gone, sizeof gone);
-  _close(handle);
+int unlockfolder(int handle, const char *, bool shared) {
+  // A reader leaves the file: another reader may hold it still.
+  int status = 0;
+  if (!shared) {
+    HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(handle));
+    FILE_DISPOSITION_INFO gone = {};
+    gone.DeleteFile = TRUE;
+    if (!SetFileInformationByHandle(h, FileDispositionInfo, &gone,
+                                    sizeof gone)) {
+      errno = lasterrno();
+      status = -1;
+    }
+  }
+  if (_close(handle) != 0) status = -1;
+  return status;
 }
 
 void removenow(const char *path) {

@@ -44,12 +44,17 @@ int replaceable(const char *path);
 // with errno set. Nothing to do on Windows.
 int syncfolder(const char *path);
 
-// Takes an exclusive lock on the lock file at path, creating it, and
-// waits while another process holds it; a handle, or -1 with errno set.
-int lockfolder(const char *path);
+// Takes the lock on the lock file at path, creating it: exclusive for an
+// import, shared for a reader, waiting while another process holds it in a
+// way that excludes this one; a handle, or -1 with errno set. The lock
+// file is opened without following a symbolic link and must be a plain
+// file with one name: ELOOP for a link, EINVAL for anything else.
+int lockfolder(const char *path, bool shared);
 
-// Removes the lock file and releases the lock, so a waiting run goes on.
-void unlockfolder(int handle, const char *path);
+// Releases the lock and removes the lock file (a shared holder only when
+// no one else holds it), so a waiting run goes on; 0, or -1 with errno set
+// when the file could not be removed or closed.
+int unlockfolder(int handle, const char *path, bool shared);
 
 // Removes a file; safe to call from a signal handler.
 void removenow(const char *path);
