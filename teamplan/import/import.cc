@@ -27,7 +27,7 @@
 
 int importgames(std::streambuf *games, const std::string &file,
                 const importoptions &o, std::FILE *out, std::FILE *err,
-                std::string &usage) {
+                std::string &usage, disk &files) {
   std::error_code ec;
   auto st = std::filesystem::status(o.dir, ec);
   if (!std::filesystem::exists(st)) {
@@ -100,28 +100,33 @@ int importgames(std::streambuf *games, const std::string &file,
   // this run's: a second import waits, then sees what this one wrote.
   folderlock lock;
   if (nerr.count == 0) {
-    if (!lockdir(o.dir, lock, why)) {
+    if (!lockdir(files, o.dir, lock, why)) {
       std::fprintf(err,
                    "teamplan: cannot lock the folder %s: %s; nothing "
                    "written\n",
                    inquotes(o.dir).c_str(), why.c_str());
       return 1;
     }
-    removestale(o.dir, infolder(o.dir, ""), err);
+    removestale(files, o.dir, infolder(o.dir, ""), err);
   }
   if (!o.force)
-    for (const std::string *p : {&pnum, &pteam})
-      if (std::filesystem::exists(std::filesystem::symlink_status(*p, ec)))
+    for (const std::string *p : {&pnum, &pteam}) {
+      pathstate there;
+      if (files.stat(*p, there) != 0)
+        fault(nerr, "teamplan",
+              "cannot look for " + *p + ": " + std::strerror(errno));
+      else if (there != pathstate::missing)
         fault(nerr, "teamplan",
               *p + " already exists; pass --force to replace it");
+    }
   if (nerr.count > 0) {
     unlockdir(lock, why);
     std::fprintf(err, "teamplan: %d error%s; nothing written\n", nerr.count,
                  nerr.count == 1 ? "" : "s");
     return 1;
   }
-  status = writepair(o.dir, numberstext(s, order), pnum, teamstext(s, order),
-                     pteam, err);
+  status = writepair(files, o.dir, numberstext(s, order), pnum,
+                     teamstext(s, order), pteam, err);
   if (!unlockdir(lock, why)) {
     std::fprintf(err, "teamplan: %scannot remove the lock file %s: %s\n",
                  status == 0

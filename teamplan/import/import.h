@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "disk.h"
+
 // What one import is asked to do.
 struct importoptions {
   std::string games;      // the list of games; "-" is standard input
@@ -35,10 +37,11 @@ int importfile(const importoptions &o, std::string &usage);
 
 // Imports the games read from `games` (called `file` in messages; the
 // o.games name is not opened) into o.dir as importfile does: the summary
-// goes to out, every other message to err, a usage error to `usage`.
-// On any status but 0 the folder is left as it was.
+// goes to out, every other message to err, a usage error to `usage`. The
+// data files are replaced through files. On any status but 0 the folder is
+// left as it was, unless the message says what is where.
 int importgames(std::streambuf *games, const std::string &file,
                 const importoptions &o, std::FILE *out, std::FILE *err,
-                std::string &usage);
+                std::string &usage, disk &files = realdisk());
 
 #endif

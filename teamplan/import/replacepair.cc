@@ -27,9 +27,11 @@ static std::string lockproblem(const std::string &path, int error) {
   return std::strerror(error);
 }
 
-bool lockdir(const std::string &dir, folderlock &lock, std::string &err) {
+bool lockdir(disk &d, const std::string &dir, folderlock &lock,
+             std::string &err) {
   lock.path = (fs::path(dir) / lockname).string();
-  lock.handle = lockfolder(lock.path.c_str(), false);
+  lock.d = &d;
+  lock.handle = d.lock(lock.path);
   if (lock.handle < 0) {
     err = lockproblem(lock.path, errno);
     return false;
@@ -46,7 +48,7 @@ bool unlockdir(folderlock &lock, std::string &err) {
   // Forgotten first: once the file is gone, a waiting run may create a
   // new one at that name, which a signal here must not remove.
   unguardtemp(lock.path);
-  int status = unlockfolder(lock.handle, lock.path.c_str(), false);
+  int status = lock.d->unlock(lock.handle, lock.path);
   lock.handle = -1;
   if (status != 0) err = std::strerror(errno);
   return status == 0;
@@ -79,123 +81,191 @@ folderlock::~folderlock() {
     unlockdir(*this, ignored);
 }
 
-void removestale(const std::string &dir, const std::string &shown,
+void removestale(disk &d, const std::string &dir, const std::string &shown,
                  std::FILE *err) {
-  std::error_code ec;
-  std::vector<std::string> stale;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    std::string name = it->path().filename().string();
+  std::vector<std::string> stale, all;
+  if (d.list(dir, all) != 0) return; // nothing in the way of this run
+  for (const std::string &name : all)
     if (istempof(name, "numbers.dat") || istempof(name, "teams.dat"))
       stale.push_back(name);
-  }
   std::sort(stale.begin(), stale.end());
   for (const std::string &name : stale) {
     std::string path = (fs::path(dir) / name).string();
-    if (fs::remove(path, ec))
+    if (d.remove(path) == 0)
       std::fprintf(err,
                    "teamplan: removed %s%s, left behind by an "
                    "import that was stopped\n",
                    shown.c_str(), name.c_str());
+    else
+      std::fprintf(err,
+                   "teamplan: cannot remove %s%s, left behind by an import "
+                   "that was stopped: %s\n",
+                   shown.c_str(), name.c_str(), std::strerror(errno));
   }
 }
 
-// Reports a failed write or rename of path after which nothing changed;
-// returns the exit status.
-static int unwritten(std::FILE *err, const char *what, const std::string &path,
+namespace {
+// One replace of the pair: the files and what has become of them.
+struct replace {
+  disk &d;
+  std::FILE *err;
+  std::string pnum, pteam; // the data files
+  std::string tnum, tteam; // their new contents' temporaries
+  std::string backup;      // the old numbers.dat's second name, "" if none
+  bool moved = false;      // renamed there (only name), not linked
+  std::string leftover;    // lines on temporaries that could not go
+};
+} // namespace
+
+// Notes a temporary file that could not be removed, and why.
+static void stays(replace &r, const std::string &tmp, const std::string &why) {
+  r.leftover += "teamplan: the temporary file " + tmp + " is left behind (" +
+                why + "); the next import removes it\n";
+}
+
+// Removes a temporary no longer wanted; one that stays is noted.
+static void drop(replace &r, const std::string &tmp) {
+  std::string why;
+  if (!droptemp(r.d, tmp, why)) stays(r, tmp, why);
+}
+
+// Says that a step failed and the old pair is as it was; status 1.
+static int unchanged(replace &r, const char *what, const std::string &path,
                      const std::string &reason) {
-  std::fprintf(err, "teamplan: cannot %s %s: %s; nothing written\n", what,
-               path.c_str(), reason.c_str());
+  std::fprintf(r.err, "teamplan: cannot %s %s: %s; nothing written\n%s", what,
+               path.c_str(), reason.c_str(), r.leftover.c_str());
   return 1;
 }
 
-// The old numbers.dat kept aside while the pair is replaced.
-struct backup {
-  std::string path;   // empty: there was no old file
-  bool moved = false; // renamed away (no hard links here), not linked
-};
-
-// Keeps the file at pnum as a second name (a hard link), or moved aside
-// where hard links cannot be made; false with err set on failure.
-static bool keepold(const std::string &pnum, backup &b, std::string &err) {
-  std::error_code ec;
-  if (!fs::exists(fs::symlink_status(pnum, ec))) return true;
+// Keeps the old numbers.dat under a second name: a hard link when it is
+// the user's own (so the user can remove that name again, even in a shared
+// sticky folder), else or where links cannot be made renamed aside. False
+// with err set when neither works.
+static bool keepold(replace &r, std::string &err) {
+  pathstate state;
+  if (r.d.stat(r.pnum, state) != 0) {
+    err = std::strerror(errno);
+    return false;
+  }
+  if (state == pathstate::missing) return true;
   for (int tries = 0; tries < 100; tries++) {
-    b.path = tempname(pnum);
-    if (fs::exists(fs::symlink_status(b.path, ec))) continue;
-    fs::create_hard_link(pnum, b.path, ec);
-    if (!ec) return true;
-    if (ec == std::errc::file_exists) continue;
-    fs::rename(pnum, b.path, ec);
-    if (!ec) {
-      b.moved = true;
+    r.backup = tempname(r.pnum, ".old");
+    if (state == pathstate::mine && r.d.link(r.pnum, r.backup) == 0)
+      return true;
+    if (state == pathstate::mine && errno == EEXIST) continue;
+    pathstate there;
+    if (r.d.stat(r.backup, there) != 0) break;
+    if (there != pathstate::missing) continue;
+    if (r.d.rename(r.pnum, r.backup) == 0) {
+      r.moved = true;
       return true;
     }
     break;
   }
-  b.path.clear();
-  err = ec ? ec.message() : std::strerror(EEXIST);
+  err = std::strerror(errno);
+  r.backup.clear();
   return false;
 }
 
-// Puts the old numbers.dat back (or removes the new one when there was
-// none); false when that fails too.
-static bool restore(const backup &b, const std::string &pnum) {
-  std::error_code ec;
-  if (b.path.empty()) return fs::remove(pnum, ec) && !ec;
-  fs::rename(b.path, pnum, ec);
-  return !ec;
+// After the new numbers.dat failed to go in place: the old one is still
+// there unless it was renamed aside, which is then put back.
+static int numbersfailed(replace &r, const std::string &reason) {
+  drop(r, r.tnum);
+  drop(r, r.tteam);
+  if (r.moved && r.d.rename(r.backup, r.pnum) != 0) {
+    std::fprintf(r.err,
+                 "teamplan: cannot replace %s: %s, nor put the old one back "
+                 "(%s): %s is missing and the old one is %s; rename it to "
+                 "%s to get the old pair back\n%s",
+                 r.pnum.c_str(), reason.c_str(), std::strerror(errno),
+                 r.pnum.c_str(), r.backup.c_str(), r.pnum.c_str(),
+                 r.leftover.c_str());
+    return 1;
+  }
+  std::string why;
+  if (!r.moved && !r.backup.empty() && r.d.remove(r.backup) != 0)
+    r.leftover += "teamplan: " + r.backup + ", a copy of the old " + r.pnum +
+                  ", is left behind (" + std::strerror(errno) +
+                  "); remove it\n";
+  return unchanged(r, "replace", r.pnum, reason);
 }
 
-int writepair(const std::string &dir, const std::string &numbers,
+// After the new teams.dat failed to go in place, beside the new
+// numbers.dat: the old numbers.dat is put back (or the new one removed
+// when there was none), so the old pair stands; when that fails too the
+// message says exactly what is where.
+static int teamsfailed(replace &r, const std::string &reason) {
+  drop(r, r.tteam);
+  if (r.backup.empty() ? r.d.remove(r.pnum) == 0
+                       : r.d.rename(r.backup, r.pnum) == 0)
+    return unchanged(r, "replace", r.pteam, reason);
+  std::string back = std::strerror(errno);
+  std::string head = "teamplan: cannot replace " + r.pteam + ": " + reason +
+                     ", nor put the old " + r.pnum + " back (" + back + "): ";
+  if (r.backup.empty()) {
+    std::fprintf(r.err,
+                 "%s%s is new and %s old, so they do not match; remove %s "
+                 "(there was none before) or import again\n%s",
+                 head.c_str(), r.pnum.c_str(), r.pteam.c_str(), r.pnum.c_str(),
+                 r.leftover.c_str());
+  } else if (r.d.remove(r.pnum) == 0) {
+    std::fprintf(r.err,
+                 "%sthe new %s is removed, so as not to stand beside the old "
+                 "%s; the old one is %s: rename it to %s to get the old pair "
+                 "back\n%s",
+                 head.c_str(), r.pnum.c_str(), r.pteam.c_str(),
+                 r.backup.c_str(), r.pnum.c_str(), r.leftover.c_str());
+  } else {
+    std::fprintf(r.err,
+                 "%s%s is new and %s old, so they do not match; the old %s is "
+                 "%s: rename it to %s to get the old pair back, or import "
+                 "again\n%s",
+                 head.c_str(), r.pnum.c_str(), r.pteam.c_str(), r.pnum.c_str(),
+                 r.backup.c_str(), r.pnum.c_str(), r.leftover.c_str());
+  }
+  return 1;
+}
+
+int writepair(disk &d, const std::string &dir, const std::string &numbers,
               const std::string &pnum, const std::string &teams,
               const std::string &pteam, std::FILE *err) {
+  replace r{d, err, pnum, pteam, "", "", "", false, ""};
   for (const std::string *p : {&pnum, &pteam})
-    if (replaceable(p->c_str()) != 0)
-      return unwritten(err, "replace", *p, std::strerror(errno));
-  std::string tnum, tteam, reason;
-  if (!writetemp(pnum, numbers, tnum, reason))
-    return unwritten(err, "write", pnum, reason);
-  if (!writetemp(pteam, teams, tteam, reason)) {
-    droptemp(tnum);
-    return unwritten(err, "write", pteam, reason);
+    if (d.replaceable(*p) != 0)
+      return unchanged(r, "replace", *p, std::strerror(errno));
+  std::string reason, left;
+  if (!writetemp(d, pnum, numbers, r.tnum, reason, left)) {
+    if (!r.tnum.empty()) stays(r, r.tnum, left);
+    return unchanged(r, "write", pnum, reason);
+  }
+  if (!writetemp(d, pteam, teams, r.tteam, reason, left)) {
+    if (!r.tteam.empty()) stays(r, r.tteam, left);
+    drop(r, r.tnum);
+    return unchanged(r, "write", pteam, reason);
   }
   // From here to the end of the renames a signal waits, so that a Ctrl+C
   // cannot leave one new file beside one old one.
   holdsignals(true);
-  backup old;
   int status = 0;
-  if (!keepold(pnum, old, reason)) {
-    droptemp(tnum);
-    droptemp(tteam);
-    status = unwritten(err, "replace", pnum, reason);
-  } else if (!movetemp(tnum, pnum, reason)) {
-    if (old.moved)
-      restore(old, pnum);
-    else if (!old.path.empty())
-      droptemp(old.path);
-    droptemp(tnum);
-    droptemp(tteam);
-    status = unwritten(err, "replace", pnum, reason);
-  } else if (!movetemp(tteam, pteam, reason)) {
-    droptemp(tteam);
-    if (restore(old, pnum)) {
-      status = unwritten(err, "replace", pteam, reason);
-    } else {
-      std::fprintf(err,
-                   "teamplan: cannot replace %s: %s, nor put the old "
-                   "%s back; %s is new but does not match the old %s: "
-                   "import again\n",
-                   pteam.c_str(), reason.c_str(), pnum.c_str(), pnum.c_str(),
-                   pteam.c_str());
-      status = 1;
-    }
-  } else if (!old.path.empty()) {
-    droptemp(old.path);
+  if (!keepold(r, reason)) {
+    drop(r, r.tnum);
+    drop(r, r.tteam);
+    status = unchanged(r, "replace", pnum, reason);
+  } else if (!movetemp(d, r.tnum, pnum, reason)) {
+    status = numbersfailed(r, reason);
+  } else if (!movetemp(d, r.tteam, pteam, reason)) {
+    status = teamsfailed(r, reason);
+  } else if (!r.backup.empty() && d.remove(r.backup) != 0) {
+    std::fprintf(err,
+                 "teamplan: wrote %s and %s, but %s, the old %s, cannot be "
+                 "removed: %s; remove it\n",
+                 pnum.c_str(), pteam.c_str(), r.backup.c_str(), pnum.c_str(),
+                 std::strerror(errno));
+    status = 1;
   }
   holdsignals(false);
   if (status != 0) return status;
-  if (syncfolder(dir.c_str()) != 0) {
+  if (d.syncfolder(dir) != 0) {
     std::fprintf(err,
                  "teamplan: wrote %s and %s but cannot flush the "
                  "folder to the disk: %s\n",

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "disk.h"
+
 // The lock file that imports into one folder take turns on.
 extern const char lockname[];
 
@@ -14,12 +16,14 @@ struct folderlock {
   int handle = -1;     // from lockfolder, -1 when not held
   std::string path;    // the lock file
   bool shared = false; // a reader's
+  disk *d = nullptr;   // an import's, through lockdir
   ~folderlock();       // lets a held lock go
 };
 
 // Locks dir for this run, waiting while another import holds it; false
 // with err set (the system's reason) when the lock cannot be taken.
-bool lockdir(const std::string &dir, folderlock &lock, std::string &err);
+bool lockdir(disk &d, const std::string &dir, folderlock &lock,
+             std::string &err);
 
 // Lets the folder go (and removes the lock file); nothing when not held.
 // False with err set when the lock file could not be removed or closed.
@@ -38,15 +42,17 @@ void unlockreading(folderlock &lock);
 // Removes the temporary files of numbers.dat and teams.dat that an import
 // stopped by a kill or a power cut left in dir, naming each on err. Call
 // with the lock held, when no live import has temporaries there.
-void removestale(const std::string &dir, const std::string &shown,
+void removestale(disk &d, const std::string &dir, const std::string &shown,
                  std::FILE *err);
 
-// Writes both files, or leaves the old ones as they were: checks that
-// both can be replaced, writes temporaries, keeps the old numbers.dat
-// until the new teams.dat is in place and puts it back if that fails.
-// Messages go to err; returns the exit status (0, or 1 with nothing
-// changed, unless the message says otherwise).
-int writepair(const std::string &dir, const std::string &numbers,
+// Writes both files through d, or leaves the old ones as they were:
+// checks that both can be replaced, writes temporaries, keeps the old
+// numbers.dat under a second name (path.XXXXXX.old) until the new
+// teams.dat is in place and puts it back if that fails. Messages go to
+// err; returns the exit status: 0, or 1 with a message that ends in
+// "nothing written" when the old pair stands, else says exactly what is
+// on disk and how to get the old pair back.
+int writepair(disk &d, const std::string &dir, const std::string &numbers,
               const std::string &pnum, const std::string &teams,
               const std::string &pteam, std::FILE *err);
 

@@ -54,6 +54,15 @@ int replaceable(const char *path) {
   return 0;
 }
 
+int pathowner(const char *path, bool &exists, bool &mine) {
+  struct stat st;
+  exists = mine = false;
+  if (lstat(path, &st) != 0) return errno == ENOENT ? 0 : -1;
+  exists = true;
+  mine = st.st_uid == geteuid();
+  return 0;
+}
+
 int syncfolder(const char *path) {
   int fd = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return -1;

@@ -90,6 +90,19 @@ int replaceable(const char *path) {
   return 0;
 }
 
+int pathowner(const char *path, bool &exists, bool &mine) {
+  exists = mine = false;
+  if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) {
+    DWORD e = GetLastError();
+    if (e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND) return 0;
+    errno = lasterrno();
+    return -1;
+  }
+  // Whoever may replace a file here may remove what it made beside it.
+  exists = mine = true;
+  return 0;
+}
+
 int syncfolder(const char *) {
   // The renames are flushed with the files' own metadata.
   return 0;

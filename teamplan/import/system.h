@@ -40,6 +40,10 @@ int closefile(int fd);
 // EACCES for a read-only file on Windows).
 int replaceable(const char *path);
 
+// Whether something is at path (a link is not followed) and whether the
+// user running this owns it (always, on Windows); 0, or -1 with errno set.
+int pathowner(const char *path, bool &exists, bool &mine);
+
 // Flushes a folder's entries (the renames into it) to the disk; 0, or -1
 // with errno set. Nothing to do on Windows.
 int syncfolder(const char *path);

@@ -9,19 +9,20 @@
 #include <random>
 #include <system_error>
 
+#include "disk.h"
 #include "system.h"
 #include "tempguard.h"
 
 // Six hexadecimal digits that no other run is likely to pick; creation
 // is exclusive, so a clash only costs another try.
-std::string tempname(const std::string &path) {
+std::string tempname(const std::string &path, const char *end) {
   static std::mt19937 gen(static_cast<unsigned>(
       std::random_device()() ^
       static_cast<unsigned>(
           std::chrono::steady_clock::now().time_since_epoch().count())));
   char buf[16];
-  std::snprintf(buf, sizeof buf, ".%06x.tmp",
-                static_cast<unsigned>(gen() & 0xffffff));
+  std::snprintf(buf, sizeof buf, ".%06x%s",
+                static_cast<unsigned>(gen() & 0xffffff), end);
   return path + buf;
 }
 
@@ -39,13 +40,13 @@ bool istempof(const std::string &name, const std::string &file) {
 
 // Creates a new temporary file beside path and guards it against signals;
 // the descriptor, or -1 with errno set.
-static int createtemp(const std::string &path, std::string &tmp) {
+static int createtemp(disk &d, const std::string &path, std::string &tmp) {
   int f = -1;
   for (int tries = 0; f < 0 && tries < 100; tries++) {
-    tmp = tempname(path);
+    tmp = tempname(path, ".tmp");
     // A signal between the creation and the guard would leave it behind.
     holdsignals(true);
-    f = createnew(tmp.c_str());
+    f = d.createnew(tmp);
     int saved = errno;
     if (f >= 0) guardtemp(tmp);
     holdsignals(false);
@@ -55,18 +56,20 @@ static int createtemp(const std::string &path, std::string &tmp) {
   return f;
 }
 
-bool writetemp(const std::string &path, const std::string &text,
-               std::string &tmp, std::string &err) {
-  int f = createtemp(path, tmp);
+bool writetemp(disk &d, const std::string &path, const std::string &text,
+               std::string &tmp, std::string &err, std::string &stays) {
+  stays.clear();
+  int f = createtemp(d, path, tmp);
   if (f < 0) {
     err = std::strerror(errno);
+    tmp.clear();
     return false;
   }
   const char *p = text.data();
   std::size_t left = text.size();
-  bool ok = copymode(f, path.c_str()) == 0;
+  bool ok = d.copymode(f, path) == 0;
   while (ok && left > 0) {
-    long n = writesome(f, p, left);
+    long n = d.writesome(f, p, left);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n == 0) errno = EIO;
@@ -76,32 +79,32 @@ bool writetemp(const std::string &path, const std::string &text,
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (ok && syncfile(f) != 0) ok = false;
+  if (ok && d.syncfile(f) != 0) ok = false;
   int saved = errno;
-  if (closefile(f) != 0 && ok) {
+  if (d.closefile(f) != 0 && ok) {
     ok = false;
     saved = errno;
   }
   if (!ok) {
     err = std::strerror(saved);
-    droptemp(tmp);
+    if (droptemp(d, tmp, stays)) tmp.clear();
   }
   return ok;
 }
 
-bool movetemp(const std::string &tmp, const std::string &path,
+bool movetemp(disk &d, const std::string &tmp, const std::string &path,
               std::string &err) {
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) {
-    err = ec.message();
+  if (d.rename(tmp, path) != 0) {
+    err = std::strerror(errno);
     return false;
   }
   unguardtemp(tmp);
   return true;
 }
 
-void droptemp(const std::string &tmp) {
-  std::remove(tmp.c_str());
+bool droptemp(disk &d, const std::string &tmp, std::string &err) {
+  bool ok = d.remove(tmp) == 0;
+  if (!ok) err = std::strerror(errno);
   unguardtemp(tmp);
+  return ok;
 }
