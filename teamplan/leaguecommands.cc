@@ -16,6 +16,7 @@
 #include "grid.h"
 #include "gridsvg.h"
 #include "league.h"
+#include "replacepair.h"
 #include "system.h"
 #include "teamref.h"
 
@@ -63,11 +64,26 @@ static bool colourwanted() {
   return outputisterminal();
 }
 
+// Takes the folder's import lock shared, so that the data files are read
+// while no import replaces them: both are of one pair. False after saying
+// why on the error output (the lock file is not a plain file).
+static bool lockleague(const leaguearguments &a, folderlock &lock) {
+  std::string why;
+  if (lockforreading(a.dir, lock, why)) return true;
+  std::cerr << "teamplan: cannot lock the folder " << a.dir << ": " << why
+            << '\n';
+  return false;
+}
+
 int checkcommand(const invocation &inv) {
   leaguearguments a;
   int status = leaguefolder(inv, a);
   if (status >= 0) return status;
-  return finish(runcheck(a.dir, a.shown, a.teams, std::cout, std::cerr));
+  folderlock lock;
+  if (!lockleague(a, lock)) return finish(2);
+  status = runcheck(a.dir, a.shown, a.teams, std::cout, std::cerr);
+  unlockreading(lock);
+  return finish(status);
 }
 
 // Adds the teams of a --with list "T,T,..."; false when malformed (an
@@ -169,7 +185,10 @@ static int loadwith(const invocation &inv, const invocation &folder,
   leaguearguments a;
   int status = leaguefolder(folder, a);
   if (status >= 0) return status;
+  folderlock lock;
+  if (!lockleague(a, lock)) return 2;
   if (!loadleague(a.dir, a.shown, a.teams, lg, std::cerr)) return 2;
+  unlockreading(lock);
   return withteams(inv, lg, items, with);
 }
 

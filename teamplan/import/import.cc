@@ -17,6 +17,7 @@
 #include "guardbuf.h"
 #include "importerrors.h"
 #include "importplan.h"
+#include "openfile.h"
 #include "renames.h"
 #include "replacepair.h"
 #include "rowfilter.h"
@@ -144,16 +145,10 @@ int importfile(const importoptions &o, std::string &usage) {
     stdiobuf in(stdin);
     return importgames(&in, "(standard input)", o, stdout, stderr, usage);
   }
-  std::error_code ec;
-  if (std::filesystem::is_directory(o.games, ec)) {
-    std::fprintf(stderr, "teamplan: cannot read %s: it is a folder\n",
-                 o.games.c_str());
-    return 2;
-  }
   std::filebuf in;
-  if (!in.open(o.games, std::ios::in | std::ios::binary)) {
+  if (int error = openforreading(in, o.games)) {
     std::fprintf(stderr, "teamplan: cannot read %s: %s\n", o.games.c_str(),
-                 std::strerror(errno));
+                 error == EISDIR ? "it is a folder" : std::strerror(error));
     return 2;
   }
   return importgames(&in, o.games, o, stdout, stderr, usage);

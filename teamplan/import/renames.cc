@@ -13,6 +13,7 @@
 #include "csv.h"
 #include "games.h"
 #include "guardbuf.h"
+#include "openfile.h"
 #include "separator.h"
 #include "teamname.h"
 
@@ -56,14 +57,9 @@ static const std::size_t maxmapped = 100000;
 
 int readnamemap(const std::string &path, textencoding encoding, namemap &m,
                 errorlog &nerr, std::string &why) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    why = "it is a folder";
-    return 2;
-  }
   std::filebuf file;
-  if (!file.open(path, std::ios::in | std::ios::binary)) {
-    why = std::strerror(errno);
+  if (int error = openforreading(file, path)) {
+    why = error == EISDIR ? "it is a folder" : std::strerror(error);
     return 2;
   }
   guardbuf in(&file);

@@ -12,20 +12,16 @@
 #include <utility>
 
 #include "guardbuf.h"
+#include "openfile.h"
 #include "teamname.h"
 
 // Largest team list read, in bytes: far more than 1000 names need.
 static const std::size_t maxlist = 1024 * 1024;
 
 int readlist(const std::string &path, std::string &text, std::string &err) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    err = "it is a folder";
-    return 2;
-  }
   std::filebuf f;
-  if (!f.open(path, std::ios::in | std::ios::binary)) {
-    err = std::strerror(errno);
+  if (int error = openforreading(f, path)) {
+    err = error == EISDIR ? "it is a folder" : std::strerror(error);
     return 2;
   }
   guardbuf in(&f);

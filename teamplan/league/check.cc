@@ -115,10 +115,12 @@ int runcheck(const std::string &dir, const std::string &shown, int teams,
       "teampick reads exactly " + std::to_string(nteams) + " teams (" +
       std::to_string(nteams) + " names and " + std::to_string(nteams * nteams) +
       " values), so only teamplan can use this league as it is";
+  // Each file is opened once, here, and read from that open to the end.
+  leaguefiles files(dir);
   if (n == 0) {
     int names = 0;
     readfailure failed;
-    n = leaguesize(dir, names, failed);
+    n = leaguesize(files, names, failed);
     if (failed.file) {
       err << cantread(shown, failed);
       return 2;
@@ -132,7 +134,7 @@ int runcheck(const std::string &dir, const std::string &shown, int teams,
   }
   league lg;
   std::vector<finding> found;
-  readleague(dir, shown, n, lg, found);
+  readleague(files, shown, n, lg, found);
   if (lg.unreadable.file) {
     err << cantread(shown, lg.unreadable);
     return 2;

@@ -3,23 +3,20 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 #include "extract.h"
+#include "openfile.h"
 #include "wording.h"
 
-bool openbytes(std::filebuf &fb, const std::string &path, int &error) {
-  error = 0;
-  // A folder opens as a file on POSIX systems (its reads then fail) but
-  // not on Windows, where it would look like a missing file; so it is
-  // found before it is opened, the same everywhere.
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    error = EISDIR;
-    return false;
-  }
-  errno = 0;
-  return fb.open(path, std::ios::in | std::ios::binary) != nullptr;
+openeddata::openeddata(const std::string &path) {
+  error = openforreading(fb, path);
+  if (error == 0) bytes.source(&fb);
+}
+
+std::streambuf *openeddata::fromstart() {
+  if (started) bytes.rewind();
+  started = true;
+  return &bytes;
 }
 
 std::string cantopen(int error) {

@@ -12,11 +12,26 @@
 
 #include "finding.h"
 #include "posbuf.h"
+#include "rewindbuf.h"
 
-// Opens path for reading bytes. False when it cannot: with error 0 and
-// errno set when the open failed, or with error EISDIR when it is a
-// folder, which is unreadable rather than missing.
-bool openbytes(std::filebuf &fb, const std::string &path, int &error);
+// A data file opened once for a command and read from that one open as
+// often as the reading needs (its size, then its values), so that what
+// is read is one file's bytes even when the name is given to another
+// file meanwhile, and a FIFO or a pipe is read once.
+struct openeddata {
+  explicit openeddata(const std::string &path);
+  openeddata(const openeddata &) = delete;
+  openeddata &operator=(const openeddata &) = delete;
+
+  // The bytes from the first on, again after each call.
+  std::streambuf *fromstart();
+
+  int error = 0; // errno of a failed open, EISDIR for a folder; 0: open
+private:
+  std::filebuf fb;
+  rewindbuf bytes;
+  bool started = false;
+};
 
 // "cannot open it (REASON)" for the errno of a failed open.
 std::string cantopen(int error);

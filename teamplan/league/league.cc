@@ -4,8 +4,18 @@
 
 #include "path.h"
 
+leaguefiles::leaguefiles(const std::string &dir)
+    : numbers(joinpath(dir, "numbers.dat")), teams(joinpath(dir, "teams.dat")) {
+}
+
 void readleague(const std::string &dir, const std::string &shown, int n,
                 league &lg, std::vector<finding> &found) {
+  leaguefiles files(dir);
+  readleague(files, shown, n, lg, found);
+}
+
+void readleague(leaguefiles &files, const std::string &shown, int n, league &lg,
+                std::vector<finding> &found) {
   lg.n = n;
   std::size_t cells = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
   lg.value.assign(cells, 0);
@@ -17,9 +27,9 @@ void readleague(const std::string &dir, const std::string &shown, int n,
   lg.numbersfile = joinpath(shown, "numbers.dat");
   lg.teamsfile = joinpath(shown, "teams.dat");
   lg.unreadable = readfailure();
-  readnumbersfile(joinpath(dir, "numbers.dat"), lg, found);
+  readnumbersfile(files.numbers, lg, found);
   if (lg.unreadable.file) return;
-  readnamesfile(joinpath(dir, "teams.dat"), lg, found);
+  readnamesfile(files.teams, lg, found);
 }
 
 bool plays(const league &lg, int a, int b) {

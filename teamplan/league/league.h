@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "datafile.h"
 #include "finding.h"
 #include "posbuf.h"
 
@@ -39,6 +40,18 @@ struct league {
 
 // league.cc: the league as a whole.
 
+// A folder's two data files, each opened once when this is made.
+struct leaguefiles {
+  explicit leaguefiles(const std::string &dir);
+  openeddata numbers; // numbers.dat
+  openeddata teams;   // teams.dat
+};
+
+// Sizes lg for n teams and reads both of files into it, as readleague
+// below does.
+void readleague(leaguefiles &files, const std::string &shown, int n, league &lg,
+                std::vector<finding> &found);
+
 // Sizes lg for n teams and reads both files of dir into it; shown is the
 // folder as the user named it ("" for the current one). A file that fails
 // to read is noted in lg.unreadable; the second is then not read.
@@ -58,25 +71,25 @@ bool plays(const league &lg, int a, int b);
 void readnumbersfrom(std::streambuf *src, league &lg,
                      std::vector<finding> &found);
 
-// readnumbersfrom on the file at path; a file that cannot be opened is a
-// finding, as teampick reads it as missing; a folder is unreadable.
-void readnumbersfile(const std::string &path, league &lg,
-                     std::vector<finding> &found);
+// readnumbersfrom on the opened numbers.dat from its start; a file that
+// could not be opened is a finding, as teampick reads it as missing; a
+// folder is unreadable.
+void readnumbersfile(openeddata &file, league &lg, std::vector<finding> &found);
 
 // Reads lg.n names from the bytes of teams.dat in src the same way.
 void readnamesfrom(std::streambuf *src, league &lg,
                    std::vector<finding> &found);
 
-// readnamesfrom on the file at path, in the same way.
-void readnamesfile(const std::string &path, league &lg,
-                   std::vector<finding> &found);
+// readnamesfrom on the opened teams.dat, in the same way.
+void readnamesfile(openeddata &file, league &lg, std::vector<finding> &found);
 
 // leaguesize.cc: how many teams the files make.
 
-// How many names teampick's reading finds in the file, counting at most
-// to leaguemax + 1; -1 when it cannot be opened. error gets the errno of a
-// read that failed (the count is then of the names before it), else 0.
-int countnames(const std::string &path, int &error);
+// How many names teampick's reading finds in the opened file from its
+// start, counting at most to leaguemax + 1; -1 when it could not be
+// opened. error gets the errno of a read that failed (the count is then of
+// the names before it) or of the open of a folder, else 0.
+int countnames(openeddata &file, int &error);
 
 // The size of dir's league when none is given: as many teams as teams.dat
 // holds names, except that a numbers.dat of exactly 900 values makes it
@@ -84,7 +97,7 @@ int countnames(const std::string &path, int &error);
 // teams.dat is the one to mend). 0 when neither gives a size from 2 to
 // 1000. names gets the count of names, as countnames counts them; failed
 // names a file whose reading failed (the size then means nothing).
-int leaguesize(const std::string &dir, int &names, readfailure &failed);
+int leaguesize(leaguefiles &files, int &names, readfailure &failed);
 
 // loadleague.cc: the league for grid and best.
 

@@ -1,4 +1,5 @@
 // How many teams a league's files make when no size is given.
+#include <cerrno>
 #include <istream>
 
 #include "datafile.h"
@@ -8,10 +9,10 @@
 #include "path.h"
 #include "team.h"
 
-int countnames(const std::string &path, int &error) {
-  std::filebuf fb;
-  if (!openbytes(fb, path, error)) return -1;
-  guardbuf guard(&fb);
+int countnames(openeddata &file, int &error) {
+  error = file.error == EISDIR ? EISDIR : 0;
+  if (file.error) return -1;
+  guardbuf guard(file.fromstart());
   std::istream in(&guard);
   char name[namemax + 1];
   int n = 0;
@@ -20,25 +21,23 @@ int countnames(const std::string &path, int &error) {
   return n;
 }
 
-// How many values numbers.dat at path holds as teampick's reading sees
-// them, counting at most to most; -1 when it cannot be opened. error gets
-// the errno of a failed read (or EISDIR for a folder), else 0.
-static long long countvalues(const std::string &path, long long most,
-                             int &error) {
-  std::filebuf fb;
-  if (!openbytes(fb, path, error)) return -1;
-  guardbuf guard(&fb);
+// How many values the opened numbers.dat holds as teampick's reading sees
+// them, counting at most to most; -1 when it could not be opened. error
+// gets the errno of a failed read (or EISDIR for a folder), else 0.
+static long long countvalues(openeddata &file, long long most, int &error) {
+  error = file.error == EISDIR ? EISDIR : 0;
+  if (file.error) return -1;
+  guardbuf guard(file.fromstart());
   long long n = countwords(&guard, most);
   error = guard.error;
   return n;
 }
 
-int leaguesize(const std::string &dir, int &names, readfailure &failed) {
+int leaguesize(leaguefiles &files, int &names, readfailure &failed) {
   int error = 0;
-  names = countnames(joinpath(dir, "teams.dat"), error);
+  names = countnames(files.teams, error);
   if (error) failed = {"teams.dat", error};
-  long long values =
-      countvalues(joinpath(dir, "numbers.dat"), nteams * nteams + 1, error);
+  long long values = countvalues(files.numbers, nteams * nteams + 1, error);
   if (error && !failed.file) failed = {"numbers.dat", error};
   if (names != nteams && values == nteams * nteams) return nteams;
   return names >= leaguemin && names <= leaguemax ? names : 0;

@@ -15,22 +15,24 @@ std::string cantread(const std::string &shown, const readfailure &failed) {
 
 bool loadleague(const std::string &dir, const std::string &shown, int teams,
                 league &lg, std::ostream &err) {
-  for (const char *file : {"numbers.dat", "teams.dat"}) {
-    std::filebuf fb;
-    int error;
-    if (!openbytes(fb, joinpath(dir, file), error)) {
-      if (error)
-        err << cantread(shown, {file, error});
-      else
-        err << "teamplan: " << joinpath(shown, file) << ": " << cantopen(errno)
-            << '\n';
+  // Each file is opened once, here, and read from that open to the end.
+  leaguefiles files(dir);
+  for (const openeddata *f : {&files.numbers, &files.teams}) {
+    const char *file = f == &files.numbers ? "numbers.dat" : "teams.dat";
+    if (f->error == EISDIR) {
+      err << cantread(shown, {file, f->error});
+      return false;
+    }
+    if (f->error) {
+      err << "teamplan: " << joinpath(shown, file) << ": " << cantopen(f->error)
+          << '\n';
       return false;
     }
   }
   int n = teams, names = 0;
   if (n == 0) {
     readfailure failed;
-    n = leaguesize(dir, names, failed);
+    n = leaguesize(files, names, failed);
     if (failed.file) {
       err << cantread(shown, failed);
       return false;
@@ -45,7 +47,7 @@ bool loadleague(const std::string &dir, const std::string &shown, int teams,
     }
   }
   std::vector<finding> found;
-  readleague(dir, shown, n, lg, found);
+  readleague(files, shown, n, lg, found);
   if (lg.unreadable.file) {
     err << cantread(shown, lg.unreadable);
     return false;

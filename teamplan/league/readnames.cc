@@ -129,19 +129,16 @@ void readnamesfrom(std::streambuf *src, league &lg,
   if (guard.error) lg.unreadable = {"teams.dat", guard.error};
 }
 
-void readnamesfile(const std::string &path, league &lg,
-                   std::vector<finding> &found) {
-  std::filebuf fb;
-  int error;
-  if (!openbytes(fb, path, error)) {
-    if (error) {
-      lg.unreadable = {"teams.dat", error};
+void readnamesfile(openeddata &file, league &lg, std::vector<finding> &found) {
+  if (file.error) {
+    if (file.error == EISDIR) {
+      lg.unreadable = {"teams.dat", EISDIR};
       return;
     }
     note(found, lg.teamsfile,
-         cantopen(errno) + ": " + whoreads(lg.n) +
+         cantopen(file.error) + ": " + whoreads(lg.n) +
              " shows every team's name as empty");
     return;
   }
-  readnamesfrom(&fb, lg, found);
+  readnamesfrom(file.fromstart(), lg, found);
 }

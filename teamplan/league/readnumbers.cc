@@ -82,23 +82,21 @@ void readnumbersfrom(std::streambuf *src, league &lg,
   if (guard.error) lg.unreadable = {"numbers.dat", guard.error};
 }
 
-void readnumbersfile(const std::string &path, league &lg,
+void readnumbersfile(openeddata &file, league &lg,
                      std::vector<finding> &found) {
-  std::filebuf fb;
-  int error;
-  if (!openbytes(fb, path, error)) {
-    if (error) {
-      lg.unreadable = {"numbers.dat", error};
+  if (file.error) {
+    if (file.error == EISDIR) {
+      lg.unreadable = {"numbers.dat", EISDIR};
       return;
     }
     note(found, lg.numbersfile,
-         cantopen(errno) + (lg.n == nteams
-                                ? ": teampick keeps every entry at its value "
-                                  "from its previous run (0 in a fresh "
-                                  "process, where no two teams meet)"
-                                : ": teamplan takes every entry as 0, where "
-                                  "no two teams meet"));
+         cantopen(file.error) +
+             (lg.n == nteams ? ": teampick keeps every entry at its value "
+                               "from its previous run (0 in a fresh "
+                               "process, where no two teams meet)"
+                             : ": teamplan takes every entry as 0, where "
+                               "no two teams meet"));
     return;
   }
-  readnumbersfrom(&fb, lg, found);
+  readnumbersfrom(file.fromstart(), lg, found);
 }
