@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "control.h"
 #include "league.h"
-#include "mis.h"
 
 // How a search runs and what it writes.
 struct searchoptions {
@@ -25,7 +25,7 @@ struct searchoptions {
 // SIGINT ends the process. The previous handler is put back at its end; a
 // SIGINT that was ignored stays ignored.
 struct stopguard {
-  stopguard(searchcontrol &control, double seconds,
+  stopguard(search::searchcontrol &control, double seconds,
             std::chrono::steady_clock::time_point started);
   ~stopguard();
   stopguard(const stopguard &) = delete;
