@@ -92,9 +92,17 @@ static void addgame(const std::vector<csvfield> &row, const std::string &file,
   std::string t[2];
   bool ok = true;
   for (int k = 0; k < 2; k++) {
-    std::string given = trimname(f[k]->text);
-    t[k] = given.empty() ? given : renamed(plan.names, given);
+    std::string shown = trimname(f[k]->text), hidden;
+    std::string given = trimname(visibleonly(shown, hidden));
     std::string where = fileposition(file, f[k]->line, f[k]->column);
+    // Said once a name as the games write it.
+    if (!hidden.empty() && s.hidden.insert(shown).second)
+      std::fprintf(nerr.err,
+                   "%s: warning: the %s team %s holds %s, which is dropped: "
+                   "it is the team '%s'\n",
+                   where.c_str(), side[k], withhidden(shown).c_str(),
+                   hidden.c_str(), given.c_str());
+    t[k] = given.empty() ? given : renamed(plan.names, given);
     int b = badbyte(t[k]);
     char hex[8];
     std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(b & 0xff));

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -63,6 +64,7 @@ struct gamelist {
   unsigned long dropgames = 0;      // games left out with a dropped team
   std::vector<droppedteam> dropped; // one a --drop, given before reading
   std::unordered_map<std::string, std::size_t> dropof; // name -> its --drop
+  std::set<std::string> hidden; // names warned of for invisible characters
 };
 
 // Reads every game of in (called file in messages) into s as plan says,

@@ -149,6 +149,33 @@ TEST(Import, Dialects) {
 }
 
 // --teams, the old name of --order, still orders the teams, with a note.
+// Names that differ only by characters that show as nothing or turn the
+// text around them (a zero-width space, a right-to-left override, a C1
+// control) are one team, each such name warned of once.
+TEST(Import, InvisibleCharactersMakeNoTeamOfTheirOwn) {
+  scratch s;
+  ASSERT_TRUE(writewhole(s.work / "hidden.csv", "Home,Away\nLions,Bears\n"
+                                                "Li\xe2\x80\x8bons,Tigers\n"
+                                                "Bears,\xe2\x80\xaeTigers\n"
+                                                "Tigers,Lions\xc2\x85\n"
+                                                "Li\xe2\x80\x8bons,Bears\n"));
+  runresult r = runimport(s, "hidden.csv -o out");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err,
+            "hidden.csv:3:1: warning: the home team 'Li\\u200bons' holds "
+            "U+200B (an invisible character), which is dropped: it is the "
+            "team 'Lions'\n"
+            "hidden.csv:4:7: warning: the away team '\\u202eTigers' holds "
+            "U+202E (a bidirectional control, which turns the text around "
+            "it), which is dropped: it is the team 'Tigers'\n"
+            "hidden.csv:5:8: warning: the away team 'Lions\\u0085' holds "
+            "U+0085 (a C1 control character), which is dropped: it is the "
+            "team 'Lions'\n");
+  EXPECT_EQ(r.out, summary("hidden.csv", 5, 3, 3, 3));
+  EXPECT_EQ(readwhole(s.work / "out/teams.dat"), "Bears\nLions\nTigers\n");
+  EXPECT_EQ(readwhole(s.work / "out/numbers.dat"), "0 2 1\n2 0 2\n1 2 0\n");
+}
+
 TEST(Import, TeamsIsTheOldNameOfOrder) {
   for (const char *old : {"--teams order.txt", "--teams=order.txt"}) {
     scratch s;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "extract.h"
+#include "hidden.h"
 #include "team.h"
 
 // Length of the whitespace character at s[i], or 0 when there is none.
@@ -78,6 +79,41 @@ std::string inquotes(const std::string &s) {
     } else {
       q += ch;
     }
+  }
+  return q + "'";
+}
+
+// Whether import drops h from a name: it shows as nothing or changes how
+// the text around it shows, and teams.dat is better without it.
+static bool dropped(const hiddenchar &h) {
+  return h.kind == hiddenkind::invisible || h.kind == hiddenkind::bidi ||
+         h.kind == hiddenkind::c1;
+}
+
+std::string visibleonly(const std::string &s, std::string &first) {
+  std::string kept;
+  first.clear();
+  for (std::size_t i = 0; i < s.size();) {
+    hiddenchar h = hiddenat(s.data(), s.size(), i);
+    if (dropped(h)) {
+      if (first.empty()) first = hiddenwords(h);
+    } else {
+      kept.append(s, i, h.length);
+    }
+    i += h.length;
+  }
+  return kept;
+}
+
+std::string withhidden(const std::string &s) {
+  std::string q = "'";
+  for (std::size_t i = 0; i < s.size();) {
+    hiddenchar h = hiddenat(s.data(), s.size(), i);
+    if (h.kind == hiddenkind::none || h.kind == hiddenkind::stray)
+      q.append(s, i, h.length);
+    else
+      q += hiddenescape(h);
+    i += h.length;
   }
   return q + "'";
 }

@@ -9,6 +9,16 @@
 // no-break space) or a byte-order mark: what tells two teams apart.
 std::string trimname(const std::string &s);
 
+// s without the characters that show as nothing or turn the text around
+// them (zero-width spaces and joiners, bidirectional controls, C1
+// controls), so that names differing only by them are one team; dropped
+// gets the first of them in words (hiddenwords), "" when there was none.
+std::string visibleonly(const std::string &s, std::string &dropped);
+
+// s in single quotes with those characters and control bytes escaped
+// (\u200b, \x1b), for a message about them.
+std::string withhidden(const std::string &s);
+
 // A trimmed name as one word: each whitespace run becomes one _.
 std::string oneword(const std::string &trimmed);
 
