@@ -7,23 +7,54 @@
 
 #include "bestprogress.h"
 #include "largest.h"
+#include "listlargest.h"
 #include "searchrun.h"
 #include "wording.h"
 
-// The search under the options' time limit, SIGINT and progress line.
-static search::largestresult runsearch(const search::graph &g,
-                                       const std::vector<int> &picks,
-                                       const searchoptions &o,
-                                       std::ostream &err) {
-  search::searchcontrol control;
-  auto started = std::chrono::steady_clock::now();
-  stopguard stop(control, o.seconds, started);
+// The most sets held at once for a league of n teams, about 16 MiB of
+// them: the search keeps that many, and more are listed after its proof
+// in batches of that many, each set written as it is found, so that
+// memory stays flat in --limit.
+static std::size_t keptsets(int n) {
+  std::size_t each = 4 * static_cast<std::size_t>(n) + 64;
+  return std::max<std::size_t>(1000, (std::size_t{16} << 20) / each);
+}
+
+// The search under control, with the progress line while it runs.
+static search::largestresult
+runsearch(const search::graph &g, const std::vector<int> &picks,
+          const searchoptions &o, search::searchcontrol &control,
+          std::chrono::steady_clock::time_point started, std::ostream &err) {
   progressline line(control, started, o.progress ? &err : nullptr);
   search::largestrequest request;
   request.with = picks;
-  request.limit = o.countonly ? 0 : o.limit;
+  request.limit = o.countonly ? 0 : std::min(o.limit, keptsets(g.n));
   request.control = &control;
   return search::findlargest(g, request);
+}
+
+// Writes the sets of a proven search after the kept ones, up to the
+// limit, as they are found; how many were written, and whether the
+// control stopped the listing.
+static search::listresult listrest(const search::graph &g, const league &lg,
+                                   const std::vector<int> &picks,
+                                   const search::largestresult &found,
+                                   const searchoptions &o,
+                                   search::searchcontrol &control,
+                                   std::ostream &out) {
+  search::listresult none;
+  if (found.sets.size() < keptsets(g.n) || o.limit <= found.sets.size())
+    return none;
+  search::listrequest request;
+  request.size = found.size;
+  request.with = picks;
+  request.after = found.sets.back();
+  request.limit = o.limit - found.sets.size();
+  request.batch = keptsets(g.n);
+  request.control = &control;
+  return search::listlargest(g, request, [&](const std::vector<int> &set) {
+    out << setline(lg, set) << '\n';
+  });
 }
 
 int runbest(const league &lg, const std::vector<int> &with,
@@ -52,7 +83,10 @@ int runbest(const league &lg, const std::vector<int> &with,
   for (int a = 0; a < lg.n; a++)
     for (int b = a + 1; b < lg.n; b++)
       if (plays(lg, a, b)) search::addedge(g, a, b);
-  search::largestresult found = runsearch(g, picks, o, err);
+  search::searchcontrol control;
+  auto started = std::chrono::steady_clock::now();
+  stopguard stop(control, o.seconds, started);
+  search::largestresult found = runsearch(g, picks, o, control, started, err);
   std::string size = std::to_string(found.size);
   if (!found.proven)
     size += " (not proven: no set has more than " +
@@ -69,10 +103,23 @@ int runbest(const league &lg, const std::vector<int> &with,
   if (!found.proven) out << " found";
   if (!picks.empty()) out << " with teams " << teamnumbers(picks);
   out << ": " << size << '\n';
-  for (std::size_t k = 0; k < found.sets.size() && k < o.limit; k++)
-    out << setline(lg, found.sets[k]) << '\n';
+  // The stop is asked at a low rate while the sets are written, too.
+  std::size_t written = 0;
+  bool cut = false;
+  for (; written < found.sets.size() && written < o.limit && !cut; written++) {
+    out << setline(lg, found.sets[written]) << '\n';
+    cut = (written & 1023) == 1023 && search::timeisup(&control);
+  }
   if (!found.proven) return 3;
-  out << "showing " << found.sets.size() << " of " << found.count
-      << (found.count == 1 ? " set\n" : " sets\n");
+  search::listresult rest;
+  if (!cut) rest = listrest(g, lg, picks, found, o, control, out);
+  rest.stopped = rest.stopped || cut;
+  out << "showing " << written + rest.listed << " of " << found.count
+      << (found.count == 1 ? " set" : " sets");
+  if (rest.stopped) {
+    out << ", stopped before the rest were listed\n";
+    return 3;
+  }
+  out << '\n';
   return 0;
 }

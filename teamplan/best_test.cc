@@ -297,6 +297,55 @@ TEST(best, interruptstopsthesearch) {
   std::filesystem::remove_all(dir);
 }
 
+// 30 disjoint triangles: 3^30 largest sets of 30 teams, proven at once,
+// so a long --limit is all listing. Returns the folder.
+std::string triangles() {
+  std::string dir = freshfolder();
+  std::ofstream numbers(dir + "/numbers.dat"), teams(dir + "/teams.dat");
+  for (int a = 0; a < 90; a++) {
+    for (int b = 0; b < 90; b++)
+      numbers << (b ? " " : "") << (a != b && a / 3 == b / 3);
+    numbers << '\n';
+    teams << "T" << a + 1 << '\n';
+  }
+  return dir;
+}
+
+// Checks a listing cut short: the header, `sets` lines of sets, and the
+// line that says the list was cut; returns how many sets it lists.
+std::size_t checkcut(const std::string &out) {
+  const std::string head = "largest size: 30\n";
+  EXPECT_EQ(out.compare(0, head.size(), head), 0) << out.substr(0, 200);
+  std::size_t lines = 0;
+  for (char c : out) lines += c == '\n';
+  std::size_t last = out.rfind('\n', out.size() - 2) + 1;
+  std::string tail = out.substr(last);
+  std::string want = "showing " + std::to_string(lines - 2) +
+                     " of 205891132094649 sets, stopped before the rest "
+                     "were listed\n";
+  EXPECT_EQ(tail, want);
+  return lines - 2;
+}
+
+// --time and Ctrl+C stop the listing of a long --limit too: status 3, the
+// sets listed so far, and a last line saying the list was cut.
+TEST(best, stopswhilelisting) {
+  std::string dir = triangles();
+  runsetup in;
+  in.seconds = 60;
+  runresult timed =
+      runteamplan({"best", "--limit", "1000000", "--time", "0.5", dir}, in);
+  EXPECT_EQ(timed.status, 3);
+  EXPECT_EQ(timed.err, "");
+  EXPECT_LT(checkcut(timed.out), 1000000u);
+  ranterminal interrupted = runonterminal(
+      {"best", "--quiet", "--limit", "1000000", dir}, dir, 1, 1.5);
+  EXPECT_EQ(interrupted.status, 3);
+  EXPECT_EQ(interrupted.signal, 0);
+  EXPECT_LT(checkcut(interrupted.out), 1000000u);
+  std::filesystem::remove_all(dir);
+}
+
 // A caller that starts teamplan with SIGINT ignored (a shell's background
 // job) keeps it ignored: the search goes on until SIGTERM ends it.
 TEST(best, aninheritedinterruptignorestaysignored) {
