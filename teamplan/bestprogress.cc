@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <system_error>
 #include <utility>
 
 progressline::progressline(const search::searchcontrol &c,
@@ -23,7 +24,13 @@ progressline::progressline(const search::searchcontrol &c,
                            std::ostream *out,
                            std::function<std::string()> found)
     : control(c), state(std::move(found)), started(start), to(out) {
-  if (to) writer = std::thread(&progressline::run, this);
+  if (!to) return;
+  // No thread for it (no memory for its stack): no progress line.
+  try {
+    writer = std::thread(&progressline::run, this);
+  } catch (const std::system_error &) {
+    to = nullptr;
+  }
 }
 
 progressline::~progressline() {

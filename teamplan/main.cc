@@ -3,6 +3,7 @@
 // the sets that play the fewest games, and makes the data files from a
 // list of games.
 #include <iostream>
+#include <new>
 #include <string>
 
 #include "commands.h"
@@ -38,5 +39,12 @@ int main(int argc, char **argv) {
   }
   if (first.size() > 1 && first[0] == '-')
     return usage("", "unknown option '" + first + "'");
-  return runcommand(argc - 1, argv + 1);
+  // Memory that cannot be had is a message and status 2, not an abort.
+  try {
+    return runcommand(argc - 1, argv + 1);
+  } catch (const std::bad_alloc &) {
+    std::cout.flush();
+    std::cerr << "\nteamplan: out of memory\n";
+    return 2;
+  }
 }

@@ -3,6 +3,9 @@
 #include "start.h"
 
 #include <algorithm>
+#include <exception>
+#include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "local.h"
@@ -29,14 +32,32 @@ std::vector<int> localstart(const graph &g, int threads, int &agree, int enough,
   int done = 0, prefix = seeds;
   while (done < seeds && prefix == seeds) {
     int batch = std::min(step, seeds - done);
+    // A walk that fails (out of memory) has its exception thrown again
+    // once every walk of the batch is joined.
+    std::exception_ptr failed;
+    std::mutex failing;
     auto walk = [&](int i) {
-      found[static_cast<size_t>(i)] =
-          localbest(g, rounds, static_cast<uint64_t>(i), control, enough);
+      try {
+        found[static_cast<size_t>(i)] =
+            localbest(g, rounds, static_cast<uint64_t>(i), control, enough);
+      } catch (...) {
+        std::lock_guard<std::mutex> hold(failing);
+        if (!failed) failed = std::current_exception();
+      }
     };
     std::vector<std::thread> pool;
-    for (int i = done + 1; i < done + batch; i++) pool.emplace_back(walk, i);
+    for (int i = done + 1; i < done + batch; i++) {
+      // A walk the system cannot give a thread (no memory for its stack)
+      // runs here instead.
+      try {
+        pool.emplace_back(walk, i);
+      } catch (const std::system_error &) {
+        walk(i);
+      }
+    }
     walk(done);
     for (std::thread &t : pool) t.join();
+    if (failed) std::rethrow_exception(failed);
     done += batch;
     if (control)
       for (int i = 0; i < done; i++)
