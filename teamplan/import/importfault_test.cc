@@ -56,14 +56,18 @@ struct outcome {
   std::string out, err;
 };
 
-outcome importfrom(failingbuf &games, const std::string &dir) {
+// Imports games into dir in-process through the disk d, replacing what is
+// there when `force`.
+outcome importfrom(std::streambuf &games, const std::string &dir,
+                   bool force = false, disk &d = realdisk()) {
   importoptions o;
   o.games = "games.csv";
   o.dir = dir;
+  o.force = force;
   std::FILE *out = std::tmpfile();
   std::FILE *err = std::tmpfile();
   std::string usage;
-  outcome r{importgames(&games, "games.csv", o, out, err, usage), "", ""};
+  outcome r{importgames(&games, "games.csv", o, out, err, usage, d), "", ""};
   EXPECT_EQ(usage, "");
   r.out = contents(out);
   r.err = contents(err);
@@ -110,21 +114,8 @@ namespace {
 // What an import through the memory disk d did, replacing what is there.
 outcome importon(memorydisk &d, const std::string &dir,
                  const std::string &csv) {
-  importoptions o;
-  o.games = "games.csv";
-  o.dir = dir;
-  o.force = true;
   std::stringbuf games(csv);
-  std::FILE *out = std::tmpfile();
-  std::FILE *err = std::tmpfile();
-  std::string usage;
-  outcome r{importgames(&games, "games.csv", o, out, err, usage, d), "", ""};
-  EXPECT_EQ(usage, "");
-  r.out = contents(out);
-  r.err = contents(err);
-  std::fclose(out);
-  std::fclose(err);
-  return r;
+  return importfrom(games, dir, true, d);
 }
 
 // A data file's contents in a folder's files, "(none)" when missing.

@@ -127,7 +127,7 @@ int lockfolder(const char *path, bool shared) {
       errno = lasterrno();
       return -1;
     }
-    BY_HANDLE_FILE_INFORMATION about;
+    BY_HANDLE_FILE_INFORMATION about = {};
     if (!GetFileInformationByHandle(h, &about) ||
         GetFileType(h) != FILE_TYPE_DISK ||
         (about.dwFileAttributes &
@@ -160,10 +160,19 @@ int lockfolder(const char *path, bool shared) {
 }
 
 int unlockfolder(int handle, const char *, bool shared) {
-  // A reader leaves the file: another reader may hold it still.
+  // A reader removes the file only when no one else holds it: its shared
+  // lock let go, an exclusive one must be had at once.
   int status = 0;
-  if (!shared) {
-    HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(handle));
+  HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(handle));
+  bool alone = !shared;
+  if (shared) {
+    OVERLAPPED place = {};
+    UnlockFileEx(h, 0, 1, 0, &place);
+    OVERLAPPED again = {};
+    alone = LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY,
+                       0, 1, 0, &again) != 0;
+  }
+  if (alone) {
     FILE_DISPOSITION_INFO gone = {};
     gone.DeleteFile = TRUE;
     if (!SetFileInformationByHandle(h, FileDispositionInfo, &gone,
