@@ -20,6 +20,14 @@ static bestsets search(const graph &g, const std::vector<int> &picks,
   return findbest(g, picks, o.countonly ? 0 : o.limit, true, control);
 }
 
+graph leaguegraph(const league &lg) {
+  graph g = makegraph(lg.n);
+  for (int a = 0; a < lg.n; a++)
+    for (int b = a + 1; b < lg.n; b++)
+      if (plays(lg, a, b)) addedge(g, a, b);
+  return g;
+}
+
 int runbest(const league &lg, const std::vector<int> &with,
             const searchoptions &o, std::ostream &out, std::ostream &err) {
   std::vector<int> picks = with;
@@ -42,10 +50,7 @@ int runbest(const league &lg, const std::vector<int> &with,
           << teamnumbers(picks) << '\n';
     return 1;
   }
-  graph g = makegraph(lg.n);
-  for (int a = 0; a < lg.n; a++)
-    for (int b = a + 1; b < lg.n; b++)
-      if (plays(lg, a, b)) addedge(g, a, b);
+  graph g = leaguegraph(lg);
   bestsets found = search(g, picks, o, err);
   std::string size = std::to_string(found.size);
   if (!found.proven)
