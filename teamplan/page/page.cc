@@ -214,9 +214,9 @@ void writepage(const pageinput &in, std::ostream &out) {
       << ", read as teampick reads them.</p>\n<div class=\"layout\">\n"
       << "<div class=\"side\">\n";
   writepicker(in, out);
-  out << "<h2>Teams</h2>\n";
+  out << "<div class=\"teamsbox\">\n<h2>Teams</h2>\n";
   writeteams(in, findingteams(lg, in.findings), out);
-  out << "</div>\n<div role=\"region\" class=\"gridpart\" "
+  out << "</div>\n</div>\n<div role=\"region\" class=\"gridpart\" "
          "aria-labelledby=\"gridhead\">\n"
       << "<h2 id=\"gridhead\">Who meets whom</h2>\n";
   if (lg.n <= pagegridmost)
