@@ -11,6 +11,7 @@
 
 #include "best.h"
 #include "fewest.h"
+#include "largest.h"
 #include "page.h"
 #include "searchrun.h"
 
@@ -18,11 +19,15 @@
 static const std::size_t pagesets = 10;
 
 // The largest sets holding picks, stopped after `seconds` or Ctrl+C.
-static pageresult largestanswer(const graph &g, const std::vector<int> &picks,
-                                double seconds) {
-  searchcontrol control;
+static pageresult largestanswer(const search::graph &g,
+                                const std::vector<int> &picks, double seconds) {
+  search::searchcontrol control;
   stopguard stop(control, seconds, std::chrono::steady_clock::now());
-  bestsets found = findbest(g, picks, pagesets, true, control);
+  search::largestrequest request;
+  request.with = picks;
+  request.limit = pagesets;
+  request.control = &control;
+  search::largestresult found = search::findlargest(g, request);
   pageresult r;
   r.done = true;
   r.picks = picks;
@@ -76,7 +81,7 @@ int runpage(const league &lg, const pagerequest &request, std::ostream &out,
     if (allmeet && k <= lg.n) ks.push_back(k);
   const double share =
       request.seconds / static_cast<double>(1 + withpicks + ks.size());
-  graph g = leaguegraph(lg);
+  search::graph g = leaguegraph(lg);
   in.best = largestanswer(g, {}, share);
   if (withpicks) in.bestwith = largestanswer(g, picks, share);
   gamestable games = leaguegames(lg);
