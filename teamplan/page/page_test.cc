@@ -21,21 +21,6 @@ namespace {
 const std::string example = EXAMPLE_DIR;
 const std::string mlb2012 = std::string(TESTDATA_DIR) + "/mlb2012";
 
-// Whether a program is on the PATH.
-bool have(const std::string &program) {
-  return runshell("command -v " + shellquote(program) + " >/dev/null").status ==
-         0;
-}
-
-// How many times `what` occurs in s.
-std::size_t occurrences(const std::string &s, const std::string &what) {
-  std::size_t n = 0;
-  for (std::size_t at = s.find(what); at != std::string::npos;
-       at = s.find(what, at + 1))
-    n++;
-  return n;
-}
-
 // A league read as plain decimal values, apart from the readers under test.
 struct season {
   int n = 0;
@@ -452,18 +437,6 @@ TEST(page, everytwoteamsmeet) {
                 " (" + std::to_string(fewest) + " games with the picks)");
   // Teams that meet a pick stay pickable: here every team does.
   EXPECT_EQ(occurrences(shown, "disabled=\"\""), 0u);
-}
-
-// A PNG's width and height from its header.
-std::pair<unsigned, unsigned> pngsize(const std::string &png) {
-  if (png.size() < 24 || png.compare(12, 4, "IHDR") != 0) return {0, 0};
-  auto word = [&](std::size_t at) {
-    unsigned v = 0;
-    for (std::size_t i = 0; i < 4; i++)
-      v = v << 8 | static_cast<unsigned char>(png[at + i]);
-    return v;
-  };
-  return {word(16), word(20)};
 }
 
 TEST(page, ascreenshotshowsitandaprintfitsonepage) {
