@@ -308,6 +308,38 @@ TEST(page, escapeseverynameinmarkupattributesandscriptdata) {
             "\xe2\x9c\x97 plays &lt;!-- once");
 }
 
+// check's findings, each at its team's row, or under the table when it
+// has no team.
+TEST(page, showsthefindingsattheirteams) {
+  scratchfolder scratch;
+  ASSERT_TRUE(writewhole(scratch.path + "/numbers.dat",
+                         "0 1 0 0\n1 0 010 0\n0 8 0 0\n0 0 0\n"));
+  ASSERT_TRUE(writewhole(scratch.path + "/teams.dat",
+                         "Alpha\nBeta\nA<VeryLongTeamNameThatIsCut\nDelta\n"));
+  std::string page =
+      makepage({"."}, scratch.path + "/page.html", nullptr, scratch.path);
+  std::string row[4];
+  for (int t = 0; t < 4; t++)
+    row[t] =
+        between(page, "<tr id=\"team-" + std::to_string(t + 1) + "\"", "</tr>");
+  EXPECT_NE(
+      row[1].find("<td class=\"finding\">./numbers.dat:2:5: &quot;010&quot; "
+                  "is octal (it starts with 0): teamplan reads 8</td>"),
+      std::string::npos)
+      << row[1];
+  EXPECT_NE(
+      row[2].find("<td class=\"finding\">./teams.dat:3:1: name "
+                  "&quot;A&lt;VeryLongTeamNameThatIsCut&quot; is 27 bytes "
+                  "long"),
+      std::string::npos)
+      << row[2];
+  EXPECT_NE(row[0].find("<td class=\"finding\"></td>"), std::string::npos);
+  EXPECT_NE(row[3].find("<td class=\"finding\"></td>"), std::string::npos);
+  EXPECT_EQ(between(page, "<ul id=\"findings\" class=\"finding\">\n", "</ul>"),
+            "<li>./numbers.dat:5:1: the file ends after 15 of 16 values: entry "
+            "16 (row 4, column 4) keeps its value of 0</li>\n");
+}
+
 TEST(page, goestoitsfileorapipebutnevertoaterminal) {
   scratchfolder scratch;
   std::string file = scratch.path + "/page.html";

@@ -32,9 +32,11 @@ static void writecell(const league &lg, int a, int b, int most,
   if (one)
     words += " (only " + std::to_string(rowmeets(lg, a, b) ? a + 1 : b + 1) +
              "&#39;s row says they meet)";
+  // A cell of no games takes the page's own grey, light or dark.
+  std::string fill =
+      g == 0 ? " z\"" : "\" style=\"background:" + gameshade(g, most) + "\"";
   out << "<td class=\"c" << (one ? " o" : "")
-      << (g > 0 && darkshade(g, most) ? " k" : "")
-      << "\" style=\"background:" << gameshade(g, most) << "\" title=\""
+      << (g > 0 && darkshade(g, most) ? " k" : "") << fill << " title=\""
       << words << "\" tabindex=\"" << (a == 0 && b == 1 ? 0 : -1) << "\">";
   if (g > 0)
     out << g;
@@ -47,8 +49,7 @@ static void writecell(const league &lg, int a, int b, int most,
 // The legend: each shade with its games, the star, and the highlights.
 static void writelegend(int most, std::ostream &out) {
   out << "<ul class=\"legend\">\n<li>Games between two teams: "
-      << "<span class=\"swatch\" style=\"background:" << gameshade(0, most)
-      << "\"></span> 0";
+      << "<span class=\"swatch z\"></span> 0";
   for (int g : legendsteps(most))
     out << " <span class=\"swatch\" style=\"background:" << gameshade(g, most)
         << "\"></span> " << g;
