@@ -123,11 +123,11 @@
     return found;
   }
 
-  /* The precomputed answer for these picks, when the page has one. */
+  /* The answer precomputed for these picks, when the page has one. */
   function known(sorted) {
     for (var k = 0; k < data.answers.length; k++) {
       var a = data.answers[k];
-      if (a.proven && a.picks.join(',') === sorted.join(',')) return a;
+      if (a.picks.join(',') === sorted.join(',')) return a;
     }
     return null;
   }
@@ -176,16 +176,19 @@
       teamlist(byid('completion'), []);
     } else {
       var found = known(sorted), size, count, set, note = '';
-      if (found) {
+      if (found && found.proven) {
         size = found.size; count = found.count; set = found.set;
       } else {
         var started = performance.now();
         var r = largest(compatible);
         size = picks.length + r.size; count = String(r.count); set = sorted.concat(r.set);
         set.sort(function (a, b) { return a - b; });
-        if (!r.done)
+        if (!r.done) {
           note = ' (gave up after ' + ((performance.now() - started) / 1000).toFixed(1) +
             ' s: not proven; no set has more than ' + (picks.length + r.upper) + ' teams)';
+          /* teamplan's own search, stopped too, may have found more. */
+          if (found && found.size > size) { size = found.size; set = found.set; }
+        }
       }
       grow.textContent = '';
       grow.appendChild(document.createTextNode('The picks can grow to '));
