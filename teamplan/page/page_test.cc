@@ -435,6 +435,67 @@ TEST(page, pickerinabrowseragreeswithbest) {
   checkpicks(example, readseason(example), {6, 3}, dom(file, ""));
 }
 
+// Clicks and keys, as events dispatched to the page after it has loaded:
+// a click on a name in the grid, Enter on a team's checkbox, the arrow
+// keys in the grid and Enter there, each a step after the one before has
+// been shown.
+TEST(page, picksbyclickandbykeyboard) {
+  NEEDCHROMIUM();
+  scratchfolder scratch;
+  std::string page = makepage({example}, scratch.path + "/page.html");
+  const std::string steps = R"(<script>
+var log = [], grid = document.getElementById('grid');
+function key(node, name) {
+  node.dispatchEvent(new KeyboardEvent('keydown', {key: name, bubbles: true}));
+}
+function focused() {
+  var c = document.activeElement;
+  return c.parentNode.rowIndex + ':' + c.cellIndex;
+}
+var steps = [
+  function () { grid.querySelector('th[scope=row][data-team="7"]').click(); },
+  function () { log.push(location.hash); key(document.getElementById('pick-4'), 'Enter'); },
+  function () {
+    log.push(location.hash);
+    var cell = grid.tBodies[0].rows[0].cells[2];
+    cell.focus();
+    key(cell, 'ArrowDown'); log.push(focused());
+    key(document.activeElement, 'ArrowRight'); log.push(focused());
+    key(document.activeElement, 'ArrowLeft'); key(document.activeElement, 'ArrowLeft');
+    log.push(focused());
+    key(document.activeElement, 'Enter');
+  },
+  function () {
+    log.push(location.hash);
+    key(document.activeElement, 'ArrowUp'); key(document.activeElement, ' ');
+  },
+  function () {
+    log.push(location.hash);
+    var out = document.createElement('pre');
+    out.id = 'steps';
+    out.textContent = log.join(' ');
+    document.body.appendChild(out);
+  }];
+function next(k) { if (k < steps.length) { steps[k](); setTimeout(function () { next(k + 1); }, 50); } }
+window.addEventListener('load', function () { next(0); });
+</script>
+</body>)";
+  page.replace(page.rfind("</body>"), 7, steps);
+  ASSERT_TRUE(writewhole(scratch.path + "/steps.html", page));
+  runresult r = chromium(scratch.path + "/steps.html", "",
+                         {"--virtual-time-budget=5000", "--dump-dom"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  // Team 7 by its name, team 4 by Enter; in the grid row 2 (Brackwater_Owls,
+  // which meets 7) is refused with the reason, row 1 is refused too.
+  EXPECT_EQ(between(r.out, "<pre id=\"steps\">", "</pre>"),
+            "#pick=7 #pick=7,4 2:2 2:3 2:1 #pick=7,4 #pick=7,4");
+  EXPECT_EQ(between(r.out,
+                    "<p id=\"said\" role=\"status\" aria-live=\"polite\">",
+                    "</p>"),
+            "1 Ashvale_Otters meets a pick and cannot be picked with it.");
+  checkpicks(example, readseason(example), {6, 3}, r.out);
+}
+
 TEST(page, everytwoteamsmeet) {
   scratchfolder scratch;
   std::vector<std::string> names;
