@@ -50,7 +50,7 @@ static void writegrow(const pageinput &in, std::ostream &out) {
   const league &lg = *in.lg;
   std::vector<std::string> pairs = clashes(lg, in.with);
   const pageresult &r = in.with.empty() ? in.best : in.bestwith;
-  out << "<p id=\"grow\">";
+  out << "<p id=\"grow\" aria-live=\"polite\">";
   if (!pairs.empty()) {
     std::string list;
     for (const std::string &p : pairs) list += (list.empty() ? "" : ", ") + p;

@@ -208,7 +208,7 @@ void checkpicks(const std::string &dir, const season &s,
   std::vector<int> completion =
       listed(between(shown, "<ol id=\"completion\" class=\"sets\">", "</ol>"));
   if (clash) {
-    EXPECT_NE(between(shown, "<p id=\"grow\">", "</p>")
+    EXPECT_NE(between(shown, "<p id=\"grow\" aria-live=\"polite\">", "</p>")
                   .find("No set of teams that never meet holds the picks"),
               std::string::npos);
     EXPECT_TRUE(completion.empty());
@@ -628,7 +628,8 @@ TEST(page, athousandteamsanswerwithintheirlimit) {
   // The page's search gives up within its limit and says so, with the
   // largest set it found.
   std::smatch gaveup;
-  std::string grow = between(shown, "<p id=\"grow\">", "</p>");
+  std::string grow =
+      between(shown, "<p id=\"grow\" aria-live=\"polite\">", "</p>");
   ASSERT_TRUE(std::regex_search(grow, gaveup,
                                 std::regex("gave up after ([0-9.]+) s: not "
                                            "proven; no set has more than")))
