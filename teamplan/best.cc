@@ -57,6 +57,14 @@ static search::listresult listrest(const search::graph &g, const league &lg,
   });
 }
 
+search::graph leaguegraph(const league &lg) {
+  search::graph g = search::makegraph(lg.n);
+  for (int a = 0; a < lg.n; a++)
+    for (int b = a + 1; b < lg.n; b++)
+      if (plays(lg, a, b)) search::addedge(g, a, b);
+  return g;
+}
+
 int runbest(const league &lg, const std::vector<int> &with,
             const searchoptions &o, std::ostream &out, std::ostream &err) {
   std::vector<int> picks = with;
@@ -79,10 +87,7 @@ int runbest(const league &lg, const std::vector<int> &with,
           << teamnumbers(picks) << '\n';
     return 1;
   }
-  search::graph g = search::makegraph(lg.n);
-  for (int a = 0; a < lg.n; a++)
-    for (int b = a + 1; b < lg.n; b++)
-      if (plays(lg, a, b)) search::addedge(g, a, b);
+  search::graph g = leaguegraph(lg);
   search::searchcontrol control;
   auto started = std::chrono::steady_clock::now();
   stopguard stop(control, o.seconds, started);

@@ -51,6 +51,12 @@ const std::vector<command> &commands() {
        helpfewest,
        {teamsoption, withoption, limitoption, countoption, timeoption,
         quietoption}},
+      {"page",
+       "[DIR] [-o FILE] [--teams N] [--with T,T,...] [--time SECONDS]",
+       "write the season as one web page to look at and pick teams from",
+       pagecommand,
+       helppage,
+       {{"output", 'o', "a file"}, teamsoption, withoption, timeoption}},
       {"import",
        "GAMES.csv [-o DIR] [--home COL --away COL] [--no-header] "
        "[--sep CHAR] [--encoding ENC] [--where COL=VALUE ...] "

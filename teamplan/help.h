@@ -10,7 +10,7 @@ extern const char helpintro[];
 extern const char helpend[];
 
 // The text of each command's help after its usage line.
-extern const char helpcheck[], helpgrid[], helpbest[], helpfewest[],
+extern const char helpcheck[], helpgrid[], helpbest[], helpfewest[], helppage[],
     helpimport[];
 
 #endif

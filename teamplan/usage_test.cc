@@ -63,7 +63,7 @@ TEST(usage, errors) {
       {{},
        2,
        "",
-       "teamplan: missing command (check, grid, best, fewest or import)\n" +
+       "teamplan: missing command (check, grid, best, fewest, page or import)\n" +
            hint},
       {{"plan"}, 2, "", "teamplan: unknown command 'plan'\n" + hint},
       {{"--verbose"}, 2, "", "teamplan: unknown option '--verbose'\n" + hint},

@@ -87,7 +87,9 @@ static int openlock(const char *path) {
     fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return -1;
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+  // No name at all (0 links) is a lock file its holder removed meanwhile,
+  // which the caller finds out and opens again.
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink > 1) {
     close(fd);
     errno = EINVAL;
     return -1;

@@ -132,7 +132,7 @@ int lockfolder(const char *path, bool shared) {
         GetFileType(h) != FILE_TYPE_DISK ||
         (about.dwFileAttributes &
          (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) ||
-        about.nNumberOfLinks != 1) {
+        about.nNumberOfLinks > 1) {
       errno = about.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT ? ELOOP
                                                                     : EINVAL;
       CloseHandle(h);

@@ -14,7 +14,7 @@ std::string cantread(const std::string &shown, const readfailure &failed) {
 }
 
 bool loadleague(const std::string &dir, const std::string &shown, int teams,
-                league &lg, std::ostream &err) {
+                league &lg, std::ostream &err, std::vector<finding> *findings) {
   // Each file is opened once, here, and read from that open to the end.
   leaguefiles files(dir);
   for (const openeddata *f : {&files.numbers, &files.teams}) {
@@ -52,6 +52,7 @@ bool loadleague(const std::string &dir, const std::string &shown, int teams,
     err << cantread(shown, lg.unreadable);
     return false;
   }
+  if (findings) *findings = found;
   if (!found.empty())
     err << "teamplan: warning: the data files"
         << (shown.empty() ? "" : " in " + shown) << " have "
