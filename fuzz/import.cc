@@ -194,7 +194,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         bad = true;
         continue;
       }
-      std::string home = trimmed(row[0].text), away = trimmed(row[1].text);
+      // Characters that show as nothing or turn the text around them are
+      // dropped from a name (the warning about them is not checked here).
+      std::string dropped;
+      std::string home = trimmed(visibleonly(trimmed(row[0].text), dropped)),
+                  away = trimmed(visibleonly(trimmed(row[1].text), dropped));
       bool ok = true;
       for (const std::string *t : {&home, &away})
         if (t->empty() || t->size() > 255 || control(*t)) ok = false;

@@ -378,6 +378,22 @@ const editcase edits[] = {
       "and a terminal may act on it or hide it; teamplan shows it as \\xff",
       "4 problems found"},
      1},
+    // Past a run of carriage returns longer than the copy keeps of a run.
+    {"name_control_after_many_returns",
+     [](season &s) { name(s, 6, "Ab" + std::string(80, '\r') + "\x0f" + "c"); },
+     {"teams.dat:6:1: name \"Ab" +
+          [] {
+            std::string r;
+            for (int i = 0; i < 58; i++) r += "\\r";
+            return r;
+          }() +
+          "...\": teampick "
+          "drops the carriage return inside it and reads \"Ab\\x0fc\"",
+      "teams.dat:6:83: name \"Ab\\x0fc\" holds the control byte \\x0f (SI): "
+      "teampick prints it as it is, and a terminal may act on it or hide it; "
+      "teamplan shows it as \\x0f",
+      "2 problems found"},
+     1},
     // A mark after the start is no mark: it is a name like any other.
     {"bom_not_first",
      [](season &s) { change(s.teams, 2, 1, "B", bom + "B"); },

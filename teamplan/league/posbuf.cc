@@ -8,6 +8,8 @@ posbuf::posbuf(std::streambuf *source) : src(source) {
 
 void posbuf::catchup() {
   for (const char *p = counted; p < gptr(); p++) {
+    if (recording && *p != '\r' && firstplaces.size() < placesheld)
+      firstplaces.push_back(at);
     if (*p == '\n') {
       at.line++;
       at.column = 1;
@@ -49,6 +51,12 @@ void posbuf::record(std::size_t most) {
   returns = 0;
   copy.clear();
   tail.clear();
+  firstplaces.clear();
+}
+
+place posbuf::placeofbyte(std::size_t j) {
+  catchup();
+  return j < firstplaces.size() ? firstplaces[j] : at;
 }
 
 void posbuf::mark() {

@@ -5,6 +5,7 @@
 
 #include <streambuf>
 #include <string>
+#include <vector>
 
 // Where a byte sits in a file: 1-based line and column (in bytes), and the
 // 0-based offset. Lines end at line feeds only.
@@ -25,6 +26,11 @@ struct posbuf : std::streambuf {
   // run of one byte longer than 64 keeps only 64 (so 300 zeros before a 1
   // read as 64 zeros and the 1); `kept` counts them all.
   void record(std::size_t cap);
+
+  // Where byte j (0-based) of what was consumed since record() sits,
+  // carriage returns not counted, for the first 32 such bytes (a name's
+  // kept bytes); the next unread byte's place past them.
+  place placeofbyte(std::size_t j);
 
   // The size of the copy so far: where the next byte kept will go.
   std::size_t copied();
@@ -57,6 +63,8 @@ private:
   std::size_t cap = 0;
   std::string copy;
   std::string tail; // from the last mark()
+  static const std::size_t placesheld = 32;
+  std::vector<place> firstplaces; // of the first bytes not CR, since record
 };
 
 #endif

@@ -24,23 +24,14 @@ static std::string bomname(int teams, const std::string &text) {
          ", which some consoles show as stray characters";
 }
 
-// Notes each character of the name read at `at` (its bytes raw, what
+// Notes each character of the name just read from b (its bytes raw, what
 // teampick keeps of it name) that a terminal may act on, at its own place,
 // and a NUL byte that ends the name early.
-static void notehidden(const place &at, const std::string &raw,
+static void notehidden(posbuf &b, const std::string &raw,
                        const std::string &name, int teams,
                        std::vector<finding> &found, const std::string &file) {
-  // Where byte j of the name (carriage returns dropped) sits in raw.
-  std::vector<std::size_t> from;
-  for (std::size_t i = 0; i < raw.size(); i++)
-    if (raw[i] != '\r') from.push_back(i);
-  auto placeof = [&](std::size_t j) {
-    place p = at;
-    long long shift = static_cast<long long>(j < from.size() ? from[j] : j);
-    p.column += shift;
-    p.offset += shift;
-    return p;
-  };
+  // Where byte j of the name (carriage returns dropped) sits in the file.
+  auto placeof = [&](std::size_t j) { return b.placeofbyte(j); };
   const bool thirty = teams == nteams;
   for (std::size_t j = 0; j < name.size(); j++) {
     hiddenchar h = hiddenat(name.data(), name.size(), j);
@@ -109,7 +100,7 @@ static void readnames(posbuf &b, league &lg, std::vector<finding> &found) {
         s += ", so as not to split a character";
       note(found, file, at, s);
     }
-    if (!startswithbom(at, raw)) notehidden(at, raw, name, lg.n, found, file);
+    if (!startswithbom(at, raw)) notehidden(b, raw, name, lg.n, found, file);
   }
   if (skipblank(&b, true) != EOF) {
     place at = b.where();
