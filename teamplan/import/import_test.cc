@@ -654,8 +654,6 @@ static std::string fact(const std::string &text, const std::string &label) {
 
 TEST(Import, RealSeasons) {
   fs::path real = realdatadir();
-  if (!fs::is_directory(real))
-    GTEST_SKIP() << "no real seasons at " << real << " (shared folder absent)";
   std::set<fs::path> seasons;
   for (const auto &e : fs::directory_iterator(real))
     if (fs::exists(e.path() / "games.csv")) seasons.insert(e.path());

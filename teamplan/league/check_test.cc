@@ -386,7 +386,7 @@ TEST(check, namesthefolderitwasgiven) {
 // The four real seasons read cleanly; the pair counts come from reading
 // the plain decimal files here.
 TEST(check, realseasonsarefine) {
-  std::vector<realseason> seasons = realseasonsorskip();
+  std::vector<realseason> seasons = realseasonsintree();
   if (seasons.empty()) return;
   EXPECT_EQ(seasons.size(), 4u);
   for (const realseason &rs : seasons) {

@@ -13,11 +13,6 @@
 
 namespace {
 
-// Whether a program is on the PATH.
-bool have(const std::string &program) {
-  return runshell("command -v " + shellquote(program)).status == 0;
-}
-
 // How many times `what` occurs in s.
 std::size_t occurrences(const std::string &s, const std::string &what) {
   std::size_t n = 0;
@@ -94,9 +89,19 @@ TEST(gridsvg, drawsonecellperpairwithnamesescaped) {
       2);
   EXPECT_EQ(occurrences(r.out, ": 5 games</title>"), 2u);
   EXPECT_EQ(occurrences(r.out, ": 2 games (only 3's row says they meet)"), 2u);
-  if (!have("xmllint"))
-    GTEST_SKIP() << "no xmllint (Debian: libxml2-utils) to check the XML";
-  ASSERT_TRUE(writewhole(dir + "/grid.svg", r.out));
+}
+
+// Registered only where xmllint was found when the build was configured.
+TEST(gridsvg, isxmlthatxmllintaccepts) {
+  scratchfolder scratch;
+  const std::string &dir = scratch.path;
+  ASSERT_TRUE(writeawkwardleague(dir));
+  runsetup in;
+  in.dir = dir;
+  runsetup to = in;
+  to.outto = dir + "/grid.svg";
+  runresult r = runteamplan({"grid", "--svg"}, to);
+  ASSERT_EQ(r.status, 0) << r.err;
   runresult lint = runshell("xmllint --noout grid.svg", in);
   EXPECT_EQ(lint.status, 0) << lint.err;
 }
@@ -142,9 +147,8 @@ std::pair<unsigned, unsigned> pngsize(const std::string &png) {
   return {word(16), word(20)};
 }
 
+// Registered only where rsvg-convert was found when the build was configured.
 TEST(gridsvg, rendersasapngofitssize) {
-  if (!have("rsvg-convert"))
-    GTEST_SKIP() << "no rsvg-convert (Debian: librsvg2-bin) to render with";
   scratchfolder scratch;
   const std::string &dir = scratch.path;
   std::string season = std::string(TESTDATA_DIR) + "/../../examples/season";
