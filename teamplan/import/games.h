@@ -16,10 +16,11 @@
 #include "importerrors.h"
 #include "renames.h"
 #include "rowfilter.h"
+#include "team.h"
 
 // Most teams in a season and most bytes in one team's name as written in
 // a file, before it becomes one word.
-const std::size_t maxteams = 1000;
+const std::size_t maxteams = static_cast<std::size_t>(leaguemax);
 const std::size_t maxname = 255;
 
 // Most games between two teams that teampick reads as a count: it keeps

@@ -85,7 +85,8 @@ int importgames(std::streambuf *games, const std::string &file,
     checkfilters(plan.filters, file, nerr);
     checkdrops(s, file, nerr);
     if (s.games == 0 && nerr.count == 0)
-      fault(nerr, file, "no games found; a season needs at least 2 teams");
+      fault(nerr, file, "no games found; a season needs at least " +
+                               std::to_string(leaguemin) + " teams");
     checkclashes(s, file, nerr);
     warnsimilar(s, file, err);
     if (!o.order.empty()) {

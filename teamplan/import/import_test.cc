@@ -467,18 +467,20 @@ TEST(Import, Errors) {
        "teamplan: note: --teams is now --order\n"
        "teamplan: --order needs a file of names\n" +
            hint},
+      // An option given again: the last value counts.
       {"noheader.csv --order a.txt --teams b.txt", 2,
        "teamplan: note: --teams is now --order\n"
-       "teamplan: --order given twice\n" +
-           hint},
+       "teamplan: cannot read b.txt: No such file or directory\n"},
       {"noheader.csv --home=", 2,
        "teamplan: --home needs a column name or number, not an empty "
        "string\n" +
            hint},
-      {"noheader.csv -o out --output out", 2,
-       "teamplan: --output given twice\n" + hint},
-      {"noheader.csv --force --force", 2,
-       "teamplan: --force given twice\n" + hint},
+      {"noheader.csv -o out --output= --no-header --home 2 --away 3", 2,
+       "teamplan: --output needs a folder, not an empty string\n" + hint},
+      {"noheader.csv --force --force --sep x --sep ,,", 2,
+       "teamplan: --sep ',,': expected one character such as , ; | or the "
+       "word tab\n" +
+           hint},
       {"noheader.csv crlf.csv", 2,
        "teamplan: one games file expected, got 'noheader.csv' and "
        "'crlf.csv'\n" +
