@@ -405,10 +405,10 @@ TEST(Import, Errors) {
       {"none.csv", 2,
        "teamplan: cannot read none.csv: No such file or directory\n"},
       {"out", 2, "teamplan: cannot read out: it is a folder\n"},
-      {"crlf.csv -o nowhere", 1,
-       "teamplan: the folder 'nowhere' does not exist; create it "
-       "first\n"},
-      {"crlf.csv -o crlf.csv", 1, "teamplan: 'crlf.csv' is not a folder\n"},
+      {"crlf.csv -o crlf.csv", 2, "teamplan: 'crlf.csv' is not a folder\n"},
+      {"crlf.csv -o crlf.csv/season", 2,
+       "teamplan: cannot make the folder 'crlf.csv/season': Not a "
+       "directory; nothing written\n"},
       {"crlf.csv -o . --order order.txt", 1,
        "order.txt:3: 'Red_Sox' is listed but plays no games in crlf.csv\n" +
            none},
@@ -576,6 +576,38 @@ TEST(Import, FailedWritesLeaveNothing) {
   EXPECT_EQ(r.err, "teamplan: cannot replace out/numbers.dat: Is a "
                    "directory; nothing written\n");
   EXPECT_EQ(snapshot(s.work), before);
+
+  // The folders made for a write that fails are taken back.
+  fs::remove(s.work / "out/numbers.dat");
+  before = snapshot(s.work);
+  r = runimport(s, "big.csv -o new/season", "trap '' XFSZ; ulimit -f 1;");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "teamplan: cannot write new/season/numbers.dat: File too "
+                   "large; nothing written\n");
+  EXPECT_EQ(snapshot(s.work), before);
+}
+
+// A missing output folder is made with its parents, as mkdir -p makes it,
+// and the summary says so; one that is there is used as it is.
+TEST(Import, MakesTheFolderWithItsParents) {
+  scratch s;
+  runresult r = runimport(s, "crlf.csv -o a/b/season");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Read 3 games between 3 teams from crlf.csv.\n"
+                   "Pairs of teams: 3; 3 meet, 0 never meet.\n"
+                   "Made the folder a/b/season.\n"
+                   "Wrote a/b/season/numbers.dat and a/b/season/teams.dat.\n"
+                   "Note: every two teams meet: no two can be picked "
+                   "together.\n");
+  EXPECT_EQ(readwhole(s.work / "a/b/season/teams.dat"),
+            "Bears\nLions\nTigers\n");
+  r = runimport(s, "crlf.csv -o a/b/season --force");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.find("Made the folder"), std::string::npos);
+  // An error in the games makes no folder.
+  r = runimport(s, "noheader.csv -o c/d");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_FALSE(fs::exists(s.work / "c"));
 }
 
 // Games that cannot be read, wholly or from some point on: status 2, the

@@ -79,7 +79,7 @@ static std::string cutnames(const gamelist &s, const std::vector<int> &order) {
 }
 
 int writesummary(const gamelist &s, const std::vector<int> &order,
-                 const std::string &file, const std::string &dir,
+                 const std::string &file, const std::string &dir, bool made,
                  const std::string &pnum, const std::string &pteam,
                  std::FILE *out, std::FILE *err) {
   std::size_t n = order.size();
@@ -89,7 +89,8 @@ int writesummary(const gamelist &s, const std::vector<int> &order,
       "Read " + decimal(s.games) + (s.games == 1 ? " game" : " games") +
       " between " + decimal(n) + " teams from " + file + ".\n" + leftout(s) +
       "Pairs of teams: " + decimal(pairs) + "; " + decimal(meet) + " meet, " +
-      decimal(pairs - meet) + " never meet.\n" + "Wrote " + pnum + " and " +
+      decimal(pairs - meet) + " never meet.\n" +
+      (made ? "Made the folder " + dir + ".\n" : "") + "Wrote " + pnum + " and " +
       pteam + ".\n" + cutnames(s, order);
   if (meet == pairs) {
     // No two teams can be picked together: teampick would show empty
