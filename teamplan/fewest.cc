@@ -8,9 +8,9 @@
 #include "searchrun.h"
 
 // The search under the options' time limit, SIGINT and progress line.
-static fewestsets search(const gamestable &t, int k,
-                         const std::vector<int> &picks, const searchoptions &o,
-                         std::ostream &err) {
+static fewestsets runsearch(const gamestable &t, int k,
+                            const std::vector<int> &picks,
+                            const searchoptions &o, std::ostream &err) {
   fewestcontrol control;
   auto started = std::chrono::steady_clock::now();
   stopguard stop(control.stop, o.seconds, started);
@@ -60,7 +60,7 @@ int runfewest(const league &lg, int k, const std::vector<int> &with,
   std::vector<int> picks = with;
   std::sort(picks.begin(), picks.end());
   gamestable t = leaguegames(lg);
-  fewestsets found = search(t, k, picks, o, err);
+  fewestsets found = runsearch(t, k, picks, o, err);
   std::string count = found.count.text();
   // A stop can come when the fewest games are already known (the bound
   // has reached them) and only the count is unfinished: say so, rather

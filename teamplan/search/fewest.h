@@ -8,7 +8,13 @@
 #include <vector>
 
 #include "bigcount.h"
-#include "mis.h"
+#include "control.h"
+
+// The shared pieces live in namespace search; this search is not in it yet.
+using search::bigcount;
+using search::choose;
+using search::searchcontrol;
+using search::timeisup;
 
 // How many games each two of n teams play: games[a * n + b], the same both
 // ways, 0 on the diagonal.

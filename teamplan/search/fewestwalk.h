@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "bigcount.h"
-#include "bits.h"
 #include "control.h"
 #include "fewest.h"
 #include "fewestproblem.h"
+#include "inner/bits.h"
+
+using search::bitcount;
 
 // One run of the search over a problem.
 struct fewestwalk {
