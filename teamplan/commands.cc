@@ -85,8 +85,10 @@ const std::vector<commandoption> importoptions = {
     {id::encoding, "encoding", 0, "ENC", "an encoding",
      "The games' encoding: utf-8 (the default, where any other byte is an "
      "error, and a file that starts with a UTF-16 byte-order mark is read "
-     "as UTF-16), cp1252 (Windows-1252) or latin1, converted to UTF-8.",
-     false, valuekind::words, "utf-8 cp1252 latin1"},
+     "as UTF-16), cp1252 (Windows-1252), latin1, or utf-16 (little-endian "
+     "unless a byte-order mark says otherwise; utf-16le, utf-16be), "
+     "converted to UTF-8.",
+     false, valuekind::words, "utf-8 cp1252 latin1 utf-16 utf-16le utf-16be"},
     {id::where, "where", 0, "COL=VALUE", "COL=VALUE",
      "Count only the rows whose COL (a name or a number) holds VALUE; * and "
      "? are wildcards, and COL!=VALUE keeps the other rows. Each --where "

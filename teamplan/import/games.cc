@@ -147,6 +147,17 @@ int readgames(guardbuf &in, const std::string &file, const importoptions &o,
   textbuf text(&in, plan.encoding);
   bool ended = false;
   std::string sample = takesample(&text, ended);
+  // UTF-16 without its mark reads as UTF-8 with a zero beside each letter:
+  // no column would be found, so say what it is.
+  std::string wide = utf16look(text);
+  if (text.readas() == textencoding::utf8 && !wide.empty()) {
+    fault(nerr, fileposition(file, 1, 1),
+          "the file looks like UTF-16 without a byte-order mark (a zero "
+          "byte beside each letter); pass --encoding " +
+              wide);
+    s.cutshort = true;
+    return -1;
+  }
   char separator =
       plan.separator != 0 ? plan.separator : findseparator(sample, ended);
   replaybuf again(std::move(sample), &text);

@@ -99,6 +99,10 @@ TEST(Import, Dialects) {
       // CR line ends; Host/Guest headers.
       {"mac.csv", 3, 3, 3, 3, "Bears\nLions\nTigers\n",
        "0 1 1\n1 0 1\n1 1 0\n"},
+      // A spreadsheet's "Unicode text": UTF-16LE with its byte-order mark,
+      // tab-separated, CR LF.
+      {"unicode.txt", 2, 3, 3, 2, "Bremen\nK\xc3\xb6ln\nM\xc3\xbcnchen\n",
+       "0 1 1\n1 0 0\n1 0 0\n"},
       // Columns by name, in any case, and by number; two games of a pair.
       {"named.csv --home club --away OPPONENT", 4, 4, 6, 3,
        "Bears\nLions\nTigers\nWolves\n",
@@ -406,6 +410,11 @@ TEST(Import, Errors) {
        "teamplan: cannot read none.csv: No such file or directory\n"},
       {"out", 2, "teamplan: cannot read out: it is a folder\n"},
       {"crlf.csv -o crlf.csv", 2, "teamplan: 'crlf.csv' is not a folder\n"},
+      // UTF-16 without its mark: the zero bytes say what it is.
+      {"nobom16.txt", 1,
+       "nobom16.txt:1:1: the file looks like UTF-16 without a byte-order "
+       "mark (a zero byte beside each letter); pass --encoding utf-16le\n" +
+           none},
       {"crlf.csv -o crlf.csv/season", 2,
        "teamplan: cannot make the folder 'crlf.csv/season': Not a "
        "directory; nothing written\n"},

@@ -302,11 +302,12 @@ TEST(ImportDownloads, Encodings) {
        "K\xc3\xb6ln\n\xe2\x82\xac\n"},
       {"an encoding not known",
        {{"g.csv", "home,away\nA,B\n"}},
-       {"g.csv", "--encoding", "utf-16"},
+       {"g.csv", "--encoding", "utf-32"},
        2,
        "",
-       "teamplan: --encoding 'utf-16': expected utf-8, cp1252 "
-       "(Windows-1252) or latin1 (ISO-8859-1)\n" +
+       "teamplan: --encoding 'utf-32': expected utf-8, cp1252 "
+       "(Windows-1252), latin1 (ISO-8859-1) or utf-16 (utf-16le, "
+       "utf-16be)\n" +
            hint,
        ""},
   });
