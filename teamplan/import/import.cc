@@ -87,7 +87,7 @@ int importgames(std::streambuf *games, const std::string &file,
     if (!o.order.empty()) {
       listorder(list, o.order, file, s, order, nerr);
     } else {
-      order = alphabetical(s);
+      order = naturalorder(s);
     }
     checkcounts(s, file, nerr);
   }

@@ -260,6 +260,34 @@ TEST(Import, ReadsBackThroughTeampick) {
   }
 }
 
+// Numbered teams come in the order of their numbers, so that team 4 in
+// teamplan is the team with id 4; other names stay alphabetical.
+TEST(Import, NumberedTeamsInNumericOrder) {
+  struct {
+    std::vector<std::string> names; // in the order the games meet them
+    std::string teamsdat;
+  } cases[] = {
+      {{"1", "10", "12", "2", "3"}, "1\n2\n3\n10\n12\n"},
+      {{"Team 10", "Team 2", "Team 1"}, "Team_1\nTeam_2\nTeam_10\n"},
+      {{"7", "07", "100"}, "07\n7\n100\n"},
+      {{"F10 Club", "F9 Club"}, "F9_Club\nF10_Club\n"},
+      // Not all the same text around the number: by name.
+      {{"Lions", "2", "10"}, "10\n2\nLions\n"},
+      {{"Team 10", "Squad 2"}, "Squad_2\nTeam_10\n"},
+      {{"1-10", "1-9"}, "1-10\n1-9\n"},
+  };
+  for (const auto &c : cases) {
+    scratch s;
+    std::string csv = "home,away\n";
+    for (std::size_t k = 0; k + 1 < c.names.size(); k++)
+      csv += c.names[k] + "," + c.names[k + 1] + "\n";
+    ASSERT_TRUE(writewhole(s.work / "ids.csv", csv));
+    runresult r = runimport(s, "ids.csv -o out");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(readwhole(s.work / "out/teams.dat"), c.teamsdat) << csv;
+  }
+}
+
 TEST(Import, GamesPerPairUpTo32767) {
   scratch s;
   std::string csv;
