@@ -94,6 +94,8 @@ static void addgame(const std::vector<csvfield> &row, const std::string &file,
   for (int k = 0; k < 2; k++) {
     std::string given = trimname(f[k]->text);
     t[k] = given.empty() ? given : renamed(plan.names, given);
+    if (!plan.names.given.empty() && plan.names.to.count(given))
+      s.renamedfrom.insert(given);
     std::string where = fileposition(file, f[k]->line, f[k]->column);
     int b = badbyte(t[k]);
     char hex[8];

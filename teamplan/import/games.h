@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,7 @@ struct gamelist {
   unsigned long dropgames = 0;      // games left out with a dropped team
   std::vector<droppedteam> dropped; // one a --drop, given before reading
   std::unordered_map<std::string, std::size_t> dropof; // name -> its --drop
+  std::unordered_set<std::string> renamedfrom; // names that a rename met
 };
 
 // Reads every game of in (called file in messages) into s as plan says,

@@ -79,6 +79,7 @@ int importgames(std::streambuf *games, const std::string &file,
   if (!s.cutshort) {
     checkfilters(plan.filters, file, nerr);
     checkdrops(s, file, nerr);
+    checkrenames(s, plan.names, file, nerr);
     if (s.games == 0 && nerr.count == 0)
       fault(nerr, file, "no games found; a season needs at least " +
                                std::to_string(leaguemin) + " teams");

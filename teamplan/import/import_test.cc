@@ -378,12 +378,15 @@ TEST(Import, Errors) {
        "name.csv", longname},
       {"clash.csv", 1,
        "clash.csv:3:7: 'Red  Sox' and 'Red Sox' (line 2) both become "
-       "'Red_Sox' in teams.dat; rename one of them\n"
+       "'Red_Sox' in teams.dat; rename one of them, or when they are one "
+       "team join them with --rename \"Red  Sox=Red Sox\"\n"
        "clash.csv:4:1: 'Red_Sox' and 'Red Sox' (line 2) both become "
-       "'Red_Sox' in teams.dat; rename one of them\n"
+       "'Red_Sox' in teams.dat; rename one of them, or when they are one "
+       "team join them with --rename \"Red_Sox=Red Sox\"\n"
        "clash.csv:6:1: 'Los Angeles Angels' and 'Los Angeles Angels of "
        "Anaheim' (line 5) both become 'Los_Angeles_Angels' in teams.dat; "
-       "rename one of them\n"
+       "rename one of them, or when they are one team join them with "
+       "--rename \"Los Angeles Angels=Los Angeles Angels of Anaheim\"\n"
        "teamplan: 3 errors; nothing written\n"},
       // League size.
       {"headeronly.csv", 1,
@@ -438,6 +441,24 @@ TEST(Import, Errors) {
        "teamplan: cannot read none.csv: No such file or directory\n"},
       {"out", 2, "teamplan: cannot read out: it is a folder\n"},
       {"crlf.csv -o crlf.csv", 2, "teamplan: 'crlf.csv' is not a folder\n"},
+      // Unknown names get the names that come close.
+      {"crlf.csv -o out --drop Lion", 1,
+       "teamplan: --drop 'Lion': no team of that name plays in crlf.csv; "
+       "near misses: 'Lions'\n" +
+           none},
+      {"crlf.csv -o out --rename Tiger=Cats --rename Lions=Cats", 1,
+       "teamplan: --rename 'Tiger=Cats': no team called 'Tiger' plays in "
+       "crlf.csv; near misses: 'Tigers'\n" +
+           none},
+      {"crlf.csv -o out --order typo.txt", 1,
+       "typo.txt:2: 'Lion' is listed but plays no games in crlf.csv; near "
+       "misses: 'Lions'\n"
+       "crlf.csv:2:1: 'Lions' plays in the games but is not in typo.txt\n"
+       "teamplan: 2 errors; nothing written\n"},
+      {"crlf.csv -o out --rename Bison=Cats", 1,
+       "teamplan: --rename 'Bison=Cats': no team called 'Bison' plays in "
+       "crlf.csv\n" +
+           none},
       // UTF-16 without its mark: the zero bytes say what it is.
       {"nobom16.txt", 1,
        "nobom16.txt:1:1: the file looks like UTF-16 without a byte-order "

@@ -571,7 +571,9 @@ TEST(ImportDownloads, Drop) {
        {"g.csv", "--drop", "E"},
        1,
        "",
-       "teamplan: --drop 'E': no team of that name plays in g.csv\n" + none,
+       "teamplan: --drop 'E': no team of that name plays in g.csv; near "
+       "misses: 'A', 'B', 'C', 'D'\n" +
+           none,
        ""},
   });
 }

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "gamechecks.h"
 #include "guardbuf.h"
 #include "teamname.h"
 
@@ -113,7 +114,8 @@ void listorder(const std::string &text, const std::string &list,
     auto team = byword.find(w);
     if (team == byword.end()) {
       fault(nerr, where,
-            inquotes(t) + " is listed but plays no games in " + file);
+            inquotes(t) + " is listed but plays no games in " + file +
+                nearteams(t, s));
       continue;
     }
     if (team->second < 0) continue;
