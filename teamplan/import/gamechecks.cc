@@ -86,6 +86,19 @@ void checkdrops(const gamelist &s, const std::string &file, errorlog &nerr) {
                 file + nearteams(d.given, s));
 }
 
+void noteheadergame(const gamelist &s, const std::string &file,
+                    std::FILE *err) {
+  const std::string *cell = s.headerteam;
+  if (s.headerline == 0 || cell[0].empty() || cell[1].empty() ||
+      cell[0] == cell[1] || !s.index.count(cell[0]) || !s.index.count(cell[1]))
+    return;
+  std::fprintf(err,
+               "%s: note: the header row looks like a game: %s and %s play "
+               "in the rows below; if it is one, pass --no-header\n",
+               fileposition(file, s.headerline, s.headercolumn).c_str(),
+               inquotes(cell[0]).c_str(), inquotes(cell[1]).c_str());
+}
+
 // A name as the similar-name check compares it: its words, lower case,
 // run together.
 static std::string folded(const std::string &name) {

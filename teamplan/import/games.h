@@ -66,6 +66,9 @@ struct gamelist {
   std::vector<droppedteam> dropped; // one a --drop, given before reading
   std::unordered_map<std::string, std::size_t> dropof; // name -> its --drop
   std::unordered_set<std::string> renamedfrom; // names that a rename met
+  std::string headerteam[2]; // the header's home and away cells, renamed
+  int headerline = 0;        // where the header starts; 0: no header
+  int headercolumn = 0;
 };
 
 // Reads every game of in (called file in messages) into s as plan says,

@@ -84,6 +84,7 @@ int importgames(std::streambuf *games, const std::string &file,
       fault(nerr, file, "no games found; a season needs at least " +
                                std::to_string(leaguemin) + " teams");
     checkclashes(s, file, nerr);
+    noteheadergame(s, file, err);
     warnsimilar(s, file, err);
     if (!o.order.empty()) {
       listorder(list, o.order, file, s, order, nerr);

@@ -260,6 +260,33 @@ TEST(Import, ReadsBackThroughTeampick) {
   }
 }
 
+// A first game read as the header, for want of --no-header, gets a note:
+// its team cells are teams of the games below. A real header does not.
+TEST(Import, AHeaderThatLooksLikeAGame) {
+  struct {
+    std::string args, note;
+  } cases[] = {
+      {"noheader.csv --home 2 --away 3 -o out",
+       "noheader.csv:1:1: note: the header row looks like a game: 'Lions' "
+       "and 'Red Sox' play in the rows below; if it is one, pass "
+       "--no-header\n"},
+      // Renamed as the games are.
+      {"noheader.csv --home 2 --away 3 -o out --rename Lions=Cats",
+       "noheader.csv:1:1: note: the header row looks like a game: 'Cats' "
+       "and 'Red Sox' play in the rows below; if it is one, pass "
+       "--no-header\n"},
+      {"noheader.csv --home 2 --away 3 -o out --no-header", ""},
+      {"crlf.csv -o out", ""},
+      {"named.csv --home club --away OPPONENT -o out", ""},
+  };
+  for (const auto &c : cases) {
+    scratch s;
+    runresult r = runimport(s, c.args);
+    EXPECT_EQ(r.status, 0) << c.args << ": " << r.err;
+    EXPECT_EQ(r.err, c.note) << c.args;
+  }
+}
+
 // Numbered teams come in the order of their numbers, so that team 4 in
 // teamplan is the team with id 4; other names stay alphabetical.
 TEST(Import, NumberedTeamsInNumericOrder) {
