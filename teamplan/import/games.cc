@@ -66,10 +66,11 @@ static int dropof(gamelist &s, const std::string &t) {
   return -1;
 }
 
-// Counts the game in one row, or reports what is wrong with it.
+// Counts the game in one row, or reports what is wrong with it; header is
+// the header row's cells (none without one).
 static void addgame(const std::vector<csvfield> &row, const std::string &file,
                     int home, int away, const importplan &plan, gamelist &s,
-                    errorlog &nerr) {
+                    const std::vector<std::string> &header, errorlog &nerr) {
   std::size_t have = row.size();
   std::size_t h = static_cast<std::size_t>(home);
   std::size_t a = static_cast<std::size_t>(away);
@@ -135,6 +136,7 @@ static void addgame(const std::vector<csvfield> &row, const std::string &file,
   s.teams[static_cast<std::size_t>(x)].games++;
   s.teams[static_cast<std::size_t>(y)].games++;
   s.games++;
+  notesplits(s.splits, header, row, h, a, x, y);
 }
 
 // Whether a cell reads as a header's name for a team column (team_home,
@@ -242,6 +244,6 @@ int readgames(guardbuf &in, const std::string &file, const importoptions &o,
       s.filtered++;
       continue;
     }
-    addgame(row, file, home, away, plan, s, nerr);
+    addgame(row, file, home, away, plan, s, names, nerr);
   }
 }

@@ -17,6 +17,7 @@
 #include "importerrors.h"
 #include "renames.h"
 #include "rowfilter.h"
+#include "splits.h"
 #include "team.h"
 
 // Most teams in a season and most bytes in one team's name as written in
@@ -66,6 +67,7 @@ struct gamelist {
   std::vector<droppedteam> dropped; // one a --drop, given before reading
   std::unordered_map<std::string, std::size_t> dropof; // name -> its --drop
   std::unordered_set<std::string> renamedfrom; // names that a rename met
+  std::vector<splitcolumn> splits; // the other columns' few values
   std::string headerteam[2]; // the header's home and away cells, renamed
   int headerline = 0;        // where the header starts; 0: no header
   int headercolumn = 0;

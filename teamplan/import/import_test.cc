@@ -73,9 +73,12 @@ static std::string summary(const std::string &file, int games, int teams,
   if (teams == 30)
     return s + "Next: check them with 'teamplan check out', then run "
                "teampick in out.\n";
-  return s + "Note: teampick itself reads exactly 30 teams, so with " +
-         std::to_string(teams) +
-         " teams only teamplan can use these files.\n"
+  std::string k = std::to_string(teams);
+  return s + "Note: teampick itself reads exactly 30 teams, so with " + k +
+         " teams only teamplan can use these files.\n" + "With " + k +
+         " teams teampick would list teams " + std::to_string(teams + 1) +
+         " to 30 with empty names and read numbers.dat's " + k + " x " + k +
+         " values as rows of 30, so its lists would not be this season's.\n"
          "Next: check them with 'teamplan check out', then plan with "
          "'teamplan best out'.\n";
 }
@@ -213,6 +216,9 @@ TEST(Import, StandardInputAndCurrentFolder) {
             "Wrote numbers.dat and teams.dat.\n"
             "Note: teampick itself reads exactly 30 teams, so with 4 teams "
             "only teamplan can use these files.\n"
+            "With 4 teams teampick would list teams 5 to 30 with empty names "
+            "and read numbers.dat's 4 x 4 values as rows of 30, so its lists "
+            "would not be this season's.\n"
             "Next: check them with 'teamplan check', then plan with "
             "'teamplan best'.\n");
   EXPECT_EQ(readwhole(s.work / "teams.dat"), "Bears\nLions\nRed_Sox\nTigers\n");
@@ -258,6 +264,50 @@ TEST(Import, ReadsBackThroughTeampick) {
       EXPECT_EQ(teamarray[x].opponents[y], plays(x - 1, y - 1) ? 2 : 0)
           << x << " " << y;
   }
+}
+
+// Over 30 teams, the summary offers the ways to 30: the values of a
+// column with few of them as --where lines, and the teams with the fewest
+// games as --drop lines.
+TEST(Import, WaysToThirtyTeams) {
+  scratch s;
+  // 30 league teams, each playing the next two; 3 cup teams playing each
+  // other and team 1 in the cup. A date column with many values and a
+  // column of one value are no split.
+  std::string csv = "Date,Home,Away,Kind,Round\n";
+  auto name = [](int i) { return "Club " + std::to_string(i); };
+  int day = 0;
+  for (int i = 1; i <= 30; i++)
+    for (int d = 1; d <= 2; d++)
+      csv += std::to_string(++day) + "," + name(i) + "," +
+             name((i + d - 1) % 30 + 1) + ",League,1\n";
+  for (const char *g : {"Cup A,Cup B", "Cup B,Cup C", "Cup A,Club 1"})
+    csv += std::to_string(++day) + "," + g + ",Cup Final,1\n";
+  ASSERT_TRUE(writewhole(s.work / "many.csv", csv));
+  runresult r = runimport(s, "many.csv -o out");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Read 63 games between 33 teams from many.csv.\n"
+            "Pairs of teams: 528; 63 meet, 465 never meet.\n"
+            "Wrote out/numbers.dat and out/teams.dat.\n"
+            "Note: teampick itself reads exactly 30 teams, so with 33 teams "
+            "only teamplan can use these files.\n"
+            "To reach 30 teams, keep the games of one value of a column:\n"
+            "  --where Kind=League       60 games, 30 teams\n"
+            "  --where \"Kind=Cup Final\"  3 games, 4 teams\n"
+            "or leave out the 3 teams with the fewest games:\n"
+            "  --drop \"Cup C\"  1 game\n"
+            "  --drop \"Cup A\"  2 games\n"
+            "  --drop \"Cup B\"  2 games\n"
+            "Next: check them with 'teamplan check out', then plan with "
+            "'teamplan best out'.\n");
+  // Following the first line gives 30 teams.
+  r = runimport(s, "many.csv -o out --force --where Kind=League");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Next: check them with 'teamplan check out', then run "
+                       "teampick in out.\n"),
+            std::string::npos)
+      << r.out;
 }
 
 // A first game read as the header, for want of --no-header, gets a note:
