@@ -130,7 +130,7 @@ TEST(gridsvg, theexamplepictureisuptodate) {
   EXPECT_EQ(r.err, "");
   EXPECT_TRUE(r.out == readwhole(in.dir + "/grid.svg"))
       << "examples/season/grid.svg differs: run teamplan grid --svg "
-         "examples/season >examples/season/grid.svg";
+         "examples/season -o examples/season/grid.svg";
 }
 
 // A PNG's width and height from its header; 0 0 when it is no PNG.
