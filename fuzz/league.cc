@@ -212,8 +212,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (int a = 0; a < n; a++)
       for (int b = a + 1; b < n; b++) meet += plays(lg, a, b);
     check(startswith(lines.back().substr(36), (std::to_string(n) + " teams, " +
-                                           std::to_string(meet) + " pair")
-                                              .c_str()));
+                                               std::to_string(meet) + " pair")
+                                                  .c_str()));
   } else {
     check(status == 1);
     check(problems > 0);

@@ -25,8 +25,9 @@ std::size_t editdistance(const std::string &a, const std::string &b,
   return std::min(row[b.size()], most + 1);
 }
 
-std::vector<std::size_t> nearmisses(const std::string &want,
-                                    const std::vector<std::string> &candidates) {
+std::vector<std::size_t>
+nearmisses(const std::string &want,
+           const std::vector<std::string> &candidates) {
   std::size_t most = std::max<std::size_t>(1, want.size() / 4);
   std::vector<std::pair<std::size_t, std::size_t>> near; // distance, index
   for (std::size_t k = 0; k < candidates.size(); k++) {

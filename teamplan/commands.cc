@@ -16,36 +16,53 @@ using id = optionid;
 
 // The option every league command takes.
 const commandoption teamsoption = {
-    id::teams, "teams", 0, "N", "a number",
+    id::teams,
+    "teams",
+    0,
+    "N",
+    "a number",
     "Read a league of N teams ({sizes}) instead of the size the files give "
     "(see teamplan --help)."};
 
 // The options best and fewest share: which sets, how many to show, and the
 // stop of a search that has not finished its proof.
 const commandoption setwithoption = {
-    id::with, "with", 0, "T,T,...", "team numbers",
+    id::with,
+    "with",
+    0,
+    "T,T,...",
+    "team numbers",
     "Only sets holding these teams: numbers from 1 to N, or names as in "
     "teams.dat, in any case and with a space for _. It may be given more "
     "than once, and the lists add up.",
     true};
 const commandoption limitoption = {
-    id::limit, "limit", 0, "N", "a number",
-    "Show at most N sets (default 20; 0 to 1000000)."};
+    id::limit, "limit",    0,
+    "N",       "a number", "Show at most N sets (default 20; 0 to 1000000)."};
 const commandoption countoption = {
-    id::count, "count", 0, nullptr, nullptr,
+    id::count,
+    "count",
+    0,
+    nullptr,
+    nullptr,
     "Write only one line of two numbers: what the first line says and how "
     "many sets there are. A stopped search writes its first line to the "
     "error output instead."};
 const commandoption timeoption = {
-    id::time, "time", 0, "SECONDS", "a value",
-    "Stop the search after this long (such as 10 or 2.5)."};
+    id::time,  "time",
+    0,         "SECONDS",
+    "a value", "Stop the search after this long (such as 10 or 2.5)."};
 const commandoption quietoption = {
-    id::quiet, "quiet", 0, nullptr, nullptr,
+    id::quiet,
+    "quiet",
+    0,
+    nullptr,
+    nullptr,
     "Show no progress line. Without it the line is shown on the error "
     "output when that is a terminal, from the first second on."};
-const std::vector<commandoption> searchoptions = {
-    teamsoption, setwithoption, limitoption,
-    countoption, timeoption,    quietoption};
+const std::vector<commandoption> searchoptions = {teamsoption, setwithoption,
+                                                  limitoption, countoption,
+                                                  timeoption,  quietoption};
 
 const std::vector<commandoption> gridoptions = {
     teamsoption,
@@ -128,37 +145,25 @@ const std::vector<command> &commands() {
       {"grid",
        "[DIR] [--teams N] [--svg [--with T,T,...]] [-o FILE] "
        "[--color WHEN]",
-       "draw the season: who meets whom",
-       gridcommand,
-       gridabout,
-       gridnotes,
+       "draw the season: who meets whom", gridcommand, gridabout, gridnotes,
        gridoptions},
       {"best",
        "[DIR] [--teams N] [--with T,T,...] [--limit N] [--count] "
        "[--time SECONDS] [--quiet]",
-       "the largest sets of teams no two of which meet",
-       bestcommand,
-       bestabout,
-       bestnotes,
-       searchoptions},
+       "the largest sets of teams no two of which meet", bestcommand, bestabout,
+       bestnotes, searchoptions},
       {"fewest",
        "K [DIR] [--teams N] [--with T,T,...] [--limit N] [--count] "
        "[--time SECONDS] [--quiet]",
        "the sets of K teams that play the fewest games among themselves",
-       fewestcommand,
-       fewestabout,
-       fewestnotes,
-       searchoptions},
+       fewestcommand, fewestabout, fewestnotes, searchoptions},
       {"import",
        "GAMES.csv [-o DIR] [--home COL --away COL] [--no-header] "
        "[--sep CHAR] [--encoding ENC] [--where COL=VALUE ...] "
        "[--rename OLD=NEW ...] [--names MAP.csv] [--drop TEAM ...] "
        "[--order NAMES.txt] [--force]",
-       "write numbers.dat and teams.dat from a list of games",
-       importcommand,
-       importabout,
-       importnotes,
-       importoptions},
+       "write numbers.dat and teams.dat from a list of games", importcommand,
+       importabout, importnotes, importoptions},
       {"help",
        "[COMMAND]",
        "show the help of teamplan or of one command",
@@ -202,9 +207,8 @@ int runcommand(int argc, char **argv) {
 
 int helpcommand(const invocation &inv) {
   if (inv.operands.size() > 1)
-    return usage(inv.command, "one command expected, got '" +
-                                  inv.operands[0] + "' and '" +
-                                  inv.operands[1] + "'");
+    return usage(inv.command, "one command expected, got '" + inv.operands[0] +
+                                  "' and '" + inv.operands[1] + "'");
   std::string name = inv.operands.empty() ? "" : inv.operands[0];
   if (!name.empty() && !findcommand(name))
     return usage("", unknowncommand(name));

@@ -27,8 +27,7 @@ std::string roff(const std::string &text) {
       out += c;
   }
   // A line that starts with a dot or a quote would be a request.
-  if (!out.empty() && (out[0] == '.' || out[0] == '\''))
-    out = "\\&" + out;
+  if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out = "\\&" + out;
   return out;
 }
 
@@ -49,7 +48,8 @@ std::string zshtext(const std::string &text) {
 // text within single quotes for sh and fish.
 std::string quoted(const std::string &text) {
   std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  for (char c : text)
+    out += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return out + "'";
 }
 
@@ -115,13 +115,16 @@ std::string manpage(const std::string &pagetemplate) {
 
 std::string bashcompletion() {
   std::string names;
-  for (const command &c : commands()) names += (names.empty() ? "" : " ") + std::string(c.name);
+  for (const command &c : commands())
+    names += (names.empty() ? "" : " ") + std::string(c.name);
   std::string text =
       "# bash completion for teamplan, made from its command table.\n"
       "_teamplan() {\n"
       "  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
       "  if [ \"$COMP_CWORD\" -eq 1 ]; then\n"
-      "    COMPREPLY=($(compgen -W '" + names + " --help --version' -- \"$cur\"))\n"
+      "    COMPREPLY=($(compgen -W '" +
+      names +
+      " --help --version' -- \"$cur\"))\n"
       "    return\n"
       "  fi\n"
       "  local options='' files='' folders='' texts=''\n"
@@ -134,42 +137,52 @@ std::string bashcompletion() {
       if (o.letter) forms += std::string(" -") + o.letter;
       options += forms + " ";
       if (!o.value) continue;
-      if (o.kind == valuekind::file) files += forms + " ";
-      else if (o.kind == valuekind::folder) folders += forms + " ";
-      else if (o.kind == valuekind::text) texts += forms + " ";
+      if (o.kind == valuekind::file)
+        files += forms + " ";
+      else if (o.kind == valuekind::folder)
+        folders += forms + " ";
+      else if (o.kind == valuekind::text)
+        texts += forms + " ";
       else
-        words += "    " + std::string(c.name) + ":--" + o.name + ") COMPREPLY=($(compgen -W " + quoted(o.words) + " -- \"$cur\")); return ;;\n";
+        words += "    " + std::string(c.name) + ":--" + o.name +
+                 ") COMPREPLY=($(compgen -W " + quoted(o.words) +
+                 " -- \"$cur\")); return ;;\n";
     }
     if (std::string(c.name) == "help") {
-      text += "  help) COMPREPLY=($(compgen -W '" + names + "' -- \"$cur\")); return ;;\n";
+      text += "  help) COMPREPLY=($(compgen -W '" + names +
+              "' -- \"$cur\")); return ;;\n";
       continue;
     }
     text += "  " + std::string(c.name) + ") options='" + options + "--help -h'";
-    text += " files='" + files + "' folders='" + folders + "' texts='" + texts + "' ;;\n";
+    text += " files='" + files + "' folders='" + folders + "' texts='" + texts +
+            "' ;;\n";
   }
-  text +=
-      "  esac\n"
-      "  case ${COMP_WORDS[1]}:$prev in\n" + words +
-      "  esac\n"
-      "  case \" $files \" in *\" $prev \"*) COMPREPLY=($(compgen -f -- \"$cur\")); return ;; esac\n"
-      "  case \" $folders \" in *\" $prev \"*) COMPREPLY=($(compgen -d -- \"$cur\")); return ;; esac\n"
-      "  case \" $texts \" in *\" $prev \"*) COMPREPLY=(); return ;; esac\n"
-      "  if [[ $cur == -* ]]; then\n"
-      "    COMPREPLY=($(compgen -W \"$options\" -- \"$cur\"))\n"
-      "  else\n"
-      "    COMPREPLY=($(compgen -f -- \"$cur\"))\n"
-      "  fi\n"
-      "}\n"
-      "complete -o filenames -F _teamplan teamplan\n";
+  text += "  esac\n"
+          "  case ${COMP_WORDS[1]}:$prev in\n" +
+          words +
+          "  esac\n"
+          "  case \" $files \" in *\" $prev \"*) COMPREPLY=($(compgen -f -- "
+          "\"$cur\")); return ;; esac\n"
+          "  case \" $folders \" in *\" $prev \"*) COMPREPLY=($(compgen -d -- "
+          "\"$cur\")); return ;; esac\n"
+          "  case \" $texts \" in *\" $prev \"*) COMPREPLY=(); return ;; esac\n"
+          "  if [[ $cur == -* ]]; then\n"
+          "    COMPREPLY=($(compgen -W \"$options\" -- \"$cur\"))\n"
+          "  else\n"
+          "    COMPREPLY=($(compgen -f -- \"$cur\"))\n"
+          "  fi\n"
+          "}\n"
+          "complete -o filenames -F _teamplan teamplan\n";
   return text;
 }
 
 std::string zshcompletion() {
-  std::string text = "#compdef teamplan\n"
-                     "# zsh completion for teamplan, made from its command table.\n"
-                     "_teamplan() {\n"
-                     "  local -a commands\n"
-                     "  commands=(\n";
+  std::string text =
+      "#compdef teamplan\n"
+      "# zsh completion for teamplan, made from its command table.\n"
+      "_teamplan() {\n"
+      "  local -a commands\n"
+      "  commands=(\n";
   for (const command &c : commands())
     text += "    " + quoted(std::string(c.name) + ":" + c.summary) + "\n";
   text += "  )\n"
@@ -189,13 +202,18 @@ std::string zshcompletion() {
       std::string value;
       if (o.value) {
         value = ":" + zshtext(o.value) + ":";
-        if (o.kind == valuekind::file) value += "_files";
-        else if (o.kind == valuekind::folder) value += "_files -/";
-        else if (o.kind == valuekind::words) value += "(" + std::string(o.words) + ")";
+        if (o.kind == valuekind::file)
+          value += "_files";
+        else if (o.kind == valuekind::folder)
+          value += "_files -/";
+        else if (o.kind == valuekind::words)
+          value += "(" + std::string(o.words) + ")";
       }
       std::string star = o.repeatable ? "*" : "";
       if (o.letter)
-        text += "        '" + star + "(-" + std::string(1, o.letter) + " --" + o.name + ")'{-" + std::string(1, o.letter) + ",--" + o.name + "}'" + about + value + "' \\\n";
+        text += "        '" + star + "(-" + std::string(1, o.letter) + " --" +
+                o.name + ")'{-" + std::string(1, o.letter) + ",--" + o.name +
+                "}'" + about + value + "' \\\n";
       else
         text += "        '" + star + "--" + o.name + about + value + "' \\\n";
     }
@@ -217,23 +235,32 @@ std::string zshcompletion() {
 
 std::string fishcompletion() {
   std::string names;
-  for (const command &c : commands()) names += (names.empty() ? "" : " ") + std::string(c.name);
-  std::string text = "# fish completion for teamplan, made from its command table.\n"
-                     "complete -c teamplan -f\n"
-                     "complete -c teamplan -n __fish_use_subcommand -l help -s h -d 'show the help'\n"
-                     "complete -c teamplan -n __fish_use_subcommand -l version -d 'show the version'\n";
+  for (const command &c : commands())
+    names += (names.empty() ? "" : " ") + std::string(c.name);
+  std::string text =
+      "# fish completion for teamplan, made from its command table.\n"
+      "complete -c teamplan -f\n"
+      "complete -c teamplan -n __fish_use_subcommand -l help -s h -d 'show the "
+      "help'\n"
+      "complete -c teamplan -n __fish_use_subcommand -l version -d 'show the "
+      "version'\n";
   for (const command &c : commands()) {
-    text += "complete -c teamplan -n __fish_use_subcommand -a " + std::string(c.name) + " -d " + quoted(c.summary) + "\n";
-    std::string when = "-n '__fish_seen_subcommand_from " + std::string(c.name) + "'";
+    text += "complete -c teamplan -n __fish_use_subcommand -a " +
+            std::string(c.name) + " -d " + quoted(c.summary) + "\n";
+    std::string when =
+        "-n '__fish_seen_subcommand_from " + std::string(c.name) + "'";
     for (const commandoption &o : c.options) {
       if (!o.about) continue;
       text += "complete -c teamplan " + when + " -l " + o.name;
       if (o.letter) text += " -s " + std::string(1, o.letter);
       if (o.value) {
         text += " -r";
-        if (o.kind == valuekind::file) text += " -F";
-        else if (o.kind == valuekind::folder) text += " -a '(__fish_complete_directories)'";
-        else if (o.kind == valuekind::words) text += " -a " + quoted(o.words);
+        if (o.kind == valuekind::file)
+          text += " -F";
+        else if (o.kind == valuekind::folder)
+          text += " -a '(__fish_complete_directories)'";
+        else if (o.kind == valuekind::words)
+          text += " -a " + quoted(o.words);
       }
       text += " -d " + quoted(firstsentence(o)) + "\n";
     }

@@ -49,9 +49,8 @@ std::set<std::string> tableoptions() {
 
 TEST_F(installed, themanpagelistseveryoptionofthetable) {
   ASSERT_EQ(result, 0);
-  runresult man = runshell("gzip -dc " +
-                           shellquote(prefix->path +
-                                      "/share/man/man1/teamplan.1.gz"));
+  runresult man = runshell(
+      "gzip -dc " + shellquote(prefix->path + "/share/man/man1/teamplan.1.gz"));
   ASSERT_EQ(man.status, 0) << man.err;
   std::size_t from = man.out.find("\n.SH OPTIONS\n");
   ASSERT_NE(from, std::string::npos);
@@ -64,10 +63,9 @@ TEST_F(installed, themanpagelistseveryoptionofthetable) {
   for (std::sregex_iterator m(section.begin(), section.end(), head), end;
        m != end; ++m) {
     // roff writes each - as \-.
-    std::string line = std::regex_replace(std::string((*m)[1]),
-                                          std::regex("\\\\-"), "-");
-    for (std::sregex_iterator n(line.begin(), line.end(), name); n != end;
-         ++n)
+    std::string line =
+        std::regex_replace(std::string((*m)[1]), std::regex("\\\\-"), "-");
+    for (std::sregex_iterator n(line.begin(), line.end(), name); n != end; ++n)
       listed.insert((*n)[1]);
   }
   EXPECT_EQ(listed, tableoptions());

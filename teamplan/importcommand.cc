@@ -24,10 +24,11 @@ int importcommand(const invocation &inv) {
   struct {
     optionid id;
     std::string *value;
-  } values[] = {{optionid::output, &o.dir},    {optionid::home, &o.home},
-                {optionid::away, &o.away},     {optionid::order, &o.order},
-                {optionid::sep, &o.separator}, {optionid::encoding, &o.encoding},
-                {optionid::names, &o.names}};
+  } values[] = {
+      {optionid::output, &o.dir},    {optionid::home, &o.home},
+      {optionid::away, &o.away},     {optionid::order, &o.order},
+      {optionid::sep, &o.separator}, {optionid::encoding, &o.encoding},
+      {optionid::names, &o.names}};
   for (const auto &v : values)
     if (const std::string *value = lastvalue(inv, v.id)) *v.value = *value;
   o.where = allvalues(inv, optionid::where);

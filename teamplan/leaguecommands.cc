@@ -59,8 +59,7 @@ static int leaguefolder(const invocation &inv, leaguearguments &a) {
 // Whether grid's marks are coloured: --color always or never, else (auto)
 // when the output is a terminal and neither NO_COLOR nor TERM=dumb says
 // otherwise; returns -1 to go on, else 2 after a usage error.
-static int colouroption(const invocation &inv, bool toterminal,
-                        bool &colour) {
+static int colouroption(const invocation &inv, bool toterminal, bool &colour) {
   const std::string *v = lastvalue(inv, optionid::color);
   std::string when = v ? *v : "auto";
   if (when == "always" || when == "never") {
@@ -72,8 +71,8 @@ static int colouroption(const invocation &inv, bool toterminal,
                  "--color needs auto, always or never, not '" + when + "'");
   const char *no = std::getenv("NO_COLOR");
   const char *term = std::getenv("TERM");
-  colour = toterminal && !(no && *no) &&
-           !(term && std::strcmp(term, "dumb") == 0);
+  colour =
+      toterminal && !(no && *no) && !(term && std::strcmp(term, "dumb") == 0);
   return -1;
 }
 

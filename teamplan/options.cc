@@ -78,7 +78,7 @@ bool parseoptions(int argc, char **argv,
     if (named && !named->value && attached && arg[1] != '-') named = nullptr;
     if (!named)
       return refused(cmd, "unknown option '" + (arg[1] == '-' ? name : arg) +
-                            "' for " + cmd);
+                              "' for " + cmd);
     if (named->renamed)
       std::cerr << "teamplan: note: --" << named->name << " is now --"
                 << named->renamed << '\n';

@@ -37,15 +37,15 @@ enum class valuekind { text, file, folder, words };
 // One option of a command, as the command table declares it.
 struct commandoption {
   optionid id;
-  const char *name;              // the long name without "--", as "teams"
-  char letter;                   // the short form's letter (-o), 0 for none
-  const char *value;             // its value in usage and help ("N"); null: a flag
-  const char *needs;             // what the value must be, for errors ("a number")
-  const char *about;             // its help: whole sentences
-  bool repeatable = false;       // may be given more than once, each kept
+  const char *name;        // the long name without "--", as "teams"
+  char letter;             // the short form's letter (-o), 0 for none
+  const char *value;       // its value in usage and help ("N"); null: a flag
+  const char *needs;       // what the value must be, for errors ("a number")
+  const char *about;       // its help: whole sentences
+  bool repeatable = false; // may be given more than once, each kept
   valuekind kind = valuekind::text; // what completes its value
-  const char *words = nullptr;   // kind words: the values, space-separated
-  const char *renamed = nullptr; // set on an old name: the name it now has
+  const char *words = nullptr;      // kind words: the values, space-separated
+  const char *renamed = nullptr;    // set on an old name: the name it now has
 };
 
 // One option as given on the command line.

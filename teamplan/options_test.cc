@@ -32,10 +32,9 @@ parse run(std::vector<std::string> words) {
   invocation inv;
   inv.command = "cmd";
   testing::internal::CaptureStderr();
-  int status = parseoptions(static_cast<int>(argv.size()), argv.data(), known,
-                            inv)
-                   ? -1
-                   : 2;
+  int status =
+      parseoptions(static_cast<int>(argv.size()), argv.data(), known, inv) ? -1
+                                                                           : 2;
   parse p{status, inv.help, "", testing::internal::GetCapturedStderr()};
   for (const givenoption &g : inv.options)
     p.seen += std::string(g.option->name) + "=" + g.value + " ";

@@ -80,8 +80,8 @@ bool findteam(const std::string &raw, const std::vector<std::string> &names,
   why += "; near misses:";
   std::size_t shown = std::min<std::size_t>(near.size(), 5);
   for (std::size_t i = 0; i < shown; i++)
-    why += (i ? ", " : " ") +
-           described(static_cast<int>(near[i]), names[near[i]]);
+    why +=
+        (i ? ", " : " ") + described(static_cast<int>(near[i]), names[near[i]]);
   if (near.size() > shown)
     why += " and " + std::to_string(near.size() - shown) + " more";
   return false;

@@ -159,8 +159,7 @@ TEST(usage, errors) {
       {{"help", "best", "grid"},
        2,
        "",
-       "teamplan: one command expected, got 'best' and 'grid'\n" +
-           in("help")},
+       "teamplan: one command expected, got 'best' and 'grid'\n" + in("help")},
       {{"best", "-cx"},
        2,
        "",

@@ -118,15 +118,16 @@ bool textbuf::takeutf16(std::size_t &n, unsigned &u) {
       refuse(lead);
       return false;
     }
-    u = 0x10000 + ((u - 0xD800) << 10) + (static_cast<unsigned>(second) - 0xDC00);
+    u = 0x10000 + ((u - 0xD800) << 10) +
+        (static_cast<unsigned>(second) - 0xDC00);
   }
   n += utf8(u, block + n);
   return true;
 }
 
 bool textbuf::takechar(std::size_t &n) {
-  bool wide = encoding == textencoding::utf16le ||
-              encoding == textencoding::utf16be;
+  bool wide =
+      encoding == textencoding::utf16le || encoding == textencoding::utf16be;
   if (!started && (wide || encoding == textencoding::utf8) && !takemark())
     return false;
   wide = encoding == textencoding::utf16le || encoding == textencoding::utf16be;

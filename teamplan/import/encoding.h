@@ -54,7 +54,7 @@ private:
   bool takeutf16(std::size_t &n, unsigned &u);
   bool takemark();
   bool started = false; // the first byte was looked at for a mark
-  int pending = -1;      // a byte taken while looking, not yet used
+  int pending = -1;     // a byte taken while looking, not yet used
   // Notes that the character at the current place ends the data.
   void refuse(unsigned byte);
 };

@@ -31,7 +31,8 @@ std::string nearteams(const std::string &want, const gamelist &s) {
   std::size_t shown = std::min<std::size_t>(near.size(), 5);
   for (std::size_t i = 0; i < shown; i++)
     text += (i ? ", " : " ") + inquotes(s.teams[near[i]].name);
-  if (near.size() > shown) text += " and " + decimal(near.size() - shown) + " more";
+  if (near.size() > shown)
+    text += " and " + decimal(near.size() - shown) + " more";
   return text;
 }
 

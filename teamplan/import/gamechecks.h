@@ -30,8 +30,7 @@ void checkdrops(const gamelist &s, const std::string &file, errorlog &nerr);
 
 // Notes on err a header row whose team cells are teams that play in the
 // rows below: a first game taken for the header, for want of --no-header.
-void noteheadergame(const gamelist &s, const std::string &file,
-                    std::FILE *err);
+void noteheadergame(const gamelist &s, const std::string &file, std::FILE *err);
 
 // Warns on err of names that may be one team written two ways: equal but
 // for case, spaces and punctuation, or one the other's leading words with

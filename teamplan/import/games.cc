@@ -214,7 +214,8 @@ int readgames(guardbuf &in, const std::string &file, const importoptions &o,
       }
       for (const csvfield &cell : row) names.push_back(trimname(cell.text));
       for (int k = 0; k < 2; k++) {
-        const std::string &cell = names[static_cast<std::size_t>(k == 0 ? home : away)];
+        const std::string &cell =
+            names[static_cast<std::size_t>(k == 0 ? home : away)];
         if (!headerlike(cell, k == 1))
           s.headerteam[k] = cell.empty() ? cell : renamed(plan.names, cell);
       }

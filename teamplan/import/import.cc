@@ -81,8 +81,9 @@ int importgames(std::streambuf *games, const std::string &file,
     checkdrops(s, file, nerr);
     checkrenames(s, plan.names, file, nerr);
     if (s.games == 0 && nerr.count == 0)
-      fault(nerr, file, "no games found; a season needs at least " +
-                               std::to_string(leaguemin) + " teams");
+      fault(nerr, file,
+            "no games found; a season needs at least " +
+                std::to_string(leaguemin) + " teams");
     checkclashes(s, file, nerr);
     noteheadergame(s, file, err);
     warnsimilar(s, file, err);

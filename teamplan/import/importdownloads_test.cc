@@ -34,8 +34,8 @@ std::string next(int n) {
   std::string k = std::to_string(n);
   return "Note: teampick itself reads exactly 30 teams, so with " + k +
          " teams only teamplan can use these files.\n"
-         "With " + k + " teams teampick would list teams " +
-         std::to_string(n + 1) +
+         "With " +
+         k + " teams teampick would list teams " + std::to_string(n + 1) +
          " to 30 with empty names and read numbers.dat's " + k + " x " + k +
          " values as rows of 30, so its lists would not be this season's.\n"
          "Next: check them with 'teamplan check out', then plan with "

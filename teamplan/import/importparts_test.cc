@@ -193,24 +193,27 @@ TEST(ImportParts, Encodings) {
        "\xff\xfe"
        "a\0\t\0\xe9\0\r\0\n\0\x3c\xd8\xc8\xdf"s,
        utf8, "a\t\xc3\xa9\r\n\xf0\x9f\x8f\x88"},
-      {"UTF-16BE by its mark", "\xfe\xff\0a\x20\xac"s, utf8,
-       "a\xe2\x82\xac"},
-      {"UTF-16 cut in half a unit", "\xff\xfe"
-                                    "a\0b"s,
+      {"UTF-16BE by its mark", "\xfe\xff\0a\x20\xac"s, utf8, "a\xe2\x82\xac"},
+      {"UTF-16 cut in half a unit",
+       "\xff\xfe"
+       "a\0b"s,
        utf8, "a!1:2 62"},
-      {"UTF-16 second half alone", "\xff\xfe"
-                                   "a\0\0\xdc"s,
+      {"UTF-16 second half alone",
+       "\xff\xfe"
+       "a\0\0\xdc"s,
        utf8, "a!1:2 00"},
       {"UTF-16 first half alone", "\xfe\xff\xd8\0\0a"s, utf8, "!1:1 D8"},
-      {"FF not followed by FE is no mark", "\xff"
-                                              "a",
+      {"FF not followed by FE is no mark",
+       "\xff"
+       "a",
        utf8, "!1:1 FF"},
       {"a mark after the start is no mark", "a\xff\xfe", utf8, "a!1:2 FF"},
       {"UTF-16LE asked for", "a\0b\0"s, textencoding::utf16le, "ab"},
       {"UTF-16 asked for, its mark says big-endian", "\xfe\xff\0a"s,
        textencoding::utf16le, "a"},
-      {"UTF-16BE asked for, its mark says little-endian", "\xff\xfe"
-                                                          "a\0"s,
+      {"UTF-16BE asked for, its mark says little-endian",
+       "\xff\xfe"
+       "a\0"s,
        textencoding::utf16be, "a"},
       {"UTF-16LE starting with FF 00", "\xff\0a\0"s, textencoding::utf16le,
        "\xc3\xbf"

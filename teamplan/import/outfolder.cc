@@ -13,8 +13,7 @@ madefolders::~madefolders() {
     if (!fs::remove(*at, ec)) break; // not empty, or gone: leave the rest
 }
 
-bool makefolders(const std::string &dir, madefolders &made,
-                 std::string &why) {
+bool makefolders(const std::string &dir, madefolders &made, std::string &why) {
   std::error_code ec;
   // The missing folders, from dir outwards; a path that is there as a
   // file, or behind one, fails at its making below.

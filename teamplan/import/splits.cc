@@ -18,9 +18,9 @@ void notesplits(std::vector<splitcolumn> &columns,
     std::size_t from = columns.size();
     columns.resize(row.size());
     for (std::size_t k = from; k < row.size(); k++) {
-      bool named = k < header.size() && plainvalue(header[k]) &&
-                   header[k].find_first_not_of("0123456789") !=
-                       std::string::npos;
+      bool named =
+          k < header.size() && plainvalue(header[k]) &&
+          header[k].find_first_not_of("0123456789") != std::string::npos;
       columns[k].name = named ? header[k] : std::to_string(k + 1);
       columns[k].many = k == home || k == away || (k < header.size() && !named);
     }

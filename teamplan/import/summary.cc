@@ -80,7 +80,8 @@ static std::string cutnames(const gamelist &s, const std::vector<int> &order) {
 }
 
 // lines, each "  " + its first part padded to the longest + its second.
-static std::string columns(const std::vector<std::pair<std::string, std::string>> &lines) {
+static std::string
+columns(const std::vector<std::pair<std::string, std::string>> &lines) {
   std::size_t width = 0;
   for (const auto &l : lines) width = std::max(width, l.first.size());
   std::string text;
@@ -128,15 +129,14 @@ static std::string waysto30(const gamelist &s, std::size_t n) {
   lines.clear();
   for (std::size_t i = 0; i < shown; i++) {
     const teamentry &t = s.teams[byplay[i]];
-    lines.push_back({"--drop " + shellword(t.name),
-                     counted(t.games, "game", "games")});
+    lines.push_back(
+        {"--drop " + shellword(t.name), counted(t.games, "game", "games")});
   }
   text += std::string(text.empty() ? "To reach " + decimal(want) + " teams, l"
                                    : "or l") +
           "eave out the " + counted(over, "team", "teams") +
           " with the fewest games:\n" + columns(lines);
-  if (over > shown)
-    text += "  and " + decimal(over - shown) + " more\n";
+  if (over > shown) text += "  and " + decimal(over - shown) + " more\n";
   return text;
 }
 
@@ -152,8 +152,8 @@ int writesummary(const gamelist &s, const std::vector<int> &order,
       " between " + decimal(n) + " teams from " + file + ".\n" + leftout(s) +
       "Pairs of teams: " + decimal(pairs) + "; " + decimal(meet) + " meet, " +
       decimal(pairs - meet) + " never meet.\n" +
-      (made ? "Made the folder " + dir + ".\n" : "") + "Wrote " + pnum + " and " +
-      pteam + ".\n" + cutnames(s, order);
+      (made ? "Made the folder " + dir + ".\n" : "") + "Wrote " + pnum +
+      " and " + pteam + ".\n" + cutnames(s, order);
   if (meet == pairs) {
     // No two teams can be picked together: teampick would show empty
     // lists and teamplan best sets of one.

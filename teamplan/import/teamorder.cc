@@ -175,7 +175,8 @@ std::vector<int> naturalorder(const gamelist &s) {
     }
   }
   std::sort(order.begin(), order.end(), [&](int a, int b) {
-    std::size_t x = static_cast<std::size_t>(a), y = static_cast<std::size_t>(b);
+    std::size_t x = static_cast<std::size_t>(a),
+                y = static_cast<std::size_t>(b);
     if (bynumber && number[x] != number[y])
       return number[x].size() != number[y].size()
                  ? number[x].size() < number[y].size()

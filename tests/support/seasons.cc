@@ -24,12 +24,14 @@ std::vector<realseason> realseasons(const std::string &root) {
   return found;
 }
 
-std::string realdatadir() { return REALDATA_DIR; }
+std::string realdatadir() {
+  return REALDATA_DIR;
+}
 
 std::vector<realseason> realseasonsintree() {
   std::string root = realdatadir();
   std::vector<realseason> found = realseasons(root);
-  EXPECT_EQ(found.size(), 4u) << "the real seasons in " << root
-                              << " do not all read";
+  EXPECT_EQ(found.size(), 4u)
+      << "the real seasons in " << root << " do not all read";
   return found;
 }
