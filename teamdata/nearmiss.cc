@@ -4,6 +4,16 @@
 #include <algorithm>
 #include <utility>
 
+std::string nameform(const std::string &name) {
+  std::string k = name;
+  for (char &c : k)
+    if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
+    else if (c == ' ')
+      c = '_';
+  return k;
+}
+
 // Names are short, so the plain table is cheap.
 std::size_t editdistance(const std::string &a, const std::string &b,
                          std::size_t most) {

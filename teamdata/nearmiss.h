@@ -7,6 +7,12 @@
 #include <string>
 #include <vector>
 
+// name as names typed by a user are compared with the names of the data:
+// ASCII letters in lower case, and a space as the '_' that stands for it
+// in teams.dat (a name there is one word, so "New York" was written
+// New_York); other bytes as they are.
+std::string nameform(const std::string &name);
+
 // The edit distance of a and b (insertions, deletions, changes), counted
 // up to `most` + 1.
 std::size_t editdistance(const std::string &a, const std::string &b,

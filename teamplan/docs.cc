@@ -62,6 +62,14 @@ std::string firstsentence(const commandoption &o) {
                                   : text.substr(0, end);
 }
 
+// "check grid best ...": the commands' names, space-separated.
+std::string commandnames() {
+  std::string names;
+  for (const command &c : commands())
+    names += (names.empty() ? "" : " ") + std::string(c.name);
+  return names;
+}
+
 // Every option of the table that has a text, in the order first met.
 std::vector<manentry> manentries() {
   std::vector<manentry> entries;
@@ -114,9 +122,7 @@ std::string manpage(const std::string &pagetemplate) {
 }
 
 std::string bashcompletion() {
-  std::string names;
-  for (const command &c : commands())
-    names += (names.empty() ? "" : " ") + std::string(c.name);
+  std::string names = commandnames();
   std::string text =
       "# bash completion for teamplan, made from its command table.\n"
       "_teamplan() {\n"
@@ -234,9 +240,7 @@ std::string zshcompletion() {
 }
 
 std::string fishcompletion() {
-  std::string names;
-  for (const command &c : commands())
-    names += (names.empty() ? "" : " ") + std::string(c.name);
+  std::string names = commandnames();
   std::string text =
       "# fish completion for teamplan, made from its command table.\n"
       "complete -c teamplan -f\n"

@@ -14,19 +14,6 @@ bool isteamnumber(const std::string &item) {
   return true;
 }
 
-// s as names are compared: ASCII letters in lower case, and a space as
-// the '_' that stands for it in teams.dat (a name there is one word, so
-// "New York" was written New_York); other bytes as they are.
-static std::string lower(const std::string &s) {
-  std::string l = s;
-  for (char &c : l)
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
-    else if (c == ' ')
-      c = '_';
-  return l;
-}
-
 // s without the spaces and tabs around it.
 static std::string trimmed(const std::string &s) {
   std::size_t from = s.find_first_not_of(" \t");
@@ -54,10 +41,10 @@ bool findteam(const std::string &raw, const std::vector<std::string> &names,
           " teams";
     return false;
   }
-  std::string want = lower(item);
+  std::string want = nameform(item);
   std::vector<int> same;
   for (int k = 0; k < static_cast<int>(n); k++)
-    if (!want.empty() && lower(names[static_cast<std::size_t>(k)]) == want)
+    if (!want.empty() && nameform(names[static_cast<std::size_t>(k)]) == want)
       same.push_back(k);
   if (same.size() == 1) {
     team = same[0];
@@ -73,7 +60,7 @@ bool findteam(const std::string &raw, const std::vector<std::string> &names,
   }
   // Near misses, as names are compared.
   std::vector<std::string> lowered;
-  for (const std::string &name : names) lowered.push_back(lower(name));
+  for (const std::string &name : names) lowered.push_back(nameform(name));
   std::vector<std::size_t> near = nearmisses(want, lowered);
   why = "no team is named '" + item + "'";
   if (near.empty()) return false;

@@ -10,22 +10,10 @@
 #include "summary.h"
 #include "teamname.h"
 
-// name as names are compared for near misses: ASCII letters in lower
-// case, a space as the _ it becomes in teams.dat.
-static std::string nearform(const std::string &name) {
-  std::string k = name;
-  for (char &c : k)
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
-    else if (c == ' ')
-      c = '_';
-  return k;
-}
-
 std::string nearteams(const std::string &want, const gamelist &s) {
   std::vector<std::string> names;
-  for (const teamentry &t : s.teams) names.push_back(nearform(t.name));
-  std::vector<std::size_t> near = nearmisses(nearform(want), names);
+  for (const teamentry &t : s.teams) names.push_back(nameform(t.name));
+  std::vector<std::size_t> near = nearmisses(nameform(want), names);
   if (near.empty()) return "";
   std::string text = "; near misses:";
   std::size_t shown = std::min<std::size_t>(near.size(), 5);
