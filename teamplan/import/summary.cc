@@ -31,7 +31,8 @@ std::string shellword(const std::string &s) {
 }
 
 // "1 row" or "3 rows", and the like.
-static std::string counted(unsigned long n, const char *one, const char *many) {
+static std::string counted(unsigned long long n, const char *one,
+                           const char *many) {
   return decimal(n) + " " + (n == 1 ? one : many);
 }
 
