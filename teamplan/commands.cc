@@ -83,6 +83,21 @@ const std::vector<commandoption> gridoptions = {
      false, valuekind::words, "auto always never"},
 };
 
+const std::vector<commandoption> pageoptions = {
+    {id::output, "output", 'o', "FILE", "a file",
+     "Write the page to FILE. Without it the page goes to the standard "
+     "output, but never to a terminal.",
+     false, valuekind::file},
+    {id::with, "with", 0, "T,T,...", "team numbers",
+     "The first picks: numbers from 1 to N, or names as in teams.dat, in "
+     "any case and with a space for _. It may be given more than once.",
+     true},
+    {id::time, "time", 0, "SECONDS", "a value",
+     "The time the searches may take in all (default 5, such as 10 or "
+     "2.5)."},
+    teamsoption,
+};
+
 const std::vector<commandoption> importoptions = {
     {id::output, "output", 'o', "DIR", "a folder",
      "The folder to write to (default: the current folder). It is made, "
@@ -157,6 +172,10 @@ const std::vector<command> &commands() {
        "[--time SECONDS] [--quiet]",
        "the sets of K teams that play the fewest games among themselves",
        fewestcommand, fewestabout, fewestnotes, searchoptions},
+      {"page",
+       "[DIR] [-o FILE] [--teams N] [--with T,T,...] [--time SECONDS]",
+       "write the season as one web page to look at and pick teams from",
+       pagecommand, pageabout, pagenotes, pageoptions},
       {"import",
        "GAMES.csv [-o DIR] [--home COL --away COL] [--no-header] "
        "[--sep CHAR] [--encoding ENC] [--where COL=VALUE ...] "

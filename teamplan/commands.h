@@ -48,6 +48,7 @@ int checkcommand(const invocation &inv);
 int gridcommand(const invocation &inv);
 int bestcommand(const invocation &inv);
 int fewestcommand(const invocation &inv);
+int pagecommand(const invocation &inv);
 int importcommand(const invocation &inv);
 int helpcommand(const invocation &inv);
 

@@ -172,6 +172,35 @@ const char fewestnotes[] =
     "when stopped before the proof or before all the sets asked for were\n"
     "listed.\n";
 
+const char pageabout[] =
+    "\n"
+    "Writes the season in DIR as one self-contained web page (HTML with its\n"
+    "style, data and script inside; nothing is fetched): the grid of games\n"
+    "as grid --svg draws it (up to 100 teams), the teams with what check\n"
+    "finds at each, and a picker. Tick a team, or click its name in the\n"
+    "grid, to pick it: the teams it meets are greyed out with the reason\n"
+    "(\"plays Dunfell_Foxes twice\"), the teams still compatible with every\n"
+    "pick are listed, and the page shows the largest number of teams the\n"
+    "picks can grow to, how many such sets there are and one of them; where\n"
+    "every two teams meet, the games among the picks and the best next team\n"
+    "by games. The picks go into the page's address (#pick=7,4), to share\n"
+    "or reload. The page's own search is exact for small leagues and gives\n"
+    "up after 1.5 s on large ones, saying so.\n"
+    "\n"
+    "When the page is written, teamplan's own search finds the largest sets\n"
+    "of the league (and with --with, those holding the picks; where every\n"
+    "two teams meet, the fewest games among 4 and among 5 teams) within\n"
+    "--time, and the page shows them, \"not proven\" where it was stopped.\n"
+    "With scripts off the page reads as a report of the first picks.\n"
+    "\n";
+
+const char pagenotes[] =
+    "\n"
+    "When teampick reads the files differently from how they look, a\n"
+    "warning goes to the error output (see teamplan check).\n"
+    "Exit status: 0 when written, 2 for a usage error, unreadable files, a\n"
+    "terminal as the output or a file that cannot be written.\n";
+
 const char importabout[] =
     "\n"
     "Turns a list of games into the season's data files DIR/numbers.dat\n"
@@ -269,7 +298,7 @@ static std::string optionhead(const commandoption &o) {
 }
 
 std::string optionlines(const std::vector<commandoption> &options) {
-  const std::size_t width = 76, most = 20;
+  const std::size_t width = 76, most = 22;
   std::size_t column = 14;
   for (const commandoption &o : options)
     if (o.about && optionhead(o).size() + 2 <= most)

@@ -16,8 +16,8 @@ extern const char helpend[];
 
 // Each command's help before the list of its options, and after it.
 extern const char checkabout[], checknotes[], gridabout[], gridnotes[],
-    bestabout[], bestnotes[], fewestabout[], fewestnotes[], importabout[],
-    importnotes[], helpabout[], helpnotes[];
+    bestabout[], bestnotes[], fewestabout[], fewestnotes[], pageabout[], pagenotes[],
+    importabout[], importnotes[], helpabout[], helpnotes[];
 
 // "2 to 1000": the sizes of a league teamplan reads.
 std::string leaguesizes();

@@ -19,6 +19,7 @@
 #include "gridsvg.h"
 #include "help.h"
 #include "league.h"
+#include "pagerun.h"
 #include "system.h"
 #include "teamref.h"
 
@@ -287,4 +288,32 @@ int fewestcommand(const invocation &inv) {
   if (!misfit.empty()) return usage(cmd, misfit);
   return finish(
       runfewest(lg, static_cast<int>(k), with, options, std::cout, std::cerr));
+}
+
+int pagecommand(const invocation &inv) {
+  std::vector<std::string> items;
+  int status = withlists(inv, items);
+  if (status >= 0) return status;
+  pagerequest request;
+  status = timeoption(inv, request.seconds);
+  if (status >= 0) return status;
+  if (request.seconds < 0) request.seconds = 5;
+  if (const std::string *v = lastvalue(inv, optionid::output)) request.output = *v;
+  if (given(inv, optionid::output) && request.output.empty())
+    return usage(inv.command, "-o needs a file name");
+  if (request.output.empty() && outputisterminal())
+    return usage(inv.command, "the page is HTML for a browser, not for a "
+                              "terminal: write it to a file with -o FILE");
+  leaguearguments a;
+  status = leaguefolder(inv, a);
+  if (status >= 0) return status;
+  league lg;
+  if (!loadleague(a.dir, a.shown, a.teams, lg, std::cerr, &request.findings))
+    return 2;
+  std::vector<finding> cross = crosscheck(lg);
+  request.findings.insert(request.findings.end(), cross.begin(), cross.end());
+  status = withteams(inv, lg, items, request.with);
+  if (status >= 0) return status;
+  request.folder = a.shown;
+  return finish(runpage(lg, request, std::cout, std::cerr));
 }

@@ -66,8 +66,8 @@ TEST(usage, errors) {
       {{},
        2,
        "",
-       "teamplan: missing command (check, grid, best, fewest, import or "
-       "help)\n" +
+       "teamplan: missing command (check, grid, best, fewest, page, import "
+       "or help)\n" +
            hint},
       {{"plan"}, 2, "", "teamplan: unknown command 'plan'\n" + hint},
       {{"--verbose"}, 2, "", "teamplan: unknown option '--verbose'\n" + hint},
