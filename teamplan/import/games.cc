@@ -66,10 +66,11 @@ static int dropof(gamelist &s, const std::string &t) {
   return -1;
 }
 
-// Counts the game in one row, or reports what is wrong with it.
+// Counts the game in one row, or reports what is wrong with it; header is
+// the header row's cells (none without one).
 static void addgame(const std::vector<csvfield> &row, const std::string &file,
                     int home, int away, const importplan &plan, gamelist &s,
-                    errorlog &nerr) {
+                    const std::vector<std::string> &header, errorlog &nerr) {
   std::size_t have = row.size();
   std::size_t h = static_cast<std::size_t>(home);
   std::size_t a = static_cast<std::size_t>(away);
@@ -103,6 +104,8 @@ static void addgame(const std::vector<csvfield> &row, const std::string &file,
                    where.c_str(), side[k], withhidden(shown).c_str(),
                    hidden.c_str(), given.c_str());
     t[k] = given.empty() ? given : renamed(plan.names, given);
+    if (!plan.names.given.empty() && plan.names.to.count(given))
+      s.renamedfrom.insert(given);
     int b = badbyte(t[k]);
     char hex[8];
     std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(b & 0xff));
@@ -141,6 +144,7 @@ static void addgame(const std::vector<csvfield> &row, const std::string &file,
   s.teams[static_cast<std::size_t>(x)].games++;
   s.teams[static_cast<std::size_t>(y)].games++;
   s.games++;
+  notesplits(s.splits, header, row, h, a, x, y);
 }
 
 // Whether a cell reads as a header's name for a team column (team_home,
@@ -155,6 +159,17 @@ int readgames(guardbuf &in, const std::string &file, const importoptions &o,
   textbuf text(&in, plan.encoding);
   bool ended = false;
   std::string sample = takesample(&text, ended);
+  // UTF-16 without its mark reads as UTF-8 with a zero beside each letter:
+  // no column would be found, so say what it is.
+  std::string wide = utf16look(text);
+  if (text.readas() == textencoding::utf8 && !wide.empty()) {
+    fault(nerr, fileposition(file, 1, 1),
+          "the file looks like UTF-16 without a byte-order mark (a zero "
+          "byte beside each letter); pass --encoding " +
+              wide);
+    s.cutshort = true;
+    return -1;
+  }
   char separator =
       plan.separator != 0 ? plan.separator : findseparator(sample, ended);
   replaybuf again(std::move(sample), &text);
@@ -206,6 +221,14 @@ int readgames(guardbuf &in, const std::string &file, const importoptions &o,
         return 2;
       }
       for (const csvfield &cell : row) names.push_back(trimname(cell.text));
+      for (int k = 0; k < 2; k++) {
+        const std::string &cell =
+            names[static_cast<std::size_t>(k == 0 ? home : away)];
+        if (!headerlike(cell, k == 1))
+          s.headerteam[k] = cell.empty() ? cell : renamed(plan.names, cell);
+      }
+      s.headerline = row[0].line;
+      s.headercolumn = row[0].column;
       header = false;
       continue;
     }
@@ -230,6 +253,6 @@ int readgames(guardbuf &in, const std::string &file, const importoptions &o,
       s.filtered++;
       continue;
     }
-    addgame(row, file, home, away, plan, s, nerr);
+    addgame(row, file, home, away, plan, s, names, nerr);
   }
 }

@@ -80,9 +80,19 @@ TEST(gridsvg, drawsonecellperpairwithnamesescaped) {
       2);
   EXPECT_EQ(occurrences(r.out, ": 5 games</title>"), 2u);
   EXPECT_EQ(occurrences(r.out, ": 2 games (only 3's row says they meet)"), 2u);
-  if (!have("xmllint"))
-    GTEST_SKIP() << "no xmllint (Debian: libxml2-utils) to check the XML";
-  ASSERT_TRUE(writewhole(dir + "/grid.svg", r.out));
+}
+
+// Registered only where xmllint was found when the build was configured.
+TEST(gridsvg, isxmlthatxmllintaccepts) {
+  scratchfolder scratch;
+  const std::string &dir = scratch.path;
+  ASSERT_TRUE(writeawkwardleague(dir));
+  runsetup in;
+  in.dir = dir;
+  runsetup to = in;
+  to.outto = dir + "/grid.svg";
+  runresult r = runteamplan({"grid", "--svg"}, to);
+  ASSERT_EQ(r.status, 0) << r.err;
   runresult lint = runshell("xmllint --noout grid.svg", in);
   EXPECT_EQ(lint.status, 0) << lint.err;
 }
@@ -111,12 +121,11 @@ TEST(gridsvg, theexamplepictureisuptodate) {
   EXPECT_EQ(r.err, "");
   EXPECT_TRUE(r.out == readwhole(in.dir + "/grid.svg"))
       << "examples/season/grid.svg differs: run teamplan grid --svg "
-         "examples/season >examples/season/grid.svg";
+         "examples/season -o examples/season/grid.svg";
 }
 
+// Registered only where rsvg-convert was found when the build was configured.
 TEST(gridsvg, rendersasapngofitssize) {
-  if (!have("rsvg-convert"))
-    GTEST_SKIP() << "no rsvg-convert (Debian: librsvg2-bin) to render with";
   scratchfolder scratch;
   const std::string &dir = scratch.path;
   std::string season = std::string(TESTDATA_DIR) + "/../../examples/season";

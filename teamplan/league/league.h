@@ -12,10 +12,7 @@
 #include "datafile.h"
 #include "finding.h"
 #include "posbuf.h"
-
-// Fewest and most teams teamplan reads; teampick itself reads 30.
-const int leaguemin = 2;
-const int leaguemax = 1000;
+#include "team.h"
 
 // A data file that could not be read to its end: a folder, a failing disk.
 struct readfailure {

@@ -14,12 +14,13 @@
 #include "support/files.h"
 #include "support/folder.h"
 #include "support/run.h"
+#include "support/seasons.h"
 #include "support/terminal.h"
 
 namespace {
 
 const std::string example = EXAMPLE_DIR;
-const std::string mlb2012 = std::string(TESTDATA_DIR) + "/mlb2012";
+const std::string mlb2012 = realdatadir() + "/mlb2012";
 
 // A league read as plain decimal values, apart from the readers under test.
 struct season {
