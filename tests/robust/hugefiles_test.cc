@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "readdata.h"
+#include "sanitized.h"
 #include "support/files.h"
 #include "support/folder.h"
 #include "support/run.h"
@@ -21,13 +22,7 @@
 
 namespace {
 
-// Sanitizer builds reserve terabytes of address space, so they cannot run
-// under the limit; the files are not even made there.
-#ifdef TEAMPICK_SANITIZED
-const bool sanitized = true;
-#else
-const bool sanitized = false;
-#endif
+// Under a sanitizer (sanitized.h) the files are not even made.
 
 const long hugesize = 512L << 20;
 // The address-space limit the program runs under: far below either file.

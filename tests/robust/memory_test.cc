@@ -8,19 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "sanitized.h"
 #include "support/folder.h"
 #include "support/run.h"
 
 namespace {
 
-#ifdef TEAMPICK_SANITIZED
-const bool sanitized = true;
-#else
-const bool sanitized = false;
-#endif
-
 TEST(Memory, RunningOutIsStatusTwoNeverAnAbort) {
-  // Sanitizer builds reserve terabytes of address space.
   if (sanitized) GTEST_SKIP() << "no address-space limit under a sanitizer";
   scratchfolder dir;
   {
