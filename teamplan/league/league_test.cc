@@ -13,7 +13,9 @@
 #include <system_error>
 #include <vector>
 
+#include "guardbuf.h"
 #include "league.h"
+#include "rewindbuf.h"
 #include "support/files.h"
 #include "support/folder.h"
 #include "support/run.h"
@@ -186,3 +188,66 @@ TEST(league, adatafilethatcannotbereadisanerror) {
 }
 
 } // namespace
+
+namespace {
+// Bytes that can be sought, except back to the start when `fails`, as a
+// file on a failing disk; or, when not `seekable`, a pipe's bytes.
+struct seekingbuf : std::streambuf {
+  std::string text;
+  bool seekable = true, fails = false;
+  explicit seekingbuf(const std::string &t) : text(t) {
+    setg(&text[0], &text[0], &text[0] + text.size());
+  }
+  pos_type seekoff(off_type off, std::ios_base::seekdir dir,
+                   std::ios_base::openmode) override {
+    if (!seekable || off != 0 || dir != std::ios_base::cur) return -1;
+    return gptr() - eback();
+  }
+  pos_type seekpos(pos_type p, std::ios_base::openmode) override {
+    if (!seekable || fails || p != 0) {
+      errno = EIO;
+      return -1;
+    }
+    setg(eback(), eback(), egptr());
+    return 0;
+  }
+};
+
+// All that b gives from where it is.
+std::string drain(rewindbuf &b, int &error) {
+  guardbuf guard(&b);
+  std::string s;
+  for (int c; (c = guard.sbumpc()) != EOF;) s += static_cast<char>(c);
+  error = guard.error;
+  return s;
+}
+} // namespace
+
+// A file read twice from one open (its size, then its values) gives the
+// same bytes both times, from a pipe too; a seek back that fails is a read
+// error, never an empty file.
+TEST(league, afilereadagainfromoneopengivesthesamebytes) {
+  const std::string text(10000, 'x');
+  struct {
+    const char *what;
+    bool seekable, fails;
+    std::string again;
+    int error;
+  } cases[] = {{"file", true, false, text, 0},
+               {"pipe", false, false, text, 0},
+               {"failed seek", true, true, "", EIO}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    seekingbuf src(text);
+    src.seekable = c.seekable;
+    src.fails = c.fails;
+    rewindbuf b(&src);
+    int error = 0;
+    // Half of it for the size, as the sizing stops after enough words.
+    guardbuf first(&b);
+    for (int i = 0; i < 5000; i++) first.sbumpc();
+    b.rewind();
+    EXPECT_EQ(drain(b, error), c.again);
+    EXPECT_EQ(error, c.error);
+  }
+}

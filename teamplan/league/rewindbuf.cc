@@ -1,7 +1,9 @@
 // Reading a file from its start again, from the same open.
 #include "rewindbuf.h"
 
+#include <cerrno>
 #include <ios>
+#include <system_error>
 
 rewindbuf::rewindbuf(std::streambuf *from) {
   source(from);
@@ -13,6 +15,7 @@ void rewindbuf::source(std::streambuf *from) {
   seekable = src && src->pubseekoff(0, std::ios::cur, std::ios::in) !=
                         std::streambuf::pos_type(std::streambuf::off_type(-1));
   keeping = src && !seekable;
+  lost = 0;
   kept.clear();
   replayed = 0;
 }
@@ -21,7 +24,12 @@ void rewindbuf::rewind() {
   setg(buf, buf, buf);
   if (!src) return;
   if (seekable) {
-    src->pubseekpos(0, std::ios::in);
+    // A seek that fails leaves the bytes at the end, which must not read
+    // as an empty file: the reading fails instead, with the seek's reason.
+    errno = 0;
+    if (src->pubseekpos(0, std::ios::in) ==
+        std::streambuf::pos_type(std::streambuf::off_type(-1)))
+      lost = errno ? errno : EIO;
     return;
   }
   // What was read is served again, then the source goes on from where it
@@ -33,6 +41,9 @@ void rewindbuf::rewind() {
 rewindbuf::int_type rewindbuf::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
   if (!src) return traits_type::eof();
+  if (lost)
+    throw std::ios_base::failure("cannot go back to the start",
+                                 std::error_code(lost, std::system_category()));
   if (!keeping && replayed < kept.size()) {
     std::size_t n = kept.copy(buf, sizeof buf, replayed);
     replayed += n;

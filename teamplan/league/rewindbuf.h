@@ -14,7 +14,9 @@ struct rewindbuf : std::streambuf {
 
   // Starts again at the first byte. A source that cannot seek has its
   // bytes kept in memory until the first rewind (only what was read
-  // before it: for the league's size, a bounded count of words).
+  // before it: for the league's size, a bounded count of words). When the
+  // seek back fails, every read after it throws std::ios_base::failure
+  // with the seek's errno (a guardbuf over this takes it as a read error).
   void rewind();
 
 protected:
@@ -26,6 +28,7 @@ private:
   bool keeping = false;     // keeping what is read, for a replay
   std::string kept;         // what was read before a rewind, when not seekable
   std::size_t replayed = 0; // how much of kept was served again
+  int lost = 0;             // errno of a failed seek back to the start, else 0
   char buf[4096];
 };
 
