@@ -312,6 +312,23 @@ TEST(ImportFiles, ReplacedFilesKeepTheirMode) {
   EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
+// A lock that cannot be taken (the import's one flock fails) is reported
+// and leaves nothing, not even the lock file it made.
+TEST(ImportFiles, AFailedLockLeavesNoLockFile) {
+  if (!havestrace()) GTEST_SKIP() << "strace cannot run here";
+  scratchfolder scratch;
+  const std::string &dir = scratch.path;
+  ASSERT_TRUE(writewhole(dir + "/games.csv", "Home,Away\nA,B\n"));
+  fs::create_directory(dir + "/out");
+  runresult r = importwith(
+      dir, "strace -qq -o /dev/null -e inject=flock:error=EIO:when=1",
+      "games.csv -o out");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "teamplan: cannot lock the folder 'out': Input/output "
+                   "error; nothing written\n");
+  EXPECT_TRUE(fs::is_empty(dir + "/out"));
+}
+
 // A lock file that anyone who may write to the folder could have put
 // there: a symbolic link (which would make the import create a file where
 // it points), a FIFO (which would block it), a folder, a second name of

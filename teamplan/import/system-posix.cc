@@ -76,46 +76,71 @@ int syncfolder(const char *path) {
   return status;
 }
 
-// Opens the lock file at path, creating it, without following a symbolic
-// link and without blocking on a FIFO; a descriptor of a plain file with
-// one name, or -1 with errno set (ELOOP for a link, EINVAL for anything
-// else that is not a plain file).
-static int openlock(const char *path) {
-  int fd =
-      open(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0 && errno == EACCES)
-    fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+// Gives up a lock file that cannot be locked: closed, and removed when
+// this run made it (one that was there stays); -1 with errno kept.
+static int giveup(int fd, const char *path, bool created) {
+  int saved = errno;
+  if (created) unlink(path);
+  close(fd);
+  errno = saved;
+  return -1;
+}
+
+// Opens the lock file at path, creating it (created says so), without
+// following a symbolic link and without blocking on a FIFO; a descriptor
+// of a plain file of at most one name, or -1 with errno set (ELOOP for a
+// link, EINVAL for anything else that is not a plain file).
+static int openlock(const char *path, bool &created) {
+  const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int fd = open(path, O_RDWR | O_CREAT | O_EXCL | flags, 0666);
+  created = fd >= 0;
+  if (fd < 0 && errno == EEXIST) {
+    fd = open(path, O_RDWR | flags);
+    if (fd < 0 && errno == EACCES) fd = open(path, O_RDONLY | flags);
+    // Gone between the two opens: its holder let it go (EAGAIN: again).
+    if (fd < 0 && errno == ENOENT) errno = EAGAIN;
+  } else if (fd < 0 && errno == EACCES) {
+    // A folder this user may not write to: an existing lock file is
+    // still shared with the others.
+    fd = open(path, O_RDONLY | flags);
+  }
   if (fd < 0) return -1;
   struct stat st;
+  int status = fstat(fd, &st);
+  int saved = errno;
   // No name at all (0 links) is a lock file its holder removed meanwhile,
   // which the caller finds out and opens again.
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink > 1) {
-    close(fd);
-    errno = EINVAL;
-    return -1;
+  if (status == 0 && (!S_ISREG(st.st_mode) || st.st_nlink > 1)) {
+    status = -1;
+    saved = EINVAL;
+  }
+  if (status != 0) {
+    errno = saved;
+    return giveup(fd, path, created);
   }
   return fd;
 }
 
 int lockfolder(const char *path, bool shared) {
   for (;;) {
-    int fd = openlock(path);
+    bool created = false;
+    int fd = openlock(path, created);
+    if (fd < 0 && errno == EAGAIN) continue;
     if (fd < 0) return -1;
     int status;
     do status = flock(fd, shared ? LOCK_SH : LOCK_EX);
     while (status != 0 && errno == EINTR);
-    if (status != 0) {
-      int saved = errno;
-      close(fd);
-      errno = saved;
-      return -1;
-    }
+    if (status != 0) return giveup(fd, path, created);
     // The holder before removes the file as it lets go: a lock on the
     // removed file guards nothing, so lock the one the name holds now.
     struct stat held, named;
-    if (fstat(fd, &held) == 0 && lstat(path, &named) == 0 &&
-        held.st_dev == named.st_dev && held.st_ino == named.st_ino)
-      return fd;
+    bool known = fstat(fd, &held) == 0;
+    if (known && lstat(path, &named) == 0) {
+      if (held.st_dev == named.st_dev && held.st_ino == named.st_ino) return fd;
+    } else if (!known || errno != ENOENT) {
+      // Which file the name holds cannot be told: as a failed lock.
+      return giveup(fd, path, created);
+    }
     close(fd);
   }
 }
