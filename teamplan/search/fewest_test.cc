@@ -9,11 +9,27 @@
 #include <random>
 #include <string>
 
-#include "fewest.h"
+#include "fewestgames.h"
 #include "support/oracle.h"
 #include "support/seasons.h"
 
 namespace {
+
+using namespace search;
+
+// findfewest for k teams holding `with`, the first `limit` sets kept, under
+// `control` when there is one.
+fewestresult fewest(const gamestable &t, int k, const std::vector<int> &with,
+                    std::size_t limit, fewestcontrol *control = nullptr,
+                    fewestcounting counting = fewestcounting::every) {
+  fewestrequest request;
+  request.k = k;
+  request.with = with;
+  request.limit = limit;
+  request.control = control;
+  request.counting = counting;
+  return findfewest(t, request);
+}
 
 // What the brute force finds: the fewest games, the number of sets that
 // play them, and those sets in lexicographic order.
@@ -49,11 +65,21 @@ brute bruteforce(const gamestable &t, int k, const std::vector<int> &with) {
   return b;
 }
 
-// Checks the search against the brute force for one case.
+// The games among the teams of a set.
+uint64_t gamesamong(const gamestable &t, const std::vector<int> &set) {
+  uint64_t games = 0;
+  for (std::size_t i = 0; i < set.size(); i++)
+    for (std::size_t j = i + 1; j < set.size(); j++)
+      games += gamesof(t, set[i], set[j]);
+  return games;
+}
+
+// Checks the search against the brute force for one case, counting and
+// only proving.
 void compare(const gamestable &t, int k, const std::vector<int> &with,
              std::size_t limit, const std::string &what) {
   brute b = bruteforce(t, k, with);
-  fewestsets f = findfewest(t, k, with, limit);
+  fewestresult f = fewest(t, k, with, limit);
   ASSERT_EQ(f.possible, b.possible) << what;
   if (!b.possible) {
     EXPECT_EQ(f.count.text(), "0") << what;
@@ -64,6 +90,18 @@ void compare(const gamestable &t, int k, const std::vector<int> &with,
   EXPECT_EQ(f.count.text(), std::to_string(b.count)) << what;
   if (b.sets.size() > limit) b.sets.resize(limit);
   EXPECT_EQ(f.sets, b.sets) << what;
+  // Only proving: the same games, no count, one set that plays them.
+  fewestresult proof =
+      fewest(t, k, with, limit, nullptr, fewestcounting::proofonly);
+  EXPECT_EQ(proof.games, b.games) << what << " proof";
+  EXPECT_TRUE(proof.count.zero()) << what << " proof";
+  ASSERT_EQ(proof.sets.size(), 1u) << what << " proof";
+  const std::vector<int> &set = proof.sets[0];
+  EXPECT_EQ(set.size(), static_cast<std::size_t>(k)) << what << " proof";
+  EXPECT_TRUE(std::is_sorted(set.begin(), set.end())) << what << " proof";
+  EXPECT_EQ(gamesamong(t, set), b.games) << what << " proof";
+  for (int w : with)
+    EXPECT_NE(std::find(set.begin(), set.end(), w), set.end()) << what;
 }
 
 // Small leagues of every density, games from 0 to 4 (or 1, so that many
@@ -99,15 +137,6 @@ TEST(fewest, agreeswithbruteforce) {
   }
 }
 
-// The games among the teams of a set.
-uint64_t gamesamong(const gamestable &t, const std::vector<int> &set) {
-  uint64_t games = 0;
-  for (std::size_t i = 0; i < set.size(); i++)
-    for (std::size_t j = i + 1; j < set.size(); j++)
-      games += gamesof(t, set[i], set[j]);
-  return games;
-}
-
 // Searches stopped at their first look at the control (after 1024 nodes),
 // on leagues too big to finish by then, against the whole search: the
 // bound is no more than the fewest games, the games found no fewer, and
@@ -138,10 +167,10 @@ TEST(fewest, stoppedsearcheskeepsoundboundsandrealsets) {
                         : round % 2 == 0 ? 0
                                          : 1 + random() % 5;
     std::string what = "round " + std::to_string(round);
-    fewestsets whole = findfewest(t, k, with, limit);
+    fewestresult whole = fewest(t, k, with, limit);
     fewestcontrol control;
     control.stop.interrupt = &stop;
-    fewestsets f = findfewest(t, k, with, limit, control);
+    fewestresult f = fewest(t, k, with, limit, &control);
     ASSERT_TRUE(f.possible) << what;
     if (!f.stopped) {
       EXPECT_TRUE(f.proven) << what;
@@ -203,14 +232,14 @@ TEST(fewest, countsbeyondsixtyfourbits) {
   EXPECT_EQ(row[100].text(), "905485146561032811654041770774841638745"
                              "04589675413336841320");
   gamestable t = makegamestable(200);
-  fewestsets f = findfewest(t, 100, {3}, 2);
+  fewestresult f = fewest(t, 100, {3}, 2);
   EXPECT_EQ(f.games, 0u);
   EXPECT_EQ(f.count.text(), choose(199, 99).text());
   ASSERT_EQ(f.sets.size(), 2u);
   EXPECT_EQ(f.sets[1].back(), 100); // 0..98 and 3, then 0..97, 99 and 3
   // Two teams that play each other, every other set free of games.
   setgames(t, 0, 1, 5);
-  f = findfewest(t, 3, {}, 0);
+  f = fewest(t, 3, {}, 0);
   EXPECT_EQ(f.count.text(), std::to_string(200ull * 199 * 198 / 6 - 198));
 }
 

@@ -1,14 +1,15 @@
 // The problem the fewest-games search works on: the teams left to choose
-// from in search order, their games, and the tables its bound reads; with
-// the first guess that starts the search.
-#ifndef TEAMPLAN_SEARCH_FEWESTPROBLEM_H
-#define TEAMPLAN_SEARCH_FEWESTPROBLEM_H
+// from in search order, their games, and the tables its bound reads.
+#ifndef TEAMPLAN_SEARCH_INNER_FEWESTPROBLEM_H
+#define TEAMPLAN_SEARCH_INNER_FEWESTPROBLEM_H
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "fewest.h"
+#include "gamestable.h"
+
+namespace search {
 
 // The teams left to choose from, in search order, and what the search
 // knows about them before it starts.
@@ -39,15 +40,10 @@ fewestproblem makeproblem(const gamestable &t, int k,
                           const std::vector<int> &with,
                           const std::vector<int> &order);
 
-// The games of a good set found greedily and mended by swaps: a first
-// bound for the exact search. The set's positions, ascending, go to `set`
-// (none: nowhere); the swaps end early once `control` (none: never) says
-// time is up.
-uint64_t firstguess(const fewestproblem &p, std::vector<int> *set = nullptr,
-                    const searchcontrol *control = nullptr);
-
 // True when every team left plays the same games against the `with` teams
 // and each two of them play the same games.
 bool uniform(const fewestproblem &p);
+
+} // namespace search
 
 #endif
