@@ -10,6 +10,11 @@
 #include <string>
 
 #include "fewestgames.h"
+#include "inner/apartcount.h"
+#include "inner/fewestparts.h"
+#include "inner/fewestproblem.h"
+#include "inner/fewestwalk.h"
+#include "inner/firstguess.h"
 #include "support/oracle.h"
 #include "support/seasons.h"
 
@@ -135,6 +140,199 @@ TEST(fewest, agreeswithbruteforce) {
                   " with");
     }
   }
+}
+
+// A small random league: each pair meets with `density` percent chance,
+// playing 1 to `most` games.
+gamestable randomleague(std::mt19937 &random, int n, unsigned density,
+                        uint32_t most) {
+  gamestable t = makegamestable(n);
+  for (int a = 0; a < n; a++)
+    for (int b = a + 1; b < n; b++)
+      if (random() % 100 < density)
+        setgames(t, a, b, 1 + static_cast<uint32_t>(random() % most));
+  return t;
+}
+
+// Up to three distinct teams of n to give.
+std::vector<int> randomwith(std::mt19937 &random, int n) {
+  std::vector<int> with;
+  int given = static_cast<int>(random() % 4);
+  for (int i = 0; i < given; i++) {
+    int w = static_cast<int>(random() % static_cast<unsigned>(n));
+    if (std::find(with.begin(), with.end(), w) == with.end()) with.push_back(w);
+  }
+  return with;
+}
+
+// The teams of n not in `with`, in team order.
+std::vector<int> teamsbesides(int n, const std::vector<int> &with) {
+  std::vector<int> rest;
+  for (int v = 0; v < n; v++)
+    if (std::find(with.begin(), with.end(), v) == with.end()) rest.push_back(v);
+  return rest;
+}
+
+// The walk alone, from the first guess, on leagues small enough for the
+// brute force (whole searches of these are solved by parts): its games and
+// count, in team order and in reverse, proving and counting.
+TEST(fewest, walkagreeswithbruteforce) {
+  std::mt19937 random(17);
+  for (int round = 0; round < 200; round++) {
+    int n = 3 + static_cast<int>(random() % 11);
+    gamestable t =
+        randomleague(random, n, 5 + static_cast<unsigned>(random() % 95),
+                     round % 3 == 0 ? 1 : 4);
+    std::vector<int> with = randomwith(random, n);
+    for (int k = static_cast<int>(with.size()) + 1; k <= n; k++) {
+      std::string what =
+          "round " + std::to_string(round) + " k " + std::to_string(k);
+      brute b = bruteforce(t, k, with);
+      std::vector<int> order = teamsbesides(n, with);
+      if (round % 2 == 1) std::reverse(order.begin(), order.end());
+      std::vector<int> sorted = with;
+      std::sort(sorted.begin(), sorted.end());
+      fewestproblem p = makeproblem(t, k, sorted, order);
+      uint64_t guess = firstguess(p);
+      EXPECT_GE(guess, b.games) << what;
+      fewestwalk counting(p, walkmode::counting, 1, guess, nullptr);
+      counting.extend(0, p.pick, p.fixed);
+      EXPECT_EQ(counting.best, b.games) << what;
+      EXPECT_EQ(counting.count.text(), std::to_string(b.count)) << what;
+      fewestwalk proving(p, walkmode::proving, 1, guess + 1, nullptr);
+      proving.extend(0, p.pick, p.fixed);
+      EXPECT_EQ(proving.best, b.games) << what << " proving";
+    }
+  }
+}
+
+// Leagues of small groups that meet only within themselves, with games to
+// the `with` teams, solved by parts against the brute force; `most` at the
+// fewest itself and above it.
+TEST(fewest, partsagreewithbruteforce) {
+  std::mt19937 random(23);
+  for (int round = 0; round < 150; round++) {
+    int n = 2 + static_cast<int>(random() % 13);
+    gamestable t = makegamestable(n);
+    std::vector<int> group(static_cast<std::size_t>(n));
+    for (int &g : group) g = static_cast<int>(random() % 5);
+    for (int a = 0; a < n; a++)
+      for (int b = a + 1; b < n; b++)
+        if (group[static_cast<std::size_t>(a)] ==
+                group[static_cast<std::size_t>(b)] &&
+            random() % 100 < 80)
+          setgames(t, a, b, 1 + static_cast<uint32_t>(random() % 4));
+    std::vector<int> with = randomwith(random, n);
+    std::sort(with.begin(), with.end());
+    // The given teams may meet anyone: they are not among the parts.
+    for (int w : with)
+      for (int v = 0; v < n; v++)
+        if (v != w && random() % 3 == 0)
+          setgames(t, w, v, 1 + static_cast<uint32_t>(random() % 3));
+    std::vector<int> rest = teamsbesides(n, with);
+    for (int v : rest)
+      for (int u : rest)
+        if (gamesof(t, v, u) != 0 && group[static_cast<std::size_t>(v)] !=
+                                         group[static_cast<std::size_t>(u)])
+          setgames(t, v, u, 0);
+    for (int k = static_cast<int>(with.size()) + 1; k <= n; k++) {
+      std::string what =
+          "round " + std::to_string(round) + " k " + std::to_string(k);
+      brute b = bruteforce(t, k, with);
+      fewestproblem p = makeproblem(t, k, with, rest);
+      for (uint64_t most : {b.games, b.games + 3}) {
+        uint64_t games = 0;
+        bigcount count;
+        ASSERT_TRUE(solvebyparts(p, most, games, count, nullptr)) << what;
+        EXPECT_EQ(games, b.games) << what;
+        EXPECT_EQ(count.text(), std::to_string(b.count)) << what;
+      }
+    }
+  }
+}
+
+// The r-sets of no two that meet by Pascal's rule on the lowest team: those
+// without it and those with it (and none of its opponents).
+std::vector<uint64_t> pascalapart(const std::vector<std::vector<bool>> &meet,
+                                  std::vector<int> among, int r) {
+  std::vector<uint64_t> ways(static_cast<std::size_t>(r) + 1, 0);
+  ways[0] = 1;
+  if (r == 0 || among.empty()) return ways;
+  int v = among.front();
+  among.erase(among.begin());
+  std::vector<uint64_t> without = pascalapart(meet, among, r);
+  std::vector<int> apart;
+  for (int u : among)
+    if (!meet[static_cast<std::size_t>(v)][static_cast<std::size_t>(u)])
+      apart.push_back(u);
+  std::vector<uint64_t> with = pascalapart(meet, apart, r - 1);
+  for (std::size_t j = 0; j <= static_cast<std::size_t>(r); j++)
+    ways[j] = without[j] + (j > 0 ? with[j - 1] : 0);
+  return ways;
+}
+
+// The bulk count of sets that meet nowhere against Pascal's rule on random
+// leagues of 16 to 40 teams (and two words a row: 65 to 74), every r up
+// to 8, among all teams or some; and where it gives up.
+TEST(fewest, countsapartagainstpascalsrule) {
+  std::mt19937 random(29);
+  for (int round = 0; round < 40; round++) {
+    int n = round % 5 == 4 ? 65 + static_cast<int>(random() % 10)
+                           : 16 + static_cast<int>(random() % 24);
+    unsigned density = 2 + static_cast<unsigned>(random() % (n > 40 ? 12 : 30));
+    int words = (n + 63) / 64;
+    std::vector<uint64_t> meets(static_cast<std::size_t>(n * words), 0);
+    std::vector<std::vector<bool>> meet(
+        static_cast<std::size_t>(n),
+        std::vector<bool>(static_cast<std::size_t>(n), false));
+    for (int a = 0; a < n; a++)
+      for (int b = a + 1; b < n; b++)
+        if (random() % 100 < density) {
+          meet[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = true;
+          meet[static_cast<std::size_t>(b)][static_cast<std::size_t>(a)] = true;
+          meets[static_cast<std::size_t>(a * words + b / 64)] |= uint64_t{1}
+                                                                 << (b % 64);
+          meets[static_cast<std::size_t>(b * words + a / 64)] |= uint64_t{1}
+                                                                 << (a % 64);
+        }
+    std::vector<uint64_t> among(static_cast<std::size_t>(words), 0);
+    std::vector<int> teams;
+    for (int v = 0; v < n; v++)
+      if (round % 2 == 0 || random() % 4 != 0) {
+        among[static_cast<std::size_t>(v / 64)] |= uint64_t{1} << (v % 64);
+        teams.push_back(v);
+      }
+    int most = n > 64 ? 4 : n > 30 ? 6 : 8;
+    std::vector<uint64_t> expected = pascalapart(meet, teams, most);
+    for (int r = 0; r <= most; r++) {
+      bigcount ways;
+      unsigned long long nodes = 0;
+      ASSERT_TRUE(countapart(meets.data(), words, among.data(), r, ways, nodes))
+          << round << " " << r;
+      EXPECT_EQ(ways.text(),
+                std::to_string(expected[static_cast<std::size_t>(r)]))
+          << "round " << round << " r " << r;
+    }
+  }
+  // 300 teams, one pair that meets: r = 60 passes 2^128, r = 65 is over the
+  // tables; with no pair that meets, the count is a binomial at any size.
+  int words = 5;
+  std::vector<uint64_t> meets(300 * 5, 0), among(5, ~uint64_t{0});
+  among[4] = (uint64_t{1} << 44) - 1;
+  bigcount ways = 7;
+  unsigned long long nodes = 0;
+  EXPECT_TRUE(countapart(meets.data(), words, among.data(), 65, ways, nodes));
+  EXPECT_EQ(ways.text(), choose(300, 65).text());
+  meets[0] = 2;
+  meets[5] = 1;
+  ways = 7;
+  EXPECT_FALSE(countapart(meets.data(), words, among.data(), 60, ways, nodes));
+  EXPECT_FALSE(countapart(meets.data(), words, among.data(), 65, ways, nodes));
+  EXPECT_EQ(ways.text(), "7");
+  EXPECT_TRUE(countapart(meets.data(), words, among.data(), 5, ways, nodes));
+  uint64_t fives = 300ull * 299 * 298 * 297 * 296 / 120;
+  uint64_t holdingpair = 298ull * 297 * 296 / 6;
+  EXPECT_EQ(ways.text(), std::to_string(fives - holdingpair));
 }
 
 // Searches stopped at their first look at the control (after 1024 nodes),

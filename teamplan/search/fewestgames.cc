@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "inner/fewestparts.h"
 #include "inner/fewestproblem.h"
 #include "inner/fewestwalk.h"
 #include "inner/firstguess.h"
@@ -36,6 +37,15 @@ std::vector<int> searchorder(const gamestable &t,
            played[static_cast<std::size_t>(b)];
   });
   return order;
+}
+
+// The teams of the guess at positions `guessed` of p, ascending.
+std::vector<int> guessedset(const fewestproblem &p,
+                            const std::vector<int> &guessed) {
+  std::vector<int> set;
+  for (int v : guessed) set.push_back(p.team[static_cast<std::size_t>(v)]);
+  std::sort(set.begin(), set.end());
+  return set;
 }
 
 // The first pass: the fewest games of `first`, counted (or only proven),
@@ -61,6 +71,11 @@ void firstpass(const fewestproblem &first, const fewestrequest &request,
   std::vector<int> guessed;
   uint64_t guess =
       firstguess(first, &guessed, control ? &control->stop : nullptr);
+  if (!proving && solvebyparts(first, guess, result.games, result.count,
+                               control ? &control->stop : nullptr)) {
+    if (result.games == guess) met.push_back(guessedset(first, guessed));
+    return;
+  }
   fewestwalk counting(first, proving ? walkmode::proving : walkmode::counting,
                       std::max<std::size_t>(request.limit, 1), guess, control);
   if (control) {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "bits.h"
 #include "control.h"
+#include "inner/apartcount.h"
 
 namespace search {
 
@@ -68,59 +68,11 @@ uint64_t fewestwalk::twicebound(int q, int r, uint64_t cost) {
 }
 
 bool fewestwalk::zeroways(int q, int r, bigcount &ways) {
-  std::size_t words = static_cast<std::size_t>(p.words);
   std::fill(zero.begin(), zero.end(), 0);
-  uint32_t m = 0;
   for (int v = q; v < p.n; v++)
-    if (add[static_cast<std::size_t>(v)] == 0) {
+    if (add[static_cast<std::size_t>(v)] == 0)
       zero[static_cast<std::size_t>(v) / 64] |= uint64_t{1} << v % 64;
-      m++;
-    }
-  // Pairs that meet among them, and each one's partners there.
-  uint64_t edges = 0, cherries = 0;
-  for (int v = q; v < p.n; v++) {
-    if (add[static_cast<std::size_t>(v)] != 0) continue;
-    const uint64_t *row = &p.meets[static_cast<std::size_t>(v) * words];
-    uint64_t degree = 0;
-    for (std::size_t w = 0; w < words; w++)
-      degree += static_cast<uint64_t>(bitcount(row[w] & zero[w]));
-    edges += degree;
-    if (degree > 1) cherries += degree * (degree - 1) / 2;
-  }
-  edges /= 2;
-  if (edges == 0) {
-    ways = choose(m, static_cast<uint32_t>(r));
-    return true;
-  }
-  if (r > 3) return false;
-  uint64_t mm = m;
-  if (r == 2) {
-    ways = bigcount();
-    ways += mm * (mm - 1) / 2 - edges;
-    return true;
-  }
-  // r == 3: triples minus those holding a pair that meets, by inclusion
-  // and exclusion over the pairs: e (m - 2) - cherries + triangles.
-  uint64_t triangles = 0;
-  for (int v = q; v < p.n; v++) {
-    if (add[static_cast<std::size_t>(v)] != 0) continue;
-    const uint64_t *row = &p.meets[static_cast<std::size_t>(v) * words];
-    // Each partner u of v among them, and the partners the two share.
-    for (std::size_t w = 0; w < words; w++)
-      for (uint64_t bits = row[w] & zero[w]; bits != 0; bits &= bits - 1) {
-        std::size_t u =
-            w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
-        const uint64_t *other = &p.meets[u * words];
-        for (std::size_t x = 0; x < words; x++)
-          triangles +=
-              static_cast<uint64_t>(bitcount(row[x] & other[x] & zero[x]));
-      }
-  }
-  triangles /= 6; // each triangle, from each corner, both ways
-  uint64_t triples = mm * (mm - 1) * (mm - 2) / 6;
-  ways = bigcount();
-  ways += triples - (edges * (mm - 2) - cherries + triangles);
-  return true;
+  return countapart(p.meets.data(), p.words, zero.data(), r, ways, nodes);
 }
 
 void fewestwalk::extend(int q, int r, uint64_t cost) {

@@ -79,8 +79,7 @@ struct fewestwalk {
   uint64_t twicebound(int q, int r, uint64_t cost);
 
   // The number of ways to pick r teams from positions q.. that add no game
-  // at all, when a closed form gives it (r at most 3, or candidates that
-  // play nobody among themselves); false otherwise.
+  // at all, counted in bulk; false when that count gives up.
   bool zeroways(int q, int r, bigcount &ways);
 
   // Picks r more teams from positions q.. to the chosen ones, of `cost`

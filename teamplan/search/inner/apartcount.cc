@@ -1,0 +1,233 @@
+// The count of the r-sets no two of which meet, as the coefficients up to r
+// of the teams' independence polynomial: teams that meet none of the others
+// are taken out and multiplied back as (1 + x)^i, a graph of lone pairs is
+// (1 + 2x)^e, up to three picks are closed forms (pairs that meet, paths of
+// two pairs, triangles), and otherwise the team that meets the most others
+// is left out or taken: P(G) = P(G - v) + x P(G - v - its opponents). The
+// coefficients are 128-bit; a count past that gives up.
+#include "inner/apartcount.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "bits.h"
+
+namespace search {
+
+namespace {
+
+__extension__ typedef unsigned __int128 wide;
+
+// The most picks the tables serve.
+const int mostpicks = 64;
+
+// One count: the rows, the binomials, and scratch for each depth.
+struct apartcounter {
+  const uint64_t *meets = nullptr;
+  std::size_t words = 0;
+  int picks = 0;
+  bool overflow = false;
+  unsigned long long nodes = 0;
+  // binomial[n * (picks + 1) + j] = n choose j, or `past` when it does not
+  // fit; n up to the teams among.
+  std::vector<wide> binomial;
+  std::vector<std::vector<uint64_t>> sets; // per depth: core, left, right
+  std::vector<std::vector<wide>> polys;    // per depth: core, left, right
+  static constexpr wide past = ~wide{0};
+
+  const uint64_t *row(int v) const {
+    return meets + static_cast<std::size_t>(v) * words;
+  }
+
+  wide add(wide a, wide b) {
+    wide s;
+    if (a == past || b == past || __builtin_add_overflow(a, b, &s)) {
+      overflow = true;
+      return past;
+    }
+    return s;
+  }
+
+  wide times(wide a, wide b) {
+    if (a == 0 || b == 0) return 0;
+    wide s;
+    if (a == past || b == past || __builtin_mul_overflow(a, b, &s)) {
+      overflow = true;
+      return past;
+    }
+    return s;
+  }
+
+  wide choose(int n, int j) const {
+    if (j < 0 || j > n) return 0;
+    return binomial[static_cast<std::size_t>(n) *
+                        static_cast<std::size_t>(picks + 1) +
+                    static_cast<std::size_t>(j)];
+  }
+
+  void makebinomials(int most) {
+    std::size_t width = static_cast<std::size_t>(picks + 1);
+    binomial.assign((static_cast<std::size_t>(most) + 1) * width, 0);
+    for (int n = 0; n <= most; n++) {
+      std::size_t at = static_cast<std::size_t>(n) * width;
+      binomial[at] = 1;
+      for (int j = 1; j <= picks && j <= n; j++) {
+        wide above = binomial[at - width + static_cast<std::size_t>(j)];
+        wide left = binomial[at - width + static_cast<std::size_t>(j - 1)];
+        wide s;
+        binomial[at + static_cast<std::size_t>(j)] =
+            above == past || left == past ||
+                    __builtin_add_overflow(above, left, &s)
+                ? past
+                : s;
+      }
+    }
+  }
+
+  // Scratch for depth d: three sets and three polynomials.
+  void reserve(std::size_t d) {
+    while (sets.size() <= d) {
+      sets.emplace_back(3 * words, 0);
+      polys.emplace_back(3 * static_cast<std::size_t>(picks + 1), 0);
+    }
+  }
+
+  // The core's coefficients 0..r into out, for a core of m teams, e pairs
+  // that meet, each team meeting at most `most` others, when a closed form
+  // gives them; false otherwise.
+  bool closed(const uint64_t *core, int m, uint64_t e, int most, int r,
+              wide *out) {
+    if (most <= 1) { // lone pairs: (1 + 2x)^e
+      wide power = 1;
+      for (int j = 0; j <= r; j++) {
+        out[j] = times(choose(static_cast<int>(e), j), power);
+        power = times(power, 2);
+      }
+      return true;
+    }
+    if (r > 3) return false;
+    out[0] = 1;
+    if (r >= 1) out[1] = static_cast<wide>(m);
+    if (r >= 2) out[2] = choose(m, 2) - e;
+    if (r < 3) return true;
+    // Triples less those holding a pair that meets, by inclusion and
+    // exclusion over the pairs: e (m - 2) - paths + triangles.
+    wide paths = 0, corners = 0;
+    int w = static_cast<int>(words);
+    eachbit(core, w, [&](int v) {
+      const uint64_t *rv = row(v);
+      wide degree = static_cast<wide>(common(rv, core, w));
+      paths += degree * (degree - 1) / 2;
+      eachcommon(rv, core, w, [&](int u) {
+        if (u > v) {
+          const uint64_t *ru = row(u);
+          for (std::size_t x = 0; x < words; x++)
+            corners += static_cast<wide>(bitcount(rv[x] & ru[x] & core[x]));
+        }
+      });
+    });
+    wide triangles = corners / 3; // each from its three pairs
+    out[3] = choose(m, 3) - (static_cast<wide>(e) * static_cast<wide>(m - 2) -
+                             paths + triangles);
+    return true;
+  }
+
+  // The coefficients 0..r of the teams in `set` into out, at depth d.
+  void poly(const uint64_t *set, int r, wide *out, std::size_t d) {
+    nodes++;
+    for (int j = 0; j <= r; j++) out[j] = 0;
+    out[0] = 1;
+    if (r == 0 || overflow) return;
+    reserve(d);
+    uint64_t *core = sets[d].data();
+    int w = static_cast<int>(words);
+    int lone = 0, m = 0, most = 0, pick = -1;
+    uint64_t twice = 0;
+    for (std::size_t x = 0; x < words; x++) core[x] = set[x];
+    eachbit(set, w, [&](int v) {
+      int degree = common(row(v), set, w);
+      if (degree == 0) {
+        lone++;
+        dropbit(core, v);
+        return;
+      }
+      m++;
+      twice += static_cast<uint64_t>(degree);
+      if (degree > most) {
+        most = degree;
+        pick = v;
+      }
+    });
+    std::size_t width = static_cast<std::size_t>(picks + 1);
+    wide *inner = polys[d].data();
+    for (int j = 0; j <= r; j++) inner[j] = 0;
+    inner[0] = 1;
+    if (m > 0 && !closed(core, m, twice / 2, most, r, inner)) {
+      uint64_t *left = core + words, *right = core + 2 * words;
+      const uint64_t *rv = row(pick);
+      for (std::size_t x = 0; x < words; x++) {
+        left[x] = core[x];
+        right[x] = core[x] & ~rv[x];
+      }
+      dropbit(left, pick);
+      dropbit(right, pick);
+      wide *without = inner + width, *with = inner + 2 * width;
+      poly(left, r, without, d + 1);
+      poly(right, r - 1, with, d + 1);
+      inner[0] = without[0];
+      for (int j = 1; j <= r; j++) inner[j] = add(without[j], with[j - 1]);
+    }
+    // The lone teams back in: times (1 + x)^lone.
+    for (int j = 0; j <= r; j++) {
+      wide sum = 0;
+      for (int a = 0; a <= j; a++)
+        sum = add(sum, times(inner[a], choose(lone, j - a)));
+      out[j] = sum;
+    }
+  }
+};
+
+// A 128-bit count as a bigcount.
+bigcount widecount(wide v) {
+  bigcount high(static_cast<unsigned long long>(v >> 64));
+  high *= bigcount(uint64_t{1} << 32);
+  high *= bigcount(uint64_t{1} << 32);
+  return high + bigcount(static_cast<unsigned long long>(v));
+}
+
+} // namespace
+
+bool countapart(const uint64_t *meets, int words, const uint64_t *among, int r,
+                bigcount &ways, unsigned long long &nodes) {
+  int m = members(among, words);
+  bool alone = true; // no two of them meet
+  eachbit(among, words, [&](int v) {
+    if (alone && common(meets + static_cast<std::size_t>(v) *
+                                    static_cast<std::size_t>(words),
+                        among, words) != 0)
+      alone = false;
+  });
+  if (r < 0) {
+    ways = bigcount();
+    return true;
+  }
+  if (alone) {
+    ways = choose(static_cast<uint32_t>(m), static_cast<uint32_t>(r));
+    return true;
+  }
+  if (r > mostpicks) return false;
+  apartcounter counter;
+  counter.meets = meets;
+  counter.words = static_cast<std::size_t>(words);
+  counter.picks = r;
+  counter.makebinomials(m);
+  std::vector<wide> out(static_cast<std::size_t>(r) + 1, 0);
+  counter.poly(among, r, out.data(), 0);
+  nodes += counter.nodes;
+  wide result = out[static_cast<std::size_t>(r)];
+  if (counter.overflow || result == apartcounter::past) return false;
+  ways = widecount(result);
+  return true;
+}
+
+} // namespace search
