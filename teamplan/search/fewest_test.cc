@@ -307,7 +307,8 @@ TEST(fewest, countsapartagainstpascalsrule) {
     for (int r = 0; r <= most; r++) {
       bigcount ways;
       unsigned long long nodes = 0;
-      ASSERT_TRUE(countapart(meets.data(), words, among.data(), r, ways, nodes))
+      ASSERT_EQ(apartcount::counted,
+                countapart(meets.data(), words, among.data(), r, ways, nodes))
           << round << " " << r;
       EXPECT_EQ(ways.text(),
                 std::to_string(expected[static_cast<std::size_t>(r)]))
@@ -321,15 +322,19 @@ TEST(fewest, countsapartagainstpascalsrule) {
   among[4] = (uint64_t{1} << 44) - 1;
   bigcount ways = 7;
   unsigned long long nodes = 0;
-  EXPECT_TRUE(countapart(meets.data(), words, among.data(), 65, ways, nodes));
+  EXPECT_EQ(apartcount::counted,
+            countapart(meets.data(), words, among.data(), 65, ways, nodes));
   EXPECT_EQ(ways.text(), choose(300, 65).text());
   meets[0] = 2;
   meets[5] = 1;
   ways = 7;
-  EXPECT_FALSE(countapart(meets.data(), words, among.data(), 60, ways, nodes));
-  EXPECT_FALSE(countapart(meets.data(), words, among.data(), 65, ways, nodes));
+  EXPECT_EQ(apartcount::toobig,
+            countapart(meets.data(), words, among.data(), 60, ways, nodes));
+  EXPECT_EQ(apartcount::toobig,
+            countapart(meets.data(), words, among.data(), 65, ways, nodes));
   EXPECT_EQ(ways.text(), "7");
-  EXPECT_TRUE(countapart(meets.data(), words, among.data(), 5, ways, nodes));
+  EXPECT_EQ(apartcount::counted,
+            countapart(meets.data(), words, among.data(), 5, ways, nodes));
   uint64_t fives = 300ull * 299 * 298 * 297 * 296 / 120;
   uint64_t holdingpair = 298ull * 297 * 296 / 6;
   EXPECT_EQ(ways.text(), std::to_string(fives - holdingpair));

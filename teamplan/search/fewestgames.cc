@@ -93,7 +93,7 @@ void firstpass(const fewestproblem &first, const fewestrequest &request,
   counting.extend(0, first.pick, first.fixed);
   result.games = counting.best;
   result.count = counting.count;
-  result.nodes = counting.nodes;
+  result.nodes = counting.nodes + counting.countnodes;
   met = std::move(counting.sets);
   if (counting.cut) {
     result.proven = false;

@@ -26,8 +26,10 @@ struct apartcounter {
   const uint64_t *meets = nullptr;
   std::size_t words = 0;
   int picks = 0;
-  bool overflow = false;
+  bool overflow = false; // a count passed the tables, or time was up
+  bool stopped = false;  // time was up
   unsigned long long nodes = 0;
+  searchcontrol *control = nullptr;
   // binomial[n * (picks + 1) + j] = n choose j, or `past` when it does not
   // fit; n up to the teams among.
   std::vector<wide> binomial;
@@ -135,6 +137,10 @@ struct apartcounter {
   // The coefficients 0..r of the teams in `set` into out, at depth d.
   void poly(const uint64_t *set, int r, wide *out, std::size_t d) {
     nodes++;
+    if (control && nodes % 1024 == 0) {
+      control->nodes.fetch_add(1024, std::memory_order_relaxed);
+      if (timeisup(control)) overflow = stopped = true;
+    }
     for (int j = 0; j <= r; j++) out[j] = 0;
     out[0] = 1;
     if (r == 0 || overflow) return;
@@ -197,8 +203,9 @@ bigcount widecount(wide v) {
 
 } // namespace
 
-bool countapart(const uint64_t *meets, int words, const uint64_t *among, int r,
-                bigcount &ways, unsigned long long &nodes) {
+apartcount countapart(const uint64_t *meets, int words, const uint64_t *among,
+                      int r, bigcount &ways, unsigned long long &nodes,
+                      searchcontrol *control) {
   int m = members(among, words);
   bool alone = true; // no two of them meet
   eachbit(among, words, [&](int v) {
@@ -209,25 +216,28 @@ bool countapart(const uint64_t *meets, int words, const uint64_t *among, int r,
   });
   if (r < 0) {
     ways = bigcount();
-    return true;
+    return apartcount::counted;
   }
   if (alone) {
     ways = choose(static_cast<uint32_t>(m), static_cast<uint32_t>(r));
-    return true;
+    return apartcount::counted;
   }
-  if (r > mostpicks) return false;
+  if (r > mostpicks) return apartcount::toobig;
   apartcounter counter;
   counter.meets = meets;
   counter.words = static_cast<std::size_t>(words);
   counter.picks = r;
+  counter.control = control;
   counter.makebinomials(m);
   std::vector<wide> out(static_cast<std::size_t>(r) + 1, 0);
   counter.poly(among, r, out.data(), 0);
   nodes += counter.nodes;
   wide result = out[static_cast<std::size_t>(r)];
-  if (counter.overflow || result == apartcounter::past) return false;
+  if (counter.stopped) return apartcount::stopped;
+  if (counter.overflow || result == apartcounter::past)
+    return apartcount::toobig;
   ways = widecount(result);
-  return true;
+  return apartcount::counted;
 }
 
 } // namespace search

@@ -72,7 +72,10 @@ bool fewestwalk::zeroways(int q, int r, bigcount &ways) {
   for (int v = q; v < p.n; v++)
     if (add[static_cast<std::size_t>(v)] == 0)
       zero[static_cast<std::size_t>(v) / 64] |= uint64_t{1} << v % 64;
-  return countapart(p.meets.data(), p.words, zero.data(), r, ways, nodes);
+  apartcount how = countapart(p.meets.data(), p.words, zero.data(), r, ways,
+                              countnodes, control ? &control->stop : nullptr);
+  if (how == apartcount::stopped) cut = stopped = true;
+  return how != apartcount::toobig;
 }
 
 void fewestwalk::extend(int q, int r, uint64_t cost) {

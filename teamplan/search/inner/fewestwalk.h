@@ -33,9 +33,10 @@ struct fewestwalk {
   std::vector<uint64_t> keys;   // scratch for the bound
   std::vector<uint64_t> zero;   // scratch bitset: candidates adding no game
   unsigned long long nodes = 0; // nodes visited
-  bool stopped = false;         // the listing has all it needs, or cut
-  fewestcontrol *control;       // none: never stopped from outside
-  bool cut = false;             // stopped by the control
+  unsigned long long countnodes = 0; // nodes of the counts in bulk
+  bool stopped = false;              // the listing has all it needs, or cut
+  fewestcontrol *control;            // none: never stopped from outside
+  bool cut = false;                  // stopped by the control
   int settled = 0; // first position whose branches at the root are not done
 
   fewestwalk(const fewestproblem &problem_, walkmode mode_, std::size_t limit_,
@@ -79,7 +80,8 @@ struct fewestwalk {
   uint64_t twicebound(int q, int r, uint64_t cost);
 
   // The number of ways to pick r teams from positions q.. that add no game
-  // at all, counted in bulk; false when that count gives up.
+  // at all, counted in bulk; false when that count gives up. Stopped by
+  // the control, it sets cut (and returns true: nothing more to walk).
   bool zeroways(int q, int r, bigcount &ways);
 
   // Picks r more teams from positions q.. to the chosen ones, of `cost`
