@@ -1,12 +1,13 @@
 // The count of the r-sets no two of which meet, as the coefficients up to r
 // of the teams' independence polynomial: teams that meet none of the others
 // are taken out and multiplied back as (1 + x)^i, a graph of lone pairs is
-// (1 + 2x)^e, up to three picks are closed forms (pairs that meet, paths of
-// two pairs, triangles), and otherwise the team that meets the most others
-// is left out or taken: P(G) = P(G - v) + x P(G - v - its opponents). The
-// coefficients are 128-bit; a count past that gives up.
+// (1 + 2x)^e, up to four picks are closed forms (by inclusion and exclusion
+// over the small patterns of pairs that meet), and otherwise the team that
+// meets the most others is left out or taken: P(G) = P(G - v) + x P(G - v - its
+// opponents). The coefficients are 128-bit; a count past that gives up.
 #include "inner/apartcount.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct apartcounter {
   std::vector<wide> binomial;
   std::vector<std::vector<uint64_t>> sets; // per depth: core, left, right
   std::vector<std::vector<wide>> polys;    // per depth: core, left, right
+  std::vector<int> degree;     // each team's opponents in the current set
+  std::vector<wide> cornersat; // twice the triangles at each team
+  std::vector<int> shared2;    // opponents shared with the team at hand
+  std::vector<int> touched;    // teams whose shared2 is not 0
   static constexpr wide past = ~wide{0};
 
   const uint64_t *row(int v) const {
@@ -107,31 +112,93 @@ struct apartcounter {
       }
       return true;
     }
-    if (r > 3) return false;
+    if (r > 4) return false;
     out[0] = 1;
     if (r >= 1) out[1] = static_cast<wide>(m);
     if (r >= 2) out[2] = choose(m, 2) - e;
     if (r < 3) return true;
-    // Triples less those holding a pair that meets, by inclusion and
-    // exclusion over the pairs: e (m - 2) - paths + triangles.
-    wide paths = 0, corners = 0;
+    // The copies of each small pattern of pairs that meet: paths of two
+    // pairs, triangles, and for four picks paths of three pairs, stars of
+    // three, 4-cycles, triangles with a tail, diamonds and K4s.
+    wide paths = 0, corners = 0, stars = 0, longpaths = 0, diamonds = 0,
+         cliques = 0, tails = 0, cycles = 0;
     int w = static_cast<int>(words);
+    std::fill(cornersat.begin(), cornersat.end(), 0);
     eachbit(core, w, [&](int v) {
       const uint64_t *rv = row(v);
-      wide degree = static_cast<wide>(common(rv, core, w));
-      paths += degree * (degree - 1) / 2;
+      wide dv = static_cast<wide>(degree[static_cast<std::size_t>(v)]);
+      paths += dv * (dv - 1) / 2;
+      stars += dv * (dv - 1) * (dv - 2) / 6;
       eachcommon(rv, core, w, [&](int u) {
-        if (u > v) {
-          const uint64_t *ru = row(u);
-          for (std::size_t x = 0; x < words; x++)
-            corners += static_cast<wide>(bitcount(rv[x] & ru[x] & core[x]));
+        if (u < v) return;
+        const uint64_t *ru = row(u);
+        wide du = static_cast<wide>(degree[static_cast<std::size_t>(u)]);
+        wide shared = 0;
+        for (std::size_t x = 0; x < words; x++) {
+          uint64_t both = rv[x] & ru[x] & core[x];
+          shared += static_cast<wide>(bitcount(both));
+          if (r < 4) continue;
+          // K4s: v < u < y < z, all meeting.
+          for (uint64_t b = both & above(u, x); b != 0; b &= b - 1) {
+            int y = static_cast<int>(x * 64) + __builtin_ctzll(b);
+            const uint64_t *ry = row(y);
+            for (std::size_t z = x; z < words; z++)
+              cliques += static_cast<wide>(
+                  bitcount(rv[z] & ru[z] & ry[z] & core[z] & above(y, z)));
+          }
         }
+        corners += shared;
+        cornersat[static_cast<std::size_t>(v)] += shared;
+        cornersat[static_cast<std::size_t>(u)] += shared;
+        diamonds += shared * (shared - 1) / 2;
+        longpaths += (dv - 1) * (du - 1);
       });
     });
     wide triangles = corners / 3; // each from its three pairs
     out[3] = choose(m, 3) - (static_cast<wide>(e) * static_cast<wide>(m - 2) -
                              paths + triangles);
+    if (r < 4) return true;
+    longpaths -= 3 * triangles;
+    // 4-cycles: pairs of teams with two common opponents, each cycle from
+    // its two diagonals.
+    eachbit(core, w, [&](int v) {
+      touched.clear();
+      eachcommon(row(v), core, w, [&](int x) {
+        eachcommon(row(x), core, w, [&](int y) {
+          if (y <= v) return;
+          if (shared2[static_cast<std::size_t>(y)]++ == 0) touched.push_back(y);
+        });
+      });
+      for (int y : touched) {
+        wide k = static_cast<wide>(shared2[static_cast<std::size_t>(y)]);
+        cycles += k * (k - 1) / 2;
+        shared2[static_cast<std::size_t>(y)] = 0;
+      }
+      // Triangles at v (each from its two pairs at v), with a tail.
+      wide at = cornersat[static_cast<std::size_t>(v)] / 2;
+      tails +=
+          at * (static_cast<wide>(degree[static_cast<std::size_t>(v)]) - 2);
+    });
+    cycles /= 2;
+    wide ee = static_cast<wide>(e), mm = static_cast<wide>(m);
+    wide matchings = ee * (ee - 1) / 2 - paths; // two pairs, four teams
+    // By inclusion and exclusion over the sets of pairs on at most four
+    // teams: each set of pairs F counts (-1)^|F| times the 4-sets holding
+    // its teams.
+    wide plus =
+        choose(m, 4) + paths * (mm - 3) + matchings + cycles + tails + cliques;
+    wide minus = ee * choose(m - 2, 2) + triangles * (mm - 3) + longpaths +
+                 stars + diamonds;
+    out[4] = plus - minus;
     return true;
+  }
+
+  // The bits of word x above team t (all of them when t is below the word).
+  static uint64_t above(int t, std::size_t x) {
+    int low = static_cast<int>(x * 64);
+    if (t < low) return ~uint64_t{0};
+    if (t >= low + 63) return 0;
+    return ~uint64_t{0} << (t - low + 1);
   }
 
   // The coefficients 0..r of the teams in `set` into out, at depth d.
@@ -151,16 +218,17 @@ struct apartcounter {
     uint64_t twice = 0;
     for (std::size_t x = 0; x < words; x++) core[x] = set[x];
     eachbit(set, w, [&](int v) {
-      int degree = common(row(v), set, w);
-      if (degree == 0) {
+      int opponents = common(row(v), set, w);
+      degree[static_cast<std::size_t>(v)] = opponents;
+      if (opponents == 0) {
         lone++;
         dropbit(core, v);
         return;
       }
       m++;
-      twice += static_cast<uint64_t>(degree);
-      if (degree > most) {
-        most = degree;
+      twice += static_cast<uint64_t>(opponents);
+      if (opponents > most) {
+        most = opponents;
         pick = v;
       }
     });
@@ -228,6 +296,10 @@ apartcount countapart(const uint64_t *meets, int words, const uint64_t *among,
   counter.words = static_cast<std::size_t>(words);
   counter.picks = r;
   counter.control = control;
+  std::size_t teams = static_cast<std::size_t>(words) * 64;
+  counter.degree.assign(teams, 0);
+  counter.cornersat.assign(teams, 0);
+  counter.shared2.assign(teams, 0);
   counter.makebinomials(m);
   std::vector<wide> out(static_cast<std::size_t>(r) + 1, 0);
   counter.poly(among, r, out.data(), 0);
