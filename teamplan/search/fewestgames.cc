@@ -15,13 +15,24 @@
 #include <algorithm>
 
 #include "inner/fewestparts.h"
+#include "inner/fewestpool.h"
 #include "inner/fewestproblem.h"
 #include "inner/fewestwalk.h"
 #include "inner/firstguess.h"
 
+// The workers of a big search: the cores, or fewer when TEAMPLAN_THREADS
+// says (from the largest-set search, whose header's names still clash with
+// this namespace).
+int searchthreads();
+
 namespace search {
 
 namespace {
+
+// The workers the request asks for.
+int workers(const fewestrequest &request) {
+  return request.threads > 0 ? request.threads : ::searchthreads();
+}
 
 // The search order of the teams left: those that play most first, so that
 // the branches that start with them end soon, and the many branches of the
@@ -90,7 +101,7 @@ void firstpass(const fewestproblem &first, const fewestrequest &request,
     std::sort(set.begin(), set.end());
     counting.sets.push_back(set);
   }
-  counting.extend(0, first.pick, first.fixed);
+  walkonworkers(counting, workers(request));
   result.games = counting.best;
   result.count = counting.count;
   result.nodes = counting.nodes + counting.countnodes;

@@ -39,6 +39,9 @@ struct fewestrequest {
   std::size_t limit = 0;
   fewestcounting counting = fewestcounting::every;
   fewestcontrol *control = nullptr; // none: never stopped from outside
+  // Workers for the first pass: 0 for one a core (fewer when the
+  // environment's TEAMPLAN_THREADS says).
+  int threads = 0;
 };
 
 // What findfewest found.

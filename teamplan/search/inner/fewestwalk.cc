@@ -25,10 +25,9 @@ void fewestwalk::found(int v, uint64_t total) {
     return;
   }
   if (total < best) {
-    best = total;
-    count = bigcount();
-    sets.clear();
-    if (control) control->found.store(best, std::memory_order_relaxed);
+    adopt(total);
+    if (shared) lowerto(*shared, total);
+    if (control) lowerto(control->found, total);
     // Proving, the set that lowered best is the one kept.
     if (mode == walkmode::proving) sets.push_back(setof(v));
   }
@@ -36,6 +35,12 @@ void fewestwalk::found(int v, uint64_t total) {
   count += 1;
   // Kept in case the search is stopped: the sets met of the fewest games.
   if (control && sets.size() < limit) sets.push_back(setof(v));
+}
+
+void lowerto(std::atomic<uint64_t> &a, uint64_t v) {
+  uint64_t k = a.load(std::memory_order_relaxed);
+  while (v < k && !a.compare_exchange_weak(k, v)) {
+  }
 }
 
 void fewestwalk::watch() {
@@ -78,39 +83,60 @@ bool fewestwalk::zeroways(int q, int r, bigcount &ways) {
   return how != apartcount::toobig;
 }
 
-void fewestwalk::extend(int q, int r, uint64_t cost) {
-  if (stopped || p.n - q < r) return;
+bool fewestwalk::enter(int q, int r, uint64_t cost) {
+  if (stopped || p.n - q < r) return false;
   nodes++;
   watch();
-  if (stopped) return;
-  if (uselesstwice(twicebound(q, r, cost))) return;
+  if (stopped) return false;
+  if (shared) {
+    uint64_t known = shared->load(std::memory_order_relaxed);
+    if (known < best) adopt(known);
+  }
+  if (uselesstwice(twicebound(q, r, cost))) return false;
   if (r == 1) {
     for (int v = q; v < p.n && !stopped; v++)
       found(v, cost + add[static_cast<std::size_t>(v)]);
-    return;
+    return false;
   }
   if (mode == walkmode::counting && cost == best) {
     bigcount ways;
     if (zeroways(q, r, ways)) {
       count += ways;
-      return;
+      return false;
     }
   }
+  return true;
+}
+
+void fewestwalk::branch(int i, int r, uint64_t cost) {
+  uint64_t now = cost + add[static_cast<std::size_t>(i)];
+  if (useless(now)) return;
+  for (int v = i + 1; v < p.n; v++)
+    add[static_cast<std::size_t>(v)] += games(i, v);
+  chosen.push_back(i);
+  extend(i + 1, r - 1, now);
+  chosen.pop_back();
+  for (int v = i + 1; v < p.n; v++)
+    add[static_cast<std::size_t>(v)] -= games(i, v);
+}
+
+void fewestwalk::extend(int q, int r, uint64_t cost) {
+  if (!enter(q, r, cost)) return;
   for (int i = q; i + r <= p.n && !stopped; i++) {
-    uint64_t now = cost + add[static_cast<std::size_t>(i)];
-    if (useless(now)) continue;
-    for (int v = i + 1; v < p.n; v++)
-      add[static_cast<std::size_t>(v)] += games(i, v);
-    chosen.push_back(i);
-    extend(i + 1, r - 1, now);
-    chosen.pop_back();
-    for (int v = i + 1; v < p.n; v++)
-      add[static_cast<std::size_t>(v)] -= games(i, v);
+    branch(i, r, cost);
     if (chosen.empty() && !stopped) {
       settled = i + 1;
-      if (control) control->lower.store(lower(), std::memory_order_relaxed);
+      // The listing knows the fewest games: its bound says nothing new.
+      if (control && mode != walkmode::listing)
+        control->lower.store(lower(), std::memory_order_relaxed);
     }
   }
+}
+
+void fewestwalk::adopt(uint64_t known) {
+  best = known;
+  count = bigcount();
+  sets.clear();
 }
 
 } // namespace search

@@ -3,6 +3,7 @@
 #ifndef TEAMPLAN_SEARCH_INNER_FEWESTWALK_H
 #define TEAMPLAN_SEARCH_INNER_FEWESTWALK_H
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -19,6 +20,9 @@ enum class walkmode {
   proving,  // finds the fewest games, looking only for fewer than known
   listing   // lists the first `limit` sets of exactly `best` games
 };
+
+// Lowers an atomic to at most v.
+void lowerto(std::atomic<uint64_t> &a, uint64_t v);
 
 // One run of the search over a problem.
 struct fewestwalk {
@@ -38,6 +42,10 @@ struct fewestwalk {
   fewestcontrol *control;            // none: never stopped from outside
   bool cut = false;                  // stopped by the control
   int settled = 0; // first position whose branches at the root are not done
+  // Workers sharing the root: the fewest games any of them found (none:
+  // alone). A walk that finds fewer lowers it; one that sees it lower
+  // drops what it counted for more.
+  std::atomic<uint64_t> *shared = nullptr;
 
   fewestwalk(const fewestproblem &problem_, walkmode mode_, std::size_t limit_,
              uint64_t best_, fewestcontrol *control_)
@@ -87,6 +95,17 @@ struct fewestwalk {
   // Picks r more teams from positions q.. to the chosen ones, of `cost`
   // games so far.
   void extend(int q, int r, uint64_t cost);
+
+  // The node of extend before its branches: false when nothing is left to
+  // walk below it (bounded out, the last pick made, or counted in bulk).
+  bool enter(int q, int r, uint64_t cost);
+
+  // The branch of a node picking r more that takes position i next.
+  void branch(int i, int r, uint64_t cost);
+
+  // Takes `known` as the fewest games, dropping the count and sets kept
+  // for more.
+  void adopt(uint64_t known);
 };
 
 } // namespace search
