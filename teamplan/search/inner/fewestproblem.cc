@@ -56,13 +56,15 @@ fewestproblem makeproblem(const gamestable &t, int k,
         }
       }
       if (q > v) continue;
-      std::size_t at = smallestat(p, v, q);
+      std::size_t x = static_cast<std::size_t>(q);
+      std::size_t at =
+          x * n - x * (x - 1) / 2 + static_cast<std::size_t>(v - q);
       uint32_t sum = 0;
       for (std::size_t j = 0; j < depth; j++) {
         // Fewer candidates than depth: the sums stop growing, which only
         // happens where too few are left to pick from anyway.
         if (j < low.size()) sum += low[j];
-        p.smallest[at + j] = sum;
+        p.smallest[j * triangle + at] = sum;
       }
     }
   }

@@ -28,11 +28,14 @@ struct fewestproblem {
   std::vector<uint32_t> smallest;
 };
 
-// Index of the sums for position v and first candidate q in `smallest`.
-inline std::size_t smallestat(const fewestproblem &p, int v, int q) {
-  std::size_t x = static_cast<std::size_t>(v);
-  return (x * (x + 1) / 2 + static_cast<std::size_t>(q)) *
-         static_cast<std::size_t>(p.depth);
+// The sums of j + 1 smallest games (j below depth) with first candidate q,
+// for the positions v from q on: row[v - q]. Laid out by j, then q, then
+// v, so that a node of the search reads one row from start to end.
+inline const uint32_t *smallestrow(const fewestproblem &p, int j, int q) {
+  std::size_t n = static_cast<std::size_t>(p.n),
+              x = static_cast<std::size_t>(q);
+  return &p.smallest[static_cast<std::size_t>(j) * (n * (n + 1) / 2) + x * n -
+                     x * (x - 1) / 2];
 }
 
 // Builds the problem of picking k - |with| more teams, in `order`.
