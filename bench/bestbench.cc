@@ -8,7 +8,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "mis.h"
+#include "largest.h"
+
+using namespace search;
 
 static bool load(const char *path, graph &g) {
   std::ifstream in(path);
@@ -55,17 +57,21 @@ int main(int argc, char **argv) {
       std::fprintf(stderr, "bestbench: %s: cannot read\n", argv[i]);
       return 1;
     }
-    bestsets c, z;
+    largestresult c, z;
     double cms = -1, zms = -1;
     for (int r = 0; r < repeat && !sizeonly; r++) {
       auto t = std::chrono::steady_clock::now();
-      c = findbest(g, {}, 0);
+      largestrequest request;
+      request.limit = 0;
+      c = findlargest(g, request);
       double ms = since(t);
       cms = r == 0 ? ms : std::min(cms, ms);
     }
     for (int r = 0; r < repeat && !countonly; r++) {
       auto t = std::chrono::steady_clock::now();
-      z = findsize(g, {});
+      largestrequest request;
+      request.mode = largestmode::oneset;
+      z = findlargest(g, request);
       double ms = since(t);
       zms = r == 0 ? ms : std::min(zms, ms);
     }

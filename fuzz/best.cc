@@ -10,11 +10,26 @@
 #include <cstdint>
 #include <vector>
 
-#include "exact.h"
+#include "largest.h"
 #include "membuf.h"
-#include "mis.h"
+
+using namespace search;
 
 namespace {
+// The search asked in `mode` on `threads` workers (0: the cores) once
+// `alonenodes` nodes were spent.
+largestresult ask(const graph &g, const std::vector<int> &with,
+                  std::size_t limit, largestmode mode, int threads,
+                  unsigned long long alonenodes) {
+  largestrequest request;
+  request.with = with;
+  request.limit = limit;
+  request.mode = mode;
+  request.threads = threads;
+  request.alonenodes = alonenodes;
+  return findlargest(g, request);
+}
+
 // What the brute force finds: the largest size, how many sets have it and
 // all of them in lexicographic order.
 struct plain {
@@ -99,16 +114,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   // One worker, several sharing the search from its root (a node budget of
   // 0), and the entry points the tool uses.
   for (int run = 0; run < 4; run++) {
-    bestsets got = run == 0   ? findwith(g, with, limit, true, 1, 0)
-                   : run == 1 ? findwith(g, with, limit, true, 3, 0)
-                   : run == 2 ? findwith(g, with, limit, true, 2, 1)
-                              : findbest(g, with, limit);
+    const largestmode count = largestmode::count;
+    largestresult got = run == 0   ? ask(g, with, limit, count, 1, 0)
+                        : run == 1 ? ask(g, with, limit, count, 3, 0)
+                        : run == 2 ? ask(g, with, limit, count, 2, 1)
+                                   : ask(g, with, limit, count, 0, 2000);
     check(got.size == want.size);
     check(got.count == bigcount(want.count));
     check(got.sets == first);
   }
   for (int threads : {1, 3}) {
-    bestsets got = findwith(g, with, 0, false, threads, 0);
+    largestresult got = ask(g, with, 0, largestmode::oneset, threads, 0);
     check(got.size == want.size);
     if (want.count == 0) {
       check(got.sets.empty() || got.sets[0].empty());
@@ -118,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       check(valid(g, got.sets[0], with));
     }
   }
-  bestsets alone = findsize(g, with);
+  largestresult alone = ask(g, with, 0, largestmode::oneset, 0, 2000);
   check(alone.size == want.size);
   return 0;
 }

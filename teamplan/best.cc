@@ -6,18 +6,24 @@
 #include <string>
 
 #include "bestprogress.h"
-#include "mis.h"
+#include "largest.h"
 #include "searchrun.h"
 #include "wording.h"
 
 // The search under the options' time limit, SIGINT and progress line.
-static bestsets search(const graph &g, const std::vector<int> &picks,
-                       const searchoptions &o, std::ostream &err) {
-  searchcontrol control;
+static search::largestresult runsearch(const search::graph &g,
+                                       const std::vector<int> &picks,
+                                       const searchoptions &o,
+                                       std::ostream &err) {
+  search::searchcontrol control;
   auto started = std::chrono::steady_clock::now();
   stopguard stop(control, o.seconds, started);
   progressline line(control, started, o.progress ? &err : nullptr);
-  return findbest(g, picks, o.countonly ? 0 : o.limit, true, control);
+  search::largestrequest request;
+  request.with = picks;
+  request.limit = o.countonly ? 0 : o.limit;
+  request.control = &control;
+  return search::findlargest(g, request);
 }
 
 int runbest(const league &lg, const std::vector<int> &with,
@@ -42,11 +48,11 @@ int runbest(const league &lg, const std::vector<int> &with,
           << teamnumbers(picks) << '\n';
     return 1;
   }
-  graph g = makegraph(lg.n);
+  search::graph g = search::makegraph(lg.n);
   for (int a = 0; a < lg.n; a++)
     for (int b = a + 1; b < lg.n; b++)
-      if (plays(lg, a, b)) addedge(g, a, b);
-  bestsets found = search(g, picks, o, err);
+      if (plays(lg, a, b)) search::addedge(g, a, b);
+  search::largestresult found = runsearch(g, picks, o, err);
   std::string size = std::to_string(found.size);
   if (!found.proven)
     size += " (not proven: no set has more than " +

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-progressline::progressline(const searchcontrol &c,
+progressline::progressline(const search::searchcontrol &c,
                            std::chrono::steady_clock::time_point start,
                            std::ostream *out)
     : progressline(c, start, out, [&c] {
@@ -18,7 +18,7 @@ progressline::progressline(const searchcontrol &c,
                (upper > 0 ? std::to_string(upper) : std::string("?"));
       }) {}
 
-progressline::progressline(const searchcontrol &c,
+progressline::progressline(const search::searchcontrol &c,
                            std::chrono::steady_clock::time_point start,
                            std::ostream *out,
                            std::function<std::string()> found)

@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "mis.h"
+#include "control.h"
 
 // While it lives, and from a second after `started` on, rewrites one line
 // on `to` (none: nothing) at most four times a second: the time taken,
@@ -20,10 +20,10 @@
 class progressline {
 public:
   // best's line.
-  progressline(const searchcontrol &control,
+  progressline(const search::searchcontrol &control,
                std::chrono::steady_clock::time_point started, std::ostream *to);
   // A line whose middle part, what has been found, `state` writes.
-  progressline(const searchcontrol &control,
+  progressline(const search::searchcontrol &control,
                std::chrono::steady_clock::time_point started, std::ostream *to,
                std::function<std::string()> state);
   ~progressline();
@@ -33,7 +33,7 @@ public:
 private:
   void run();
 
-  const searchcontrol &control;
+  const search::searchcontrol &control;
   std::function<std::string()> state; // what the search has found
   std::chrono::steady_clock::time_point started;
   std::ostream *to;

@@ -15,7 +15,7 @@ extern "C" void onsearchinterrupt(int) {
   std::signal(SIGINT, SIG_DFL);
 }
 
-stopguard::stopguard(searchcontrol &control, double seconds,
+stopguard::stopguard(search::searchcontrol &control, double seconds,
                      std::chrono::steady_clock::time_point started) {
   if (seconds >= 0)
     control.deadline =

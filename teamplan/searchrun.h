@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "control.h"
 #include "league.h"
-#include "mis.h"
 
 // How a search runs and what it writes.
 struct searchoptions {
@@ -24,7 +24,7 @@ struct searchoptions {
 // negative) and at the first SIGINT, whose handler it sets; a second
 // SIGINT ends the process. The previous handler is put back at its end.
 struct stopguard {
-  stopguard(searchcontrol &control, double seconds,
+  stopguard(search::searchcontrol &control, double seconds,
             std::chrono::steady_clock::time_point started);
   ~stopguard();
   stopguard(const stopguard &) = delete;

@@ -16,12 +16,9 @@
 // optionally `status` (expected exit status, default 0) and `stderr`
 // (expected standard error, default empty). With --crlf every line end of
 // the output must be CR LF.
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,46 +26,41 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include "support/child.h"
+#include "support/files.h"
+#include "support/folder.h"
+
+namespace fs = std::filesystem;
 
 static const char *const runagain = "Run Again? (y or n) ";
 
+// The whole of a file that is there: false when path is not a file or
+// cannot be read, so that a missing file and an empty one differ.
 static bool readfile(const std::string &path, std::string &out) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  std::ostringstream s;
-  s << f.rdbuf();
-  out = s.str();
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return false;
+  out = readwhole(path);
   return true;
 }
 
-static bool writefile(const std::string &path, const std::string &data) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f << data;
-  return static_cast<bool>(f.flush());
-}
-
-static bool isfile(const std::string &path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 static bool isdir(const std::string &path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  std::error_code error;
+  return fs::is_directory(path, error);
 }
 
 // The regular files of dir, by name.
 static std::vector<std::string> files(const std::string &dir) {
   std::vector<std::string> names;
-  if (DIR *d = opendir(dir.c_str())) {
-    while (dirent *e = readdir(d))
-      if (isfile(dir + "/" + e->d_name)) names.push_back(e->d_name);
-    closedir(d);
-  }
+  std::error_code error;
+  for (fs::directory_iterator it(dir, error), end; !error && it != end;
+       it.increment(error))
+    if (it->is_regular_file(error)) names.push_back(it->path().filename());
   return names;
 }
 
@@ -85,7 +77,8 @@ static bool copydata(const std::string &from, const std::string &to,
   for (const std::string &name : files(from)) {
     if (iscasefile(name)) continue;
     std::string data, shared;
-    if (!readfile(from + "/" + name, data) || !writefile(to + "/" + name, data))
+    if (!readfile(from + "/" + name, data) ||
+        !writewhole(to + "/" + name, data))
       return false;
     if (!season.empty() && readfile(season + "/" + name, shared) &&
         shared == data) {
@@ -102,11 +95,6 @@ static bool copydata(const std::string &from, const std::string &to,
     while (names >> name) unlink((to + "/" + name).c_str());
   }
   return true;
-}
-
-static void removetree(const std::string &dir) {
-  for (const std::string &name : files(dir)) unlink((dir + "/" + name).c_str());
-  rmdir(dir.c_str());
 }
 
 static size_t count(const std::string &text, const char *what) {
@@ -166,33 +154,51 @@ static void showdiff(const char *what, const std::string &want,
     std::fprintf(stderr, " + %4zu  %s\n", k + 1, visible(g[k]).c_str());
 }
 
+// The program under test and our ends of its three pipes.
 struct child {
   pid_t pid = -1;
   int in = -1, out = -1, err = -1;
   std::string output, errors;
 };
 
-static bool start(child &c, char **argv, const std::string &dir) {
-  int in[2], out[2], err[2];
-  if (pipe(in) || pipe(out) || pipe(err)) return false;
-  c.pid = fork();
-  if (c.pid < 0) return false;
-  if (c.pid == 0) {
-    dup2(in[0], 0);
-    dup2(out[1], 1);
-    dup2(err[1], 2);
-    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-    if (chdir(dir.c_str()) == 0) execvp(argv[0], argv);
-    std::fprintf(stderr, "transcript: cannot run %s: %s\n", argv[0],
-                 std::strerror(errno));
-    _exit(127);
+// The program to run, as a path that holds in the child's own folder: a
+// relative path is taken from here, a name without a folder is looked up
+// in PATH as the shell does.
+static std::string programpath(const std::string &name) {
+  if (name.find('/') != std::string::npos) {
+    std::error_code error;
+    fs::path whole = fs::absolute(name, error);
+    return error ? name : whole.string();
   }
+  const char *path = std::getenv("PATH");
+  std::istringstream dirs(path ? path : "");
+  for (std::string dir; std::getline(dirs, dir, ':');)
+    if (!dir.empty() && access((dir + "/" + name).c_str(), X_OK) == 0)
+      return dir + "/" + name;
+  return name;
+}
+
+// Starts argv in dir on three fresh pipes; the pipes' child ends are
+// close-on-exec, so the child holds only its own 0, 1 and 2.
+static bool start(child &c, std::vector<std::string> argv,
+                  const std::string &dir) {
+  int in[2], out[2], err[2];
+  if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC))
+    return false;
+  argv[0] = programpath(argv[0]);
+  childsetup setup;
+  setup.dir = dir;
+  setup.in = in[0];
+  setup.out = out[1];
+  setup.err = err[1];
+  c.pid = startchild(setup, argv);
   close(in[0]);
   close(out[1]);
   close(err[1]);
   c.in = in[1];
   c.out = out[0];
   c.err = err[0];
+  if (c.pid < 0) return false;
   fcntl(c.in, F_SETFL, O_NONBLOCK);
   return true;
 }
@@ -279,16 +285,15 @@ int main(int argc, char **argv) {
                        ? std::atoi(statustext.c_str())
                        : 0;
 
-  char tmpl[] = "/tmp/transcript.XXXXXX";
-  const char *work = mkdtemp(tmpl);
-  if (!work || (!season.empty() && !copydata(season, work)) ||
+  scratchfolder scratch;
+  const std::string &work = scratch.path;
+  if ((!season.empty() && !copydata(season, work)) ||
       !copydata(casedir, work, season)) {
-    if (work) removetree(work);
     std::fprintf(stderr, "transcript: cannot set up a working folder\n");
     return 2;
   }
   child c;
-  if (!start(c, argv + arg, work)) {
+  if (!start(c, std::vector<std::string>(argv + arg, argv + argc), work)) {
     std::fprintf(stderr, "transcript: cannot start %s\n", argv[arg]);
     return 2;
   }
@@ -311,9 +316,7 @@ int main(int argc, char **argv) {
   auto ended = [](child &ch) { return ch.out < 0 && ch.err < 0; };
   if (ok) ok = pump(c, "", until, ended);
   if (!ok) kill(c.pid, SIGKILL);
-  int status = 0;
-  waitpid(c.pid, &status, 0);
-  removetree(work);
+  int exitstatus = waitchild(c.pid);
   if (!ok) {
     std::fprintf(stderr, "transcript: %s: timed out or ended early\n",
                  casedir.c_str());
@@ -337,8 +340,6 @@ int main(int argc, char **argv) {
   int failed = 0;
   if (got != want) showdiff("output", want, got), failed = 1;
   if (c.errors != wanterr) showdiff("stderr", wanterr, c.errors), failed = 1;
-  int exitstatus =
-      WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   if (exitstatus != wantstatus) {
     std::fprintf(stderr, "exit status %d, expected %d\n", exitstatus,
                  wantstatus);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace search {
+
 bigcount::bigcount(unsigned long long v) {
   while (v) {
     digits.push_back(static_cast<uint32_t>(v));
@@ -112,3 +114,5 @@ bool operator<(const bigcount &a, const bigcount &b) {
 std::ostream &operator<<(std::ostream &out, const bigcount &c) {
   return out << c.text();
 }
+
+} // namespace search

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace search {
+
 // A non-negative integer in base 2^32, lowest digit first, no leading
 // zero digits (zero has none).
 class bigcount {
@@ -69,5 +71,7 @@ bigcount choose(uint32_t n, uint32_t k);
 
 // Writes the decimal digits.
 std::ostream &operator<<(std::ostream &out, const bigcount &c);
+
+} // namespace search
 
 #endif

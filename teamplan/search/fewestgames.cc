@@ -14,16 +14,13 @@
 
 #include <algorithm>
 
+#include "largest.h"
+
 #include "inner/fewestparts.h"
 #include "inner/fewestpool.h"
 #include "inner/fewestproblem.h"
 #include "inner/fewestwalk.h"
 #include "inner/firstguess.h"
-
-// The workers of a big search: the cores, or fewer when TEAMPLAN_THREADS
-// says (from the largest-set search, whose header's names still clash with
-// this namespace).
-int searchthreads();
 
 namespace search {
 
@@ -31,7 +28,7 @@ namespace {
 
 // The workers the request asks for.
 int workers(const fewestrequest &request) {
-  return request.threads > 0 ? request.threads : ::searchthreads();
+  return request.threads > 0 ? request.threads : searchthreads();
 }
 
 // The search order of the teams left: those that play most first, so that

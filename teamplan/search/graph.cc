@@ -1,5 +1,9 @@
 // The conflict graph: who meets whom, one bitset row per team.
-#include "mis.h"
+#include "graph.h"
+
+#include <cstddef>
+
+namespace search {
 
 graph makegraph(int n) {
   graph g;
@@ -27,3 +31,5 @@ bool meets(const graph &g, int a, int b) {
 const uint64_t *graphrow(const graph &g, int v) {
   return &g.bits[static_cast<size_t>(v) * static_cast<size_t>(g.words)];
 }
+
+} // namespace search

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "bits.h"
+#include "inner/bits.h"
 
 namespace search {
 
@@ -218,7 +218,7 @@ struct apartcounter {
     uint64_t twice = 0;
     for (std::size_t x = 0; x < words; x++) core[x] = set[x];
     eachbit(set, w, [&](int v) {
-      int opponents = common(row(v), set, w);
+      int opponents = countcommon(row(v), set, w);
       degree[static_cast<std::size_t>(v)] = opponents;
       if (opponents == 0) {
         lone++;
@@ -274,12 +274,12 @@ bigcount widecount(wide v) {
 apartcount countapart(const uint64_t *meets, int words, const uint64_t *among,
                       int r, bigcount &ways, unsigned long long &nodes,
                       searchcontrol *control) {
-  int m = members(among, words);
+  int m = countteams(among, words);
   bool alone = true; // no two of them meet
   eachbit(among, words, [&](int v) {
-    if (alone && common(meets + static_cast<std::size_t>(v) *
-                                    static_cast<std::size_t>(words),
-                        among, words) != 0)
+    if (alone && countcommon(meets + static_cast<std::size_t>(v) *
+                                         static_cast<std::size_t>(words),
+                             among, words) != 0)
       alone = false;
   });
   if (r < 0) {

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "bits.h"
+#include "inner/bits.h"
 
 namespace search {
 

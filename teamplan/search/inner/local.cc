@@ -9,6 +9,8 @@
 #include "control.h"
 #include "local.h"
 
+namespace search {
+
 namespace {
 
 // Team visits of a round of the walk on a sparse league (about 210 with
@@ -20,11 +22,11 @@ struct state {
   const graph *g = nullptr;
   std::vector<std::vector<int>> adj; // opponents of each team, ascending
   std::vector<char> in, queued;
-  std::vector<int> tight;    // per team: members it meets
-  std::vector<int> freeq;    // teams that may meet no member
-  std::vector<int> check;    // members that may allow a 1-for-2 swap
-  std::vector<int> one;      // opponents of a member that meet no other
-  std::vector<word> onebits; // the same as a bitset
+  std::vector<int> tight;       // per team: members it meets
+  std::vector<int> freeq;       // teams that may meet no member
+  std::vector<int> check;       // members that may allow a 1-for-2 swap
+  std::vector<int> one;         // opponents of a member that meet no other
+  std::vector<bitword> onebits; // the same as a bitset
   int size = 0;
   uint64_t seed = 0x9e3779b97f4a7c15ULL;
   unsigned long long work = 0; // team visits so far
@@ -42,38 +44,38 @@ int pick(state &s, size_t n) {
 }
 
 void tocheck(state &s, int x) {
-  if (s.queued[slot(x)]) return;
-  s.queued[slot(x)] = 1;
+  if (s.queued[toindex(x)]) return;
+  s.queued[toindex(x)] = 1;
   s.check.push_back(x);
 }
 
 // The member that team u meets, when it meets just one.
 void owner(state &s, int u) {
-  s.work += s.adj[slot(u)].size();
-  for (int x : s.adj[slot(u)])
-    if (s.in[slot(x)]) {
+  s.work += s.adj[toindex(u)].size();
+  for (int x : s.adj[toindex(u)])
+    if (s.in[toindex(x)]) {
       tocheck(s, x);
       return;
     }
 }
 
 void add(state &s, int v) {
-  s.in[slot(v)] = 1;
+  s.in[toindex(v)] = 1;
   s.size++;
   tocheck(s, v);
-  s.work += s.adj[slot(v)].size();
-  for (int u : s.adj[slot(v)])
-    if (++s.tight[slot(u)] == 1) tocheck(s, v);
+  s.work += s.adj[toindex(v)].size();
+  for (int u : s.adj[toindex(v)])
+    if (++s.tight[toindex(u)] == 1) tocheck(s, v);
 }
 
 void drop(state &s, int v) {
-  s.in[slot(v)] = 0;
+  s.in[toindex(v)] = 0;
   s.size--;
-  s.work += s.adj[slot(v)].size();
-  for (int u : s.adj[slot(v)]) {
-    int t = --s.tight[slot(u)];
+  s.work += s.adj[toindex(v)].size();
+  for (int u : s.adj[toindex(v)]) {
+    int t = --s.tight[toindex(u)];
     if (t == 0) s.freeq.push_back(u);
-    if (t == 1 && !s.in[slot(u)]) owner(s, u);
+    if (t == 1 && !s.in[toindex(u)]) owner(s, u);
   }
 }
 
@@ -82,20 +84,20 @@ void drop(state &s, int v) {
 bool swappair(state &s, int x, int &a, int &b) {
   const int w = s.g->words;
   s.one.clear();
-  s.work += s.adj[slot(x)].size();
-  for (int u : s.adj[slot(x)])
-    if (s.tight[slot(u)] == 1) {
+  s.work += s.adj[toindex(x)].size();
+  for (int u : s.adj[toindex(x)])
+    if (s.tight[toindex(u)] == 1) {
       s.one.push_back(u);
       addbit(s.onebits.data(), u);
     }
   a = b = -1;
   for (int u : s.one) {
     // The teams of `one` after u that u does not meet.
-    const word *ru = graphrow(*s.g, u);
+    const bitword *ru = graphrow(*s.g, u);
     s.work += static_cast<unsigned long long>(w);
     for (int i = u >> 6; i < w && b < 0; i++) {
-      word m = s.onebits[slot(i)] & ~ru[i];
-      if (i == u >> 6) m &= ~((word{2} << (u & 63)) - 1);
+      bitword m = s.onebits[toindex(i)] & ~ru[i];
+      if (i == u >> 6) m &= ~((bitword{2} << (u & 63)) - 1);
       if (m) b = i * 64 + __builtin_ctzll(m);
     }
     if (b >= 0) {
@@ -114,13 +116,13 @@ void settle(state &s) {
     while (!s.freeq.empty()) {
       int u = s.freeq.back();
       s.freeq.pop_back();
-      if (!s.in[slot(u)] && s.tight[slot(u)] == 0) add(s, u);
+      if (!s.in[toindex(u)] && s.tight[toindex(u)] == 0) add(s, u);
     }
     if (s.check.empty()) return;
     int x = s.check.back();
     s.check.pop_back();
-    s.queued[slot(x)] = 0;
-    if (!s.in[slot(x)]) continue;
+    s.queued[toindex(x)] = 0;
+    if (!s.in[toindex(x)]) continue;
     int a = -1, b = -1;
     if (swappair(s, x, a, b)) {
       drop(s, x);
@@ -136,7 +138,7 @@ void reset(state &s, const std::vector<char> &to) {
   for (size_t u = 0; u < s.in.size(); u++)
     if (!s.in[u] && to[u]) add(s, static_cast<int>(u));
   s.freeq.clear();
-  for (int x : s.check) s.queued[slot(x)] = 0;
+  for (int x : s.check) s.queued[toindex(x)] = 0;
   s.check.clear();
 }
 
@@ -152,8 +154,8 @@ std::vector<int> localbest(const graph &g, long rounds, uint64_t seed,
   s.adj.resize(n);
   for (int a = 0; a < g.n; a++)
     eachbit(graphrow(g, a), g.words,
-            [&](int b) { s.adj[slot(a)].push_back(b); });
-  s.onebits.assign(slot(g.words), 0);
+            [&](int b) { s.adj[toindex(a)].push_back(b); });
+  s.onebits.assign(toindex(g.words), 0);
   s.in.assign(n, 0);
   s.queued.assign(n, 0);
   s.tight.assign(n, 0);
@@ -161,10 +163,10 @@ std::vector<int> localbest(const graph &g, long rounds, uint64_t seed,
   std::vector<int> byfew(n);
   for (size_t v = 0; v < n; v++) byfew[v] = static_cast<int>(v);
   std::stable_sort(byfew.begin(), byfew.end(), [&](int a, int b) {
-    return s.adj[slot(a)].size() < s.adj[slot(b)].size();
+    return s.adj[toindex(a)].size() < s.adj[toindex(b)].size();
   });
   for (int v : byfew)
-    if (!s.in[slot(v)] && s.tight[slot(v)] == 0) add(s, v);
+    if (!s.in[toindex(v)] && s.tight[toindex(v)] == 0) add(s, v);
   settle(s);
   std::vector<char> best = s.in;
   int bestsize = s.size;
@@ -181,16 +183,16 @@ std::vector<int> localbest(const graph &g, long rounds, uint64_t seed,
     int v = -1;
     for (int tries = 0; tries < 4; tries++) {
       int c = pick(s, n);
-      if (s.in[slot(c)]) continue;
-      if (v < 0 || s.tight[slot(c)] < s.tight[slot(v)]) v = c;
+      if (s.in[toindex(c)]) continue;
+      if (v < 0 || s.tight[toindex(c)] < s.tight[toindex(v)]) v = c;
     }
     if (v < 0) continue;
     bool blocked = false;
-    for (int u : s.adj[slot(v)])
-      blocked = blocked || (u == last && s.in[slot(u)]);
+    for (int u : s.adj[toindex(v)])
+      blocked = blocked || (u == last && s.in[toindex(u)]);
     if (blocked && pick(s, 2)) continue;
-    for (int u : s.adj[slot(v)])
-      if (s.in[slot(u)]) drop(s, u);
+    for (int u : s.adj[toindex(v)])
+      if (s.in[toindex(u)]) drop(s, u);
     add(s, v);
     last = v;
     settle(s);
@@ -210,3 +212,5 @@ std::vector<int> localbest(const graph &g, long rounds, uint64_t seed,
     if (best[v]) set.push_back(static_cast<int>(v));
   return set;
 }
+
+} // namespace search

@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "bruteforce.h"
 #include "closedform.h"
 #include "exact.h"
 #include "local.h"
 #include "parts.h"
+#include "support/bruteforce.h"
 #include "unions.h"
+
+using namespace search;
 
 namespace {
 
@@ -180,10 +182,10 @@ graph ring(int n, bool closed, std::mt19937 &rng) {
 // Whether a league must have a closed form.
 enum class shape { closed, searched, either };
 
-// closedform, findbest and findsize against the brute force.
+// closedform and both modes of findlargest against the brute force.
 void agree(const graph &g, shape kind, const std::string &what) {
-  bestsets want = brute(g, {});
-  bestsets formed;
+  largestresult want = brute(g, {});
+  largestresult formed;
   bool shaped = closedform(g, 1000, formed);
   if (kind != shape::either) {
     EXPECT_EQ(shaped, kind == shape::closed) << what;
@@ -194,7 +196,7 @@ void agree(const graph &g, shape kind, const std::string &what) {
     EXPECT_EQ(formed.sets, want.sets) << what;
   }
   for (size_t limit : {size_t{0}, size_t{1}, size_t{4}, size_t{1000}}) {
-    bestsets got = findbest(g, {}, limit);
+    largestresult got = counted(g, {}, limit);
     EXPECT_EQ(got.size, want.size) << what;
     EXPECT_EQ(got.count, want.count) << what;
     std::vector<std::vector<int>> first(
@@ -202,7 +204,7 @@ void agree(const graph &g, shape kind, const std::string &what) {
                                                    limit, want.sets.size())));
     EXPECT_EQ(got.sets, first) << what << " limit " << limit;
   }
-  bestsets size = findsize(g, {});
+  largestresult size = oneset(g, {});
   EXPECT_EQ(size.size, want.size) << what;
   ASSERT_EQ(size.sets.size(), 1u) << what;
   EXPECT_TRUE(independent(g, size.sets[0])) << what;
@@ -288,9 +290,9 @@ TEST(Parts, UnionsOfPartsMatchBruteForce) {
       offset += piece.n;
     }
     std::string what = "round " + std::to_string(round);
-    bestsets want = brute(g, {});
+    largestresult want = brute(g, {});
     for (size_t limit : {size_t{1}, size_t{7}, size_t{100000}}) {
-      bestsets got = findbest(g, {}, limit);
+      largestresult got = counted(g, {}, limit);
       EXPECT_EQ(got.size, want.size) << what;
       EXPECT_EQ(got.count, want.count) << what;
       std::vector<std::vector<int>> first(
@@ -300,11 +302,11 @@ TEST(Parts, UnionsOfPartsMatchBruteForce) {
     }
     // With a pick: the teams it meets leave their part.
     int pick = static_cast<int>(rng() % static_cast<unsigned>(n));
-    bestsets wantwith = brute(g, {pick});
-    bestsets gotwith = findbest(g, {pick}, 3);
+    largestresult wantwith = brute(g, {pick});
+    largestresult gotwith = counted(g, {pick}, 3);
     EXPECT_EQ(gotwith.size, wantwith.size) << what;
     EXPECT_EQ(gotwith.count, wantwith.count) << what;
-    EXPECT_EQ(findsize(g, {pick}).size, wantwith.size) << what;
+    EXPECT_EQ(oneset(g, {pick}).size, wantwith.size) << what;
   }
 }
 
@@ -324,7 +326,7 @@ TEST(Parts, SplitsIntoConnectedParts) {
 TEST(Parts, ManyPairsCountInFull) {
   graph g = makegraph(1000);
   for (int a = 0; a < 1000; a += 2) addedge(g, a, a + 1);
-  bestsets got = findbest(g, {}, 3);
+  largestresult got = counted(g, {}, 3);
   EXPECT_EQ(got.size, 500);
   EXPECT_EQ(got.count.text(), powerof2(500));
   ASSERT_EQ(got.sets.size(), 3u);
@@ -337,7 +339,7 @@ TEST(Parts, ManyPairsCountInFull) {
   evens[498] = 997;
   EXPECT_EQ(got.sets[2], evens);
   // With a pick, that pair gives one way only.
-  bestsets with = findbest(g, {1}, 1);
+  largestresult with = counted(g, {1}, 1);
   EXPECT_EQ(with.size, 500);
   EXPECT_EQ(with.count.text(), powerof2(499));
   EXPECT_EQ(with.sets[0][0], 1);
@@ -345,12 +347,12 @@ TEST(Parts, ManyPairsCountInFull) {
 
 TEST(Parts, EveryoneMeetingIsOneOfAThousand) {
   graph g = clique(1000);
-  bestsets got = findbest(g, {}, 2);
+  largestresult got = counted(g, {}, 2);
   EXPECT_EQ(got.size, 1);
   EXPECT_EQ(got.count, 1000u);
   EXPECT_EQ(got.sets, (std::vector<std::vector<int>>{{0}, {1}}));
-  EXPECT_EQ(findsize(g, {7}).size, 1);
-  EXPECT_EQ(findsize(g, {7}).sets[0], std::vector<int>{7});
+  EXPECT_EQ(oneset(g, {7}).size, 1);
+  EXPECT_EQ(oneset(g, {7}).sets[0], std::vector<int>{7});
 }
 
 // A hub that meets one team of each of 20 cliques of three: connected and
@@ -367,7 +369,7 @@ TEST(InSearch, CliquesLeftAreCountedAsAProduct) {
     addedge(g, hub, 3 * c + 1);
   }
   for (int threads : {1, 3}) {
-    bestsets got = findwith(g, {}, 3, true, threads, 0);
+    largestresult got = counted(g, {}, 3, threads, 0);
     EXPECT_EQ(got.size, cliques + 1);
     EXPECT_EQ(got.count, 1u << cliques);
     EXPECT_LT(got.nodes, 1000u);
@@ -448,7 +450,11 @@ TEST(Control, StoppedSearchesGiveWhatTheyFound) {
     else
       control.interrupt = &stop;
     for (bool counting : {true, false}) {
-      bestsets got = findbest(g, {}, 4, counting, control);
+      largestrequest request;
+      request.limit = 4;
+      request.mode = counting ? largestmode::count : largestmode::oneset;
+      request.control = &control;
+      largestresult got = findlargest(g, request);
       EXPECT_FALSE(got.proven);
       EXPECT_GT(got.size, 0);
       EXPECT_LE(got.size, 15);
@@ -463,7 +469,7 @@ TEST(Control, StoppedSearchesGiveWhatTheyFound) {
   }
   // Unstopped, the same entry point proves and counts.
   searchcontrol open;
-  bestsets all = findbest(g, {}, 4, true, open);
+  largestresult all = counted(g, {}, 4, 0, 2000, &open);
   EXPECT_TRUE(all.proven);
   EXPECT_EQ(all.size, 15);
   EXPECT_EQ(all.upper, 15);
@@ -475,9 +481,9 @@ TEST(Control, StoppedSearchesGiveWhatTheyFound) {
   for (int a = 0; a < 40; a += 2) addedge(pairs, a, a + 1);
   searchcontrol late;
   late.deadline = std::chrono::steady_clock::now();
-  bestsets counted = findbest(pairs, {}, 2, true, late);
-  EXPECT_TRUE(counted.proven);
-  EXPECT_EQ(counted.count, 1u << 20);
+  largestresult paired = counted(pairs, {}, 2, 0, 2000, &late);
+  EXPECT_TRUE(paired.proven);
+  EXPECT_EQ(paired.count, 1u << 20);
 }
 
 } // namespace

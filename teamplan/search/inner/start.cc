@@ -1,10 +1,13 @@
 // The first set for the exact search: seeded local searches, in seed order
 // until two of them agree on the largest size so far.
+#include "start.h"
+
 #include <algorithm>
 #include <thread>
 
-#include "control.h"
 #include "local.h"
+
+namespace search {
 
 // On big leagues one walk often stalls a team or two short, so walks go
 // on (in batches as wide as the workers) until, in seed order, two reach
@@ -62,3 +65,5 @@ std::vector<int> localstart(const graph &g, int threads, int &agree, int enough,
     agree += found[i].size() == found[bi].size();
   return found[bi];
 }
+
+} // namespace search

@@ -9,6 +9,8 @@
 #include "control.h"
 #include "results.h"
 
+namespace search {
+
 namespace {
 
 // Applies the rules for teams that meet no other candidate (taken: in every
@@ -16,17 +18,18 @@ namespace {
 // so when r >= 2 more are needed it is too small). Returns the candidates
 // left; `have` and `r` get the set's size and the teams still needed.
 // `pairs` gets the number of pairs of candidates that meet.
-int reduce(search &s, word *p, int &have, int &r, unsigned long long &pairs) {
+int reduce(searchstate &s, bitword *p, int &have, int &r,
+           unsigned long long &pairs) {
   const int w = s.w;
   for (;;) {
-    int np = members(p, w);
+    int np = countteams(p, w);
     const size_t base = s.chosen.size();
     have = static_cast<int>(base);
     r = s.target - have;
     bool dropped = false;
     pairs = 0;
     eachbit(p, w, [&](int v) {
-      int c = common(s.row(v), p, w);
+      int c = countcommon(s.row(v), p, w);
       pairs += static_cast<unsigned long long>(c);
       if (c == 0)
         s.chosen.push_back(v);
@@ -44,22 +47,22 @@ int reduce(search &s, word *p, int &have, int &r, unsigned long long &pairs) {
 // When the candidates p fall apart into cliques with no game between any
 // two, fills s.cliques with them and returns how many; else -1. Gives up at
 // the first team whose candidate opponents are not its clique.
-int cliques(search &s, const word *p) {
+int cliques(searchstate &s, const bitword *p) {
   const int w = s.w;
   s.rest.assign(p, p + w);
   s.clique.resize(static_cast<size_t>(w));
-  word *rest = s.rest.data(), *clique = s.clique.data();
+  bitword *rest = s.rest.data(), *clique = s.clique.data();
   int k = 0;
   for (int v = lowest(rest, w); v >= 0; v = lowest(rest, w)) {
-    const word *rv = s.row(v);
+    const bitword *rv = s.row(v);
     for (int i = 0; i < w; i++) clique[i] = p[i] & rv[i];
     addbit(clique, v);
     bool whole = true;
     eachbit(clique, w, [&](int u) {
-      const word *ru = s.row(u);
+      const bitword *ru = s.row(u);
       for (int i = 0; i < w && whole; i++) {
-        word others = clique[i];
-        if (i == (u >> 6)) others &= ~(word{1} << (u & 63));
+        bitword others = clique[i];
+        if (i == (u >> 6)) others &= ~(bitword{1} << (u & 63));
         whole = (ru[i] & p[i]) == others;
       }
     });
@@ -76,7 +79,7 @@ int cliques(search &s, const word *p) {
 
 } // namespace
 
-void expand(search &s, int depth, const word *pin) {
+void expand(searchstate &s, int depth, const bitword *pin) {
   if (s.stop) return;
   if (++s.nodes > s.budget) {
     s.stop = true;
@@ -93,16 +96,17 @@ void expand(search &s, int depth, const word *pin) {
   }
   const int w = s.w;
   if (s.tasks && depth == s.splitdepth) {
-    s.tasks->push_back(task{s.chosen, std::vector<word>(pin, pin + w), depth});
+    s.tasks->push_back(
+        task{s.chosen, std::vector<bitword>(pin, pin + w), depth});
     return;
   }
   catchup(s);
-  std::vector<word> &m = s.candidates[slot(depth)];
-  if (m.size() < 2 * slot(w)) m.resize(2 * slot(w));
-  word *p = m.data();
-  word *child = p + w;
+  std::vector<bitword> &m = s.candidates[toindex(depth)];
+  if (m.size() < 2 * toindex(w)) m.resize(2 * toindex(w));
+  bitword *p = m.data();
+  bitword *child = p + w;
   std::copy(pin, pin + w, p);
-  std::vector<int> &b = s.branch[slot(depth)];
+  std::vector<int> &b = s.branch[toindex(depth)];
   const size_t base = s.chosen.size();
   for (;;) {
     int have = 0, r = 0;
@@ -125,12 +129,12 @@ void expand(search &s, int depth, const word *pin) {
       atcliques(s, static_cast<size_t>(k));
       break;
     }
-    bound(s, p, r, b);
+    branchteams(s, p, r, b);
     const int target = s.target;
     bool again = false;
     for (size_t i = b.size(); i-- > 0;) {
       int v = b[i];
-      const word *rv = s.row(v);
+      const bitword *rv = s.row(v);
       for (int j = 0; j < w; j++) child[j] = p[j] & ~rv[j];
       dropbit(child, v);
       s.chosen.push_back(v);
@@ -147,3 +151,5 @@ void expand(search &s, int depth, const word *pin) {
   }
   s.chosen.resize(base);
 }
+
+} // namespace search

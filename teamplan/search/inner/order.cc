@@ -7,61 +7,66 @@
 
 #include "bits.h"
 
-std::vector<int> coverorder(const graph &g, bool cliquesfirst) {
+namespace search {
+
+std::vector<int> coverorder(const graph &g, ordering order) {
   const int w = g.words;
-  size_t n = slot(g.n);
+  size_t n = toindex(g.n);
   std::vector<int> degree(n, 0), out, rest;
-  std::vector<word> left(slot(w), 0), cand(slot(w), 0);
+  std::vector<bitword> left(toindex(w), 0), cand(toindex(w), 0);
   for (int v = 0; v < g.n; v++) {
     addbit(left.data(), v);
-    degree[slot(v)] = members(graphrow(g, v), w);
+    degree[toindex(v)] = countteams(graphrow(g, v), w);
   }
   // Only cliques of four or more (divisions) lead; sparse random leagues
   // have few and search faster in the degree order.
-  const size_t big = cliquesfirst ? 4 : SIZE_MAX;
+  const size_t big = order == ordering::cliquesfirst ? 4 : SIZE_MAX;
   std::vector<int> clique, candlist;
-  while (!empty(left.data(), w)) {
+  while (!noteams(left.data(), w)) {
     int v = -1;
     eachbit(left.data(), w, [&](int u) {
-      if (v < 0 || degree[slot(u)] < degree[slot(v)]) v = u;
+      if (v < 0 || degree[toindex(u)] < degree[toindex(v)]) v = u;
     });
     clique.assign(1, v);
     for (int i = 0; i < w; i++)
-      cand[slot(i)] = left[slot(i)] & graphrow(g, v)[i];
-    while (!empty(cand.data(), w)) {
+      cand[toindex(i)] = left[toindex(i)] & graphrow(g, v)[i];
+    while (!noteams(cand.data(), w)) {
       // The candidate meeting most other candidates keeps the clique
       // growing; ties to the lowest team.
       int pick = -1, most = -1;
       eachbit(cand.data(), w, [&](int u) {
-        int c = common(graphrow(g, u), cand.data(), w);
+        int c = countcommon(graphrow(g, u), cand.data(), w);
         if (c > most) most = c, pick = u;
       });
       clique.push_back(pick);
-      for (int i = 0; i < w; i++) cand[slot(i)] &= graphrow(g, pick)[i];
+      for (int i = 0; i < w; i++) cand[toindex(i)] &= graphrow(g, pick)[i];
     }
     for (int u : clique) {
       dropbit(left.data(), u);
       (clique.size() >= big ? out : rest).push_back(u);
       eachcommon(graphrow(g, u), left.data(), w,
-                 [&](int x) { degree[slot(x)]--; });
+                 [&](int x) { degree[toindex(x)]--; });
     }
   }
   // The rest in the degree order among themselves, highest degree last.
-  std::vector<word> inrest(slot(w), 0);
+  std::vector<bitword> inrest(toindex(w), 0);
   for (int u : rest) addbit(inrest.data(), u);
-  for (int u : rest) degree[slot(u)] = common(graphrow(g, u), inrest.data(), w);
+  for (int u : rest)
+    degree[toindex(u)] = countcommon(graphrow(g, u), inrest.data(), w);
   std::vector<int> tail(rest.size());
   for (size_t pos = rest.size(); pos-- > 0;) {
     int pick = -1;
     for (int v : rest)
       if (hasbit(inrest.data(), v) &&
-          (pick < 0 || degree[slot(v)] > degree[slot(pick)]))
+          (pick < 0 || degree[toindex(v)] > degree[toindex(pick)]))
         pick = v;
     dropbit(inrest.data(), pick);
     tail[pos] = pick;
     eachcommon(graphrow(g, pick), inrest.data(), w,
-               [&](int u) { degree[slot(u)]--; });
+               [&](int u) { degree[toindex(u)]--; });
   }
   out.insert(out.end(), tail.begin(), tail.end());
   return out;
 }
+
+} // namespace search

@@ -9,20 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "bruteforce.h"
-#include "exact.h"
-#include "mis.h"
+#include "largest.h"
+#include "support/bruteforce.h"
 #include "support/oracle.h"
 #include "support/seasons.h"
 
+using namespace search;
+
 namespace {
 
-// Compares findbest and findsize with the brute force for these limits.
+// Compares both modes of findlargest with the brute force for these limits.
 void compare(const graph &g, const std::vector<int> &with,
              const std::string &what) {
-  bestsets want = brute(g, with);
+  largestresult want = brute(g, with);
   for (size_t limit : {size_t{0}, size_t{1}, size_t{5}, size_t{100000}}) {
-    bestsets got = findbest(g, with, limit);
+    largestresult got = counted(g, with, limit);
     EXPECT_EQ(got.size, want.size) << what << " limit " << limit;
     EXPECT_EQ(got.count, want.count) << what << " limit " << limit;
     std::vector<std::vector<int>> first(
@@ -30,17 +31,17 @@ void compare(const graph &g, const std::vector<int> &with,
                                                    limit, want.sets.size())));
     EXPECT_EQ(got.sets, first) << what << " limit " << limit;
     // Shared among workers from the first node on.
-    bestsets shared = findwith(g, with, limit, true, 3, 0);
+    largestresult shared = counted(g, with, limit, 3, 0);
     EXPECT_EQ(shared.size, want.size) << what << " limit " << limit;
     EXPECT_EQ(shared.count, want.count) << what << " limit " << limit;
     EXPECT_EQ(shared.sets, first) << what << " limit " << limit;
   }
-  bestsets size = findsize(g, with);
+  largestresult size = oneset(g, with);
   EXPECT_EQ(size.size, want.size) << what;
   ASSERT_EQ(size.sets.size(), 1u) << what;
   EXPECT_EQ(static_cast<int>(size.sets[0].size()), want.size) << what;
   EXPECT_TRUE(independent(g, size.sets[0])) << what;
-  bestsets sharedsize = findwith(g, with, 0, false, 3, 0);
+  largestresult sharedsize = oneset(g, with, 3, 0);
   EXPECT_EQ(sharedsize.size, want.size) << what;
   EXPECT_EQ(sharedsize.sets, size.sets) << what;
   for (int t : with)
@@ -81,14 +82,14 @@ TEST(FindBest, PicksThatMeetOrNameNoTeamGiveNothing) {
   const std::vector<std::vector<int>> bad = {
       {0, 1}, {2, 4, 3}, {-1}, {6}, {0, 99}};
   for (const auto &with : bad) {
-    bestsets got = findbest(g, with, 5);
+    largestresult got = counted(g, with, 5);
     EXPECT_EQ(got.size, 0);
     EXPECT_EQ(got.count, 0u);
     EXPECT_TRUE(got.sets.empty());
-    EXPECT_EQ(findsize(g, with).size, 0);
+    EXPECT_EQ(oneset(g, with).size, 0);
   }
   // A team named twice is one pick.
-  bestsets twice = findbest(g, {4, 4}, 10);
+  largestresult twice = counted(g, {4, 4}, 10);
   EXPECT_EQ(twice.size, 4);
   EXPECT_EQ(twice.count, 4u);
   EXPECT_EQ(twice.sets[0], (std::vector<int>{0, 2, 4, 5}));
@@ -112,7 +113,7 @@ TEST(FindBest, KnownAnswersForGeneratedLeagues) {
   for (const known &c : cases) {
     graph g = edgefile(testdata() + c.file + ".edges");
     ASSERT_GT(g.n, 0) << c.file;
-    bestsets got = findbest(g, {}, 3);
+    largestresult got = counted(g, {}, 3);
     EXPECT_EQ(got.size, c.size) << c.file;
     EXPECT_EQ(got.count, c.count) << c.file;
     ASSERT_FALSE(got.sets.empty()) << c.file;
@@ -122,24 +123,24 @@ TEST(FindBest, KnownAnswersForGeneratedLeagues) {
       EXPECT_TRUE(std::is_sorted(set.begin(), set.end())) << c.file;
     }
     EXPECT_TRUE(std::is_sorted(got.sets.begin(), got.sets.end())) << c.file;
-    EXPECT_EQ(findsize(g, {}).size, c.size) << c.file;
+    EXPECT_EQ(oneset(g, {}).size, c.size) << c.file;
     // The first set is also the first of those holding its first team.
-    bestsets with = findbest(g, {got.sets[0][0]}, 1);
+    largestresult with = counted(g, {got.sets[0][0]}, 1);
     EXPECT_EQ(with.size, c.size) << c.file;
     EXPECT_GE(with.count, 1u) << c.file;
     EXPECT_LE(with.count, c.count) << c.file;
     EXPECT_EQ(with.sets, (std::vector<std::vector<int>>{got.sets[0]}))
         << c.file;
     // Workers give the same answer as one thread, whatever the split.
-    bestsets alone = findwith(g, {}, 40, true, 1, 0);
-    bestsets alonesize = findwith(g, {}, 0, false, 1, 0);
+    largestresult alone = counted(g, {}, 40, 1, 0);
+    largestresult alonesize = oneset(g, {}, 1, 0);
     for (int threads : {2, 4, 8})
       for (int round = 0; round < 3; round++) {
-        bestsets many = findwith(g, {}, 40, true, threads, 0);
+        largestresult many = counted(g, {}, 40, threads, 0);
         EXPECT_EQ(many.size, alone.size) << c.file << " threads " << threads;
         EXPECT_EQ(many.count, alone.count) << c.file << " threads " << threads;
         EXPECT_EQ(many.sets, alone.sets) << c.file << " threads " << threads;
-        bestsets manysize = findwith(g, {}, 0, false, threads, 0);
+        largestresult manysize = oneset(g, {}, threads, 0);
         EXPECT_EQ(manysize.sets, alonesize.sets)
             << c.file << " threads " << threads;
       }
@@ -157,7 +158,7 @@ TEST(FindBest, RealSeasonsMatchTheOracle) {
         if (season.meet[static_cast<size_t>(a)][static_cast<size_t>(b)])
           addedge(g, a, b);
     largest want = largestsets(season.meet);
-    bestsets got = findbest(g, {}, 4);
+    largestresult got = counted(g, {}, 4);
     EXPECT_EQ(got.size, want.size) << season.name;
     EXPECT_EQ(got.count, bigcount(want.count)) << season.name;
     want.sets.resize(std::min<size_t>(want.sets.size(), 4));

@@ -11,15 +11,17 @@
 #include <vector>
 
 #include "bound.h"
-#include "bruteforce.h"
 #include "exact.h"
-#include "state.h"
+#include "searchstate.h"
+#include "support/bruteforce.h"
+
+using namespace search;
 
 namespace {
 
-// The sets of teams (bit masks) of search s among `within` of which no two
+// The sets of teams (bit masks) of searchstate s among `within` of which no two
 // meet, with at least `size` teams.
-std::vector<uint32_t> setsof(const search &s, uint32_t within, int size) {
+std::vector<uint32_t> setsof(const searchstate &s, uint32_t within, int size) {
   std::vector<uint32_t> out;
   for (uint32_t m = within;; m = (m - 1) & within) {
     if (__builtin_popcount(m) >= size) {
@@ -35,7 +37,7 @@ std::vector<uint32_t> setsof(const search &s, uint32_t within, int size) {
 
 // A search over g in g's own order (prepare would reorder it), so that
 // the bound's groups come out as the test lays the teams out.
-void inorder(search &s, const graph &g) {
+void inorder(searchstate &s, const graph &g) {
   s.n = g.n;
   s.w = 1;
   s.adj.assign(static_cast<size_t>(g.n), 0);
@@ -43,9 +45,9 @@ void inorder(search &s, const graph &g) {
     s.adj[static_cast<size_t>(v)] = graphrow(g, v)[0];
   s.label.resize(static_cast<size_t>(g.n));
   for (int v = 0; v < g.n; v++) s.label[static_cast<size_t>(v)] = v;
-  s.groupof.assign(static_cast<size_t>(g.n), 0);
-  s.ruledoutby.assign(static_cast<size_t>(g.n), 0);
-  s.teamround.assign(static_cast<size_t>(g.n), 0);
+  s.bound.groupof.assign(static_cast<size_t>(g.n), 0);
+  s.bound.ruledoutby.assign(static_cast<size_t>(g.n), 0);
+  s.bound.teamround.assign(static_cast<size_t>(g.n), 0);
 }
 
 // The property on leagues of divisions laid out in order and shuffled
@@ -64,7 +66,7 @@ TEST(Bound, HoldsWithDivisionsAsGroups) {
         if (a / division == b / division ||
             static_cast<int>(rng() % 100) < percent)
           addedge(g, a, b);
-    search s;
+    searchstate s;
     inorder(s, g);
     std::vector<int> b;
     for (int trial = 0; trial < 4; trial++) {
@@ -75,13 +77,13 @@ TEST(Bound, HoldsWithDivisionsAsGroups) {
       for (uint32_t set : setsof(s, within, 0))
         largest = std::max(largest, __builtin_popcount(set));
       if (largest == 0) continue;
-      word p[1] = {within};
-      bound(s, p, largest, b);
+      bitword p[1] = {within};
+      branchteams(s, p, largest, b);
       uint32_t branch = 0;
       for (int v : b) branch |= 1u << v;
       for (uint32_t set : setsof(s, within, largest))
         ASSERT_NE(set & branch, 0u) << "round " << round;
-      bound(s, p, largest + 1, b);
+      branchteams(s, p, largest + 1, b);
       pruned += b.empty();
     }
   }
@@ -104,7 +106,7 @@ TEST(Bound, EverySetOfRTeamsHoldsABranchingTeam) {
           addedge(g, a, b);
     std::vector<int> label(static_cast<size_t>(n));
     for (int v = 0; v < n; v++) label[static_cast<size_t>(v)] = v;
-    search s;
+    searchstate s;
     prepare(s, g, label, {});
     std::vector<int> b;
     for (int trial = 0; trial < 6; trial++) {
@@ -117,8 +119,8 @@ TEST(Bound, EverySetOfRTeamsHoldsABranchingTeam) {
         largest = std::max(largest, __builtin_popcount(set));
       int r = largest + static_cast<int>(rng() % 2);
       if (r == 0) continue;
-      word p[1] = {within};
-      bound(s, p, r, b);
+      bitword p[1] = {within};
+      branchteams(s, p, r, b);
       uint32_t branch = 0;
       for (int v : b) {
         ASSERT_TRUE(within >> v & 1) << "a branching team that is no candidate";
@@ -132,7 +134,7 @@ TEST(Bound, EverySetOfRTeamsHoldsABranchingTeam) {
       cases++;
       pruned += b.empty();
     }
-    bestsets want = brute(g, {});
+    largestresult want = brute(g, {});
     int upper = upperbound(g, 0, nullptr);
     EXPECT_GE(upper, want.size) << "round " << round;
     EXPECT_LE(upper, n);
@@ -151,9 +153,13 @@ TEST(Bound, CountsAKnownLeagueInEitherOrder) {
   std::vector<int> label(130);
   for (int v = 0; v < 130; v++) label[static_cast<size_t>(v)] = v;
   std::vector<std::vector<int>> first;
-  for (bool cliquesfirst : {true, false}) {
-    bestsets got = exactbest(g, label, {}, {}, 2, true, false, 0, 2000, INT_MAX,
-                             nullptr, 0, cliquesfirst);
+  for (ordering order : {ordering::cliquesfirst, ordering::degree}) {
+    exactparams params;
+    params.label = label;
+    params.limit = 2;
+    params.order = order;
+    largestresult got = exactbest(g, params);
+    const bool cliquesfirst = order == ordering::cliquesfirst;
     EXPECT_EQ(got.size, 26) << cliquesfirst;
     EXPECT_EQ(got.count, 2891232u) << cliquesfirst;
     ASSERT_EQ(got.sets.size(), 2u) << cliquesfirst;

@@ -4,9 +4,12 @@
 
 #include "bits.h"
 
+namespace search {
+
 std::vector<std::vector<int>> connectedparts(const graph &g) {
   const int w = g.words;
-  std::vector<word> left(slot(w), 0), reached(slot(w), 0), frontier(slot(w), 0);
+  std::vector<bitword> left(toindex(w), 0), reached(toindex(w), 0),
+      frontier(toindex(w), 0);
   for (int v = 0; v < g.n; v++) addbit(left.data(), v);
   std::vector<std::vector<int>> parts;
   for (int v = lowest(left.data(), w); v >= 0; v = lowest(left.data(), w)) {
@@ -17,11 +20,11 @@ std::vector<std::vector<int>> connectedparts(const graph &g) {
     while (!todo.empty()) {
       int u = todo.back();
       todo.pop_back();
-      const word *ru = graphrow(g, u);
+      const bitword *ru = graphrow(g, u);
       for (int i = 0; i < w; i++) {
-        frontier[slot(i)] = ru[i] & left[slot(i)];
-        left[slot(i)] &= ~frontier[slot(i)];
-        reached[slot(i)] |= frontier[slot(i)];
+        frontier[toindex(i)] = ru[i] & left[toindex(i)];
+        left[toindex(i)] &= ~frontier[toindex(i)];
+        reached[toindex(i)] |= frontier[toindex(i)];
       }
       eachbit(frontier.data(), w, [&](int x) { todo.push_back(x); });
     }
@@ -34,13 +37,15 @@ std::vector<std::vector<int>> connectedparts(const graph &g) {
 
 graph subgraph(const graph &g, const std::vector<int> &teams) {
   graph sub = makegraph(static_cast<int>(teams.size()));
-  std::vector<int> position(slot(g.n), -1);
+  std::vector<int> position(toindex(g.n), -1);
   for (size_t i = 0; i < teams.size(); i++)
-    position[slot(teams[i])] = static_cast<int>(i);
+    position[toindex(teams[i])] = static_cast<int>(i);
   for (size_t i = 0; i < teams.size(); i++)
     eachbit(graphrow(g, teams[i]), g.words, [&](int u) {
-      int j = position[slot(u)];
+      int j = position[toindex(u)];
       if (j > static_cast<int>(i)) addedge(sub, static_cast<int>(i), j);
     });
   return sub;
 }
+
+} // namespace search

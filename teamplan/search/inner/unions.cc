@@ -11,6 +11,8 @@
 #include <iterator>
 #include <map>
 
+namespace search {
+
 namespace {
 
 // A union of the frontier: which set of each varying list, and the last
@@ -85,3 +87,5 @@ std::vector<teamset> firstunions(const std::vector<std::vector<teamset>> &lists,
   });
   return out;
 }
+
+} // namespace search

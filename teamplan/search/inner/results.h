@@ -1,39 +1,43 @@
 // What a search has found: the size sought, the count, the first sets.
-#ifndef TEAMPLAN_SEARCH_RESULTS_H
-#define TEAMPLAN_SEARCH_RESULTS_H
+#ifndef TEAMPLAN_SEARCH_INNER_RESULTS_H
+#define TEAMPLAN_SEARCH_INNER_RESULTS_H
 
 #include <vector>
 
-#include "state.h"
+#include "searchstate.h"
+
+namespace search {
 
 // Keeps `set` (league teams, ascending) when it is among the first `limit`
 // so far; false when it is not.
-bool offer(search &s, const std::vector<int> &set);
+bool offer(searchstate &s, const std::vector<int> &set);
 
 // Keeps the current set when it is among the first `limit` so far.
-void keepfirst(search &s);
+void keepfirst(searchstate &s);
 
 // Takes up a larger size another worker found.
-void catchup(search &s);
+void catchup(searchstate &s);
 
 // A set of `have` teams exists with candidates left: the size sought grows.
-void grow(search &s, int have);
+void grow(searchstate &s, int have);
 
 // The current set can take no more teams: count it or grow.
-void atleaf(search &s);
+void atleaf(searchstate &s);
 
 // The current set completes with one team of each of the first k of
 // s.cliques (groups of mutually meeting candidates, no game between two
 // groups): counts the product of their sizes and keeps the first
 // completions, or grows.
-void atcliques(search &s, std::size_t k);
+void atcliques(searchstate &s, std::size_t k);
 
 // Counting at a target known to be the largest, with two teams still
 // needed: every two candidates of p that do not meet complete the set.
 // `missing` is the number of such pairs.
-void atpairs(search &s, const word *p, unsigned long long missing);
+void atpairs(searchstate &s, const bitword *p, unsigned long long missing);
 
 // Folds the results of workers into s.
-void combine(search &s, std::vector<search> &workers);
+void combine(searchstate &s, std::vector<searchstate> &workers);
+
+} // namespace search
 
 #endif

@@ -1,20 +1,23 @@
 // Bitset primitives over rows of 64-bit words: the search's sets of teams.
-#ifndef TEAMPLAN_SEARCH_BITS_H
-#define TEAMPLAN_SEARCH_BITS_H
+#ifndef TEAMPLAN_SEARCH_INNER_BITS_H
+#define TEAMPLAN_SEARCH_INNER_BITS_H
 
 #include <cstddef>
 #include <cstdint>
 
-using word = uint64_t;
+namespace search {
+
+// One 64-bit word of a set of teams.
+using bitword = uint64_t;
 
 // v as an index into per-team vectors.
-inline size_t slot(int v) {
+inline size_t toindex(int v) {
   return static_cast<size_t>(v);
 }
 
 // Bits set in x, by shifts and one multiply: the build targets plain
 // x86-64, where __builtin_popcountll is a library call, slower than this.
-inline int bitcount(word x) {
+inline int bitcount(bitword x) {
   x = x - ((x >> 1) & 0x5555555555555555ULL);
   x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
   x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
@@ -22,66 +25,61 @@ inline int bitcount(word x) {
 }
 
 // Teams in the set a of w words.
-inline int members(const word *a, int w) {
+inline int countteams(const bitword *a, int w) {
   int c = 0;
   for (int i = 0; i < w; i++) c += bitcount(a[i]);
   return c;
 }
 
 // Teams in both a and b.
-inline int common(const word *a, const word *b, int w) {
+inline int countcommon(const bitword *a, const bitword *b, int w) {
   int c = 0;
   for (int i = 0; i < w; i++) c += bitcount(a[i] & b[i]);
   return c;
 }
 
 // True when a holds no team.
-inline bool empty(const word *a, int w) {
+inline bool noteams(const bitword *a, int w) {
   for (int i = 0; i < w; i++)
     if (a[i]) return false;
   return true;
 }
 
-// True when a and b share no team.
-inline bool disjoint(const word *a, const word *b, int w) {
-  for (int i = 0; i < w; i++)
-    if (a[i] & b[i]) return false;
-  return true;
-}
-
 // Puts team v into a.
-inline void addbit(word *a, int v) {
-  a[v >> 6] |= word{1} << (v & 63);
+inline void addbit(bitword *a, int v) {
+  a[v >> 6] |= bitword{1} << (v & 63);
 }
 
 // Takes team v out of a.
-inline void dropbit(word *a, int v) {
-  a[v >> 6] &= ~(word{1} << (v & 63));
+inline void dropbit(bitword *a, int v) {
+  a[v >> 6] &= ~(bitword{1} << (v & 63));
 }
 
 // True when team v is in a.
-inline bool hasbit(const word *a, int v) {
+inline bool hasbit(const bitword *a, int v) {
   return (a[v >> 6] >> (v & 63)) & 1;
 }
 
 // The lowest team of a from word i on, or -1.
-inline int lowest(const word *a, int w, int i = 0) {
+inline int lowest(const bitword *a, int w, int i = 0) {
   for (; i < w; i++)
     if (a[i]) return i * 64 + __builtin_ctzll(a[i]);
   return -1;
 }
 
 // Calls f(v) for every team v of a, in ascending order.
-template <class F> inline void eachbit(const word *a, int w, F f) {
+template <class F> inline void eachbit(const bitword *a, int w, F f) {
   for (int i = 0; i < w; i++)
-    for (word m = a[i]; m; m &= m - 1) f(i * 64 + __builtin_ctzll(m));
+    for (bitword m = a[i]; m; m &= m - 1) f(i * 64 + __builtin_ctzll(m));
 }
 
 // Calls f(v) for every team v in both a and b, in ascending order.
 template <class F>
-inline void eachcommon(const word *a, const word *b, int w, F f) {
+inline void eachcommon(const bitword *a, const bitword *b, int w, F f) {
   for (int i = 0; i < w; i++)
-    for (word m = a[i] & b[i]; m; m &= m - 1) f(i * 64 + __builtin_ctzll(m));
+    for (bitword m = a[i] & b[i]; m; m &= m - 1) f(i * 64 + __builtin_ctzll(m));
 }
+
+} // namespace search
 
 #endif

@@ -14,11 +14,13 @@
 
 #include "bits.h"
 
+namespace search {
+
 namespace {
 
 // Keeps the first `limit` sets (at least one) of `sets`, in order.
 void keep(std::vector<std::vector<int>> sets, std::size_t limit,
-          bestsets &out) {
+          largestresult &out) {
   for (auto &set : sets) std::sort(set.begin(), set.end());
   std::sort(sets.begin(), sets.end());
   out.size = static_cast<int>(sets[0].size());
@@ -27,32 +29,33 @@ void keep(std::vector<std::vector<int>> sets, std::size_t limit,
   out.sets = std::move(sets);
 }
 
-bool multipartite(const graph &g, std::size_t limit, bestsets &out) {
+bool multipartite(const graph &g, std::size_t limit, largestresult &out) {
   const int w = g.words;
-  std::vector<word> all(slot(w), 0), left(slot(w), 0), group(slot(w), 0);
+  std::vector<bitword> all(toindex(w), 0), left(toindex(w), 0),
+      group(toindex(w), 0);
   for (int v = 0; v < g.n; v++) addbit(all.data(), v);
   left = all;
   std::vector<std::vector<int>> groups;
   std::size_t largest = 0;
   for (int v = lowest(left.data(), w); v >= 0; v = lowest(left.data(), w)) {
-    const word *rv = graphrow(g, v);
-    for (int i = 0; i < w; i++) group[slot(i)] = all[slot(i)] & ~rv[i];
+    const bitword *rv = graphrow(g, v);
+    for (int i = 0; i < w; i++) group[toindex(i)] = all[toindex(i)] & ~rv[i];
     std::vector<int> teams;
     bool fits = true;
     eachbit(group.data(), w, [&](int u) {
-      const word *ru = graphrow(g, u);
+      const bitword *ru = graphrow(g, u);
       for (int i = 0; i < w && fits; i++)
-        fits = ru[i] == (all[slot(i)] & ~group[slot(i)]);
+        fits = ru[i] == (all[toindex(i)] & ~group[toindex(i)]);
       teams.push_back(u);
     });
     if (!fits) return false;
-    for (int i = 0; i < w; i++) left[slot(i)] &= ~group[slot(i)];
+    for (int i = 0; i < w; i++) left[toindex(i)] &= ~group[toindex(i)];
     largest = std::max(largest, teams.size());
     groups.push_back(std::move(teams));
   }
   std::vector<std::vector<int>> sets;
-  for (auto &part : groups)
-    if (part.size() == largest) sets.push_back(std::move(part));
+  for (auto &teams : groups)
+    if (teams.size() == largest) sets.push_back(std::move(teams));
   keep(std::move(sets), limit, out);
   return true;
 }
@@ -74,12 +77,12 @@ std::vector<int> walk(const graph &g, int from) {
   return order;
 }
 
-bool pathorcycle(const graph &g, std::size_t limit, bestsets &out) {
+bool pathorcycle(const graph &g, std::size_t limit, largestresult &out) {
   const int k = g.n;
   long edges = 0;
   int end = -1;
   for (int v = 0; v < k; v++) {
-    int d = members(graphrow(g, v), g.words);
+    int d = countteams(graphrow(g, v), g.words);
     if (d > 2) return false;
     if (d == 1 && end < 0) end = v;
     edges += d;
@@ -89,7 +92,7 @@ bool pathorcycle(const graph &g, std::size_t limit, bestsets &out) {
   auto every = [&](const std::vector<int> &order, int from, int to) {
     // Teams at order positions from, from + 2, ... below `to`.
     std::vector<int> set;
-    for (int i = from; i < to; i += 2) set.push_back(order[slot(i)]);
+    for (int i = from; i < to; i += 2) set.push_back(order[toindex(i)]);
     return set;
   };
   if (edges == k - 1 && end >= 0) {
@@ -113,7 +116,7 @@ bool pathorcycle(const graph &g, std::size_t limit, bestsets &out) {
       for (int i = 0; i < k; i++) {
         std::vector<int> set;
         for (int j = 0; j < k / 2; j++)
-          set.push_back(order[slot((i + 2 * j) % k)]);
+          set.push_back(order[toindex((i + 2 * j) % k)]);
         sets.push_back(set);
       }
     }
@@ -126,7 +129,9 @@ bool pathorcycle(const graph &g, std::size_t limit, bestsets &out) {
 
 } // namespace
 
-bool closedform(const graph &g, std::size_t limit, bestsets &out) {
+bool closedform(const graph &g, std::size_t limit, largestresult &out) {
   if (g.n == 0) return false;
   return multipartite(g, limit, out) || pathorcycle(g, limit, out);
 }
+
+} // namespace search

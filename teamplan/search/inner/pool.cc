@@ -9,7 +9,10 @@
 #include "branch.h"
 #include "results.h"
 
-bool run(search &s, const word *all, int threads, unsigned long long budget) {
+namespace search {
+
+bool searchfromroot(searchstate &s, const bitword *all, int threads,
+                    unsigned long long budget) {
   const unsigned long long before = s.nodes;
   if (threads > 1) s.budget = before + budget;
   expand(s, 0, all);
@@ -29,14 +32,14 @@ bool run(search &s, const word *all, int threads, unsigned long long budget) {
   std::atomic<int> known(s.counting ? s.target
                                     : static_cast<int>(s.best.size()));
   std::atomic<std::size_t> next(0);
-  std::vector<search> workers(static_cast<std::size_t>(threads), s);
-  for (search &x : workers) {
+  std::vector<searchstate> workers(static_cast<std::size_t>(threads), s);
+  for (searchstate &x : workers) {
     x.known = &known;
     x.nodes = 0;
     x.count = 0;
     x.first.clear();
   }
-  auto work = [&](search &x) {
+  auto work = [&](searchstate &x) {
     for (;;) {
       std::size_t i = next.fetch_add(1);
       if (i >= tasks.size()) break;
@@ -52,3 +55,5 @@ bool run(search &s, const word *all, int threads, unsigned long long budget) {
   combine(s, workers);
   return true;
 }
+
+} // namespace search

@@ -7,7 +7,9 @@
 #include "control.h"
 #include "unions.h"
 
-bool offer(search &s, const std::vector<int> &set) {
+namespace search {
+
+bool offer(searchstate &s, const std::vector<int> &set) {
   if (s.first.size() < s.limit) {
     s.first.push_back(set);
     std::push_heap(s.first.begin(), s.first.end());
@@ -22,32 +24,32 @@ bool offer(search &s, const std::vector<int> &set) {
 
 // Makes room for sets of league teams as bitsets (s.teambits) and the way
 // back from a league team to its search index (s.indexof).
-static void marklabels(search &s) {
+static void marklabels(searchstate &s) {
   if (!s.teambits.empty()) return;
   int top = 0;
   for (int t : s.label) top = std::max(top, t);
   for (int t : s.with) top = std::max(top, t);
-  s.teambits.assign(slot(top / 64 + 1), 0);
-  s.indexof.assign(slot(top + 1), -1);
+  s.teambits.assign(toindex(top / 64 + 1), 0);
+  s.indexof.assign(toindex(top + 1), -1);
   for (size_t v = 0; v < s.label.size(); v++)
-    s.indexof[slot(s.label[v])] = static_cast<int>(v);
+    s.indexof[toindex(s.label[v])] = static_cast<int>(v);
 }
 
 // Puts the current set, in order, into s.scratch; true when it would be
 // among the first `limit` so far. Walking the set as a bitset of league
 // teams gives its teams in order without a sort, and a set past the worst
 // kept one is dropped at its first team that differs.
-static bool comesfirst(search &s) {
+static bool comesfirst(searchstate &s) {
   marklabels(s);
-  word *bits = s.teambits.data();
+  bitword *bits = s.teambits.data();
   const int words = static_cast<int>(s.teambits.size());
   for (int t : s.with) addbit(bits, t);
-  for (int v : s.chosen) addbit(bits, s.label[slot(v)]);
+  for (int v : s.chosen) addbit(bits, s.label[toindex(v)]);
   const teamset *worst = s.first.size() == s.limit ? &s.first.front() : nullptr;
   int order = 0; // against the worst: -1 before, 1 after, 0 equal so far
   s.scratch.clear();
   for (int i = 0; i < words && order <= 0; i++)
-    for (word m = bits[i]; m && order <= 0; m &= m - 1) {
+    for (bitword m = bits[i]; m && order <= 0; m &= m - 1) {
       int t = i * 64 + __builtin_ctzll(m);
       if (worst && order == 0 && s.scratch.size() < worst->size()) {
         int w = (*worst)[s.scratch.size()];
@@ -56,18 +58,18 @@ static bool comesfirst(search &s) {
       s.scratch.push_back(t);
     }
   for (int t : s.with) dropbit(bits, t);
-  for (int v : s.chosen) dropbit(bits, s.label[slot(v)]);
+  for (int v : s.chosen) dropbit(bits, s.label[toindex(v)]);
   return !worst || order < 0;
 }
 
-void keepfirst(search &s) {
+void keepfirst(searchstate &s) {
   if (s.limit == 0) return;
   if (comesfirst(s)) offer(s, s.scratch);
 }
 
 // Tells the other workers (and the progress display) that a set of `size`
 // teams exists.
-static void publish(search &s, int size) {
+static void publish(searchstate &s, int size) {
   if (s.control) raiseto(s.control->found, s.offset + size);
   if (!s.known) return;
   int k = s.known->load(std::memory_order_relaxed);
@@ -77,7 +79,7 @@ static void publish(search &s, int size) {
 
 // What this worker explored so far held no set as large as the size
 // another one found (it would have grown), so its count restarts from zero.
-void catchup(search &s) {
+void catchup(searchstate &s) {
   if (!s.known) return;
   int k = s.known->load(std::memory_order_relaxed);
   int want = s.counting ? k : k + 1;
@@ -88,7 +90,7 @@ void catchup(search &s) {
   }
 }
 
-void grow(search &s, int have) {
+void grow(searchstate &s, int have) {
   if (s.counting) {
     s.target = have + 1;
     s.count = 0;
@@ -102,7 +104,7 @@ void grow(search &s, int have) {
   }
 }
 
-void atleaf(search &s) {
+void atleaf(searchstate &s) {
   int have = static_cast<int>(s.chosen.size());
   if (!s.counting) {
     if (have >= s.target) grow(s, have);
@@ -121,7 +123,7 @@ void atleaf(search &s) {
   }
 }
 
-void atcliques(search &s, std::size_t k) {
+void atcliques(searchstate &s, std::size_t k) {
   const int total = static_cast<int>(s.chosen.size() + k);
   if (!s.counting) {
     if (total < s.target) return;
@@ -141,16 +143,16 @@ void atcliques(search &s, std::size_t k) {
   if (total < s.target) return;
   // The product of the clique sizes, in 64 bits while it fits.
   bigcount product = 1;
-  unsigned long long part = 1;
+  unsigned long long factor = 1;
   for (std::size_t i = 0; i < k; i++) {
     unsigned long long size = s.cliques[i].size();
-    if (part > ULLONG_MAX / size) {
-      product *= part;
-      part = 1;
+    if (factor > ULLONG_MAX / size) {
+      product *= factor;
+      factor = 1;
     }
-    part *= size;
+    factor *= size;
   }
-  product *= part;
+  product *= factor;
   s.count += product;
   if (s.limit == 0) return;
   // With the first sets full, the first completion (the lowest team of
@@ -160,7 +162,7 @@ void atcliques(search &s, std::size_t k) {
     for (std::size_t i = 0; i < k; i++) {
       int low = s.cliques[i][0];
       for (int v : s.cliques[i])
-        if (s.label[slot(v)] < s.label[slot(low)]) low = v;
+        if (s.label[toindex(v)] < s.label[toindex(low)]) low = v;
       s.chosen.push_back(low);
     }
     bool early = comesfirst(s);
@@ -171,39 +173,40 @@ void atcliques(search &s, std::size_t k) {
   // set as a list of one set.
   std::vector<std::vector<teamset>> lists(k + 1);
   teamset fixed = s.with;
-  for (int v : s.chosen) fixed.push_back(s.label[slot(v)]);
+  for (int v : s.chosen) fixed.push_back(s.label[toindex(v)]);
   std::sort(fixed.begin(), fixed.end());
   lists[k].push_back(fixed);
   for (std::size_t i = 0; i < k; i++) {
-    for (int v : s.cliques[i]) lists[i].push_back({s.label[slot(v)]});
+    for (int v : s.cliques[i]) lists[i].push_back({s.label[toindex(v)]});
     std::sort(lists[i].begin(), lists[i].end());
   }
   firstunions(lists, s.limit,
               [&](const teamset &set) { return offer(s, set); });
 }
 
-void atpairs(search &s, const word *p, unsigned long long missing) {
+void atpairs(searchstate &s, const bitword *p, unsigned long long missing) {
   s.count += missing;
   if (s.limit == 0 || missing == 0) return;
   // The pairs in order of their league teams; the first one rejected ends
   // it, as every later pair comes after it.
   teamset fixed = s.with;
-  for (int v : s.chosen) fixed.push_back(s.label[slot(v)]);
+  for (int v : s.chosen) fixed.push_back(s.label[toindex(v)]);
   // The candidates in league order, by walking their teams as a bitset.
   marklabels(s);
   std::vector<int> &order = s.scratch;
   order.clear();
-  eachbit(p, s.w, [&](int v) { addbit(s.teambits.data(), s.label[slot(v)]); });
+  eachbit(p, s.w,
+          [&](int v) { addbit(s.teambits.data(), s.label[toindex(v)]); });
   eachbit(s.teambits.data(), static_cast<int>(s.teambits.size()),
-          [&](int t) { order.push_back(s.indexof[slot(t)]); });
-  for (int v : order) dropbit(s.teambits.data(), s.label[slot(v)]);
+          [&](int t) { order.push_back(s.indexof[toindex(t)]); });
+  for (int v : order) dropbit(s.teambits.data(), s.label[toindex(v)]);
   teamset set;
   for (size_t i = 0; i < order.size(); i++)
     for (size_t j = i + 1; j < order.size(); j++) {
       if (hasbit(s.row(order[i]), order[j])) continue;
       set = fixed;
-      set.push_back(s.label[slot(order[i])]);
-      set.push_back(s.label[slot(order[j])]);
+      set.push_back(s.label[toindex(order[i])]);
+      set.push_back(s.label[toindex(order[j])]);
       std::sort(set.begin(), set.end());
       if (!offer(s, set)) return;
     }
@@ -211,8 +214,8 @@ void atpairs(search &s, const word *p, unsigned long long missing) {
 
 // The largest size any worker found, and the counts and first sets of
 // those that counted at that size.
-void combine(search &s, std::vector<search> &workers) {
-  for (search &x : workers) {
+void combine(searchstate &s, std::vector<searchstate> &workers) {
+  for (searchstate &x : workers) {
     s.nodes += x.nodes;
     s.halted = s.halted || x.halted;
     if (x.best.size() > s.best.size() && s.counting) s.best = x.best;
@@ -236,3 +239,5 @@ void combine(search &s, std::vector<search> &workers) {
     std::make_heap(s.first.begin(), s.first.end());
   }
 }
+
+} // namespace search

@@ -1,10 +1,12 @@
 // The first sets of a product: one set from each of several lists.
-#ifndef TEAMPLAN_SEARCH_UNIONS_H
-#define TEAMPLAN_SEARCH_UNIONS_H
+#ifndef TEAMPLAN_SEARCH_INNER_UNIONS_H
+#define TEAMPLAN_SEARCH_INNER_UNIONS_H
 
 #include <cstddef>
 #include <functional>
 #include <vector>
+
+namespace search {
 
 using teamset = std::vector<int>; // ascending teams
 
@@ -19,5 +21,7 @@ void firstunions(const std::vector<std::vector<teamset>> &lists,
 // The first `limit` unions (see firstunions).
 std::vector<teamset> firstunions(const std::vector<std::vector<teamset>> &lists,
                                  std::size_t limit);
+
+} // namespace search
 
 #endif

@@ -1,0 +1,52 @@
+// The scratch of the bound at one node: the groups of mutually meeting
+// teams that cover the candidates, and the propagation over them.
+#ifndef TEAMPLAN_SEARCH_INNER_COVER_H
+#define TEAMPLAN_SEARCH_INNER_COVER_H
+
+#include <vector>
+
+#include "bits.h"
+
+namespace search {
+
+// How the bound sees a group of mutually meeting teams in one absorb round.
+enum class groupstate : char {
+  open,   // may still give a team
+  forced, // left with one team, which it must give
+  closed, // closed for this node by an earlier contradiction
+};
+
+// Used between recursions only: one per search, rebuilt at every node.
+struct cover {
+  std::vector<std::vector<int>> groups; // each group's teams
+  std::vector<int> groupof;             // each team's group
+  std::vector<bitword> uncovered;       // candidates in no group yet
+  std::vector<bitword> fits;            // teams meeting all of a group
+  std::vector<bitword> ingroups;        // candidates in some group
+  std::vector<char> live;               // group not closed at this node
+  std::vector<groupstate> state;        // per group, this absorb round
+  std::vector<int> opencount;           // per group: teams not ruled out
+  std::vector<int> units;               // groups left with one team
+  std::vector<int> taken;               // teams assumed in this round, in order
+  std::vector<int> takenfrom;       // the group each taken team was forced from
+  std::vector<int> closing;         // groups still to close
+  std::vector<int> singles;         // groups of one team
+  std::vector<int> ruledoutby;      // per team: index in taken of the cause
+  std::vector<unsigned> groupround; // round a group's count was started
+  std::vector<unsigned> teamround;  // round a team was ruled out
+  std::vector<unsigned> hitround;   // move trial a group's hits were zeroed
+  std::vector<int> hits; // per group: conflicts of a team being moved
+  unsigned round = 0, trial = 0;
+  // Failed-literal tests: the groups opened this round, the changes a test
+  // made (to undo), and the groups a contradiction depends on.
+  std::vector<int> opened;
+  bool trying = false;
+  std::vector<int> undoteams, undogroups;
+  std::vector<int> closeset;
+  std::vector<unsigned> closemark, visitmark;
+  unsigned closeround = 0, visitround = 0;
+};
+
+} // namespace search
+
+#endif

@@ -1,0 +1,168 @@
+// The driver of the exact search: numbers the teams in search order, then
+// proves the largest size and counts the sets of that size.
+#include "exact.h"
+
+#include <algorithm>
+
+#include "bound.h"
+#include "branch.h"
+#include "control.h"
+#include "order.h"
+#include "pool.h"
+
+namespace search {
+
+void prepare(searchstate &s, const graph &g, const std::vector<int> &label,
+             const std::vector<int> &start, ordering how) {
+  s.n = g.n;
+  s.w = std::max(1, (g.n + 63) / 64);
+  std::vector<int> order = coverorder(g, how);
+  std::vector<int> position(toindex(g.n));
+  for (int i = 0; i < g.n; i++) position[toindex(order[toindex(i)])] = i;
+  s.adj.assign(toindex(g.n) * toindex(s.w), 0);
+  s.label.resize(toindex(g.n));
+  for (int i = 0; i < g.n; i++) {
+    int a = order[toindex(i)];
+    s.label[toindex(i)] = label[toindex(a)];
+    bitword *r = &s.adj[toindex(i) * toindex(s.w)];
+    eachbit(graphrow(g, a), g.words,
+            [&](int b) { addbit(r, position[toindex(b)]); });
+  }
+  for (int v : start) s.best.push_back(position[toindex(v)]);
+  s.candidates.resize(toindex(g.n) + 2);
+  s.branch.resize(toindex(g.n) + 2);
+  s.bound.groupof.assign(toindex(g.n), 0);
+  s.bound.ruledoutby.assign(toindex(g.n), 0);
+  s.bound.teamround.assign(toindex(g.n), 0);
+}
+
+// The root's bound for sizes from + 1 on (see upperbound).
+static int rootbound(searchstate &s, const bitword *all, int from) {
+  std::vector<int> b;
+  for (int r = from + 1; r <= s.n; r++) {
+    if (timeisup(s.control)) break;
+    branchteams(s, all, r, b);
+    if (b.empty()) return r - 1;
+  }
+  return s.n;
+}
+
+int upperbound(const graph &g, int from, const searchcontrol *control) {
+  searchstate s;
+  std::vector<int> label(toindex(g.n));
+  for (int v = 0; v < g.n; v++) label[toindex(v)] = v;
+  prepare(s, g, label, {});
+  s.control = const_cast<searchcontrol *>(control);
+  std::vector<bitword> all(toindex(s.w), 0);
+  for (int v = 0; v < g.n; v++) addbit(all.data(), v);
+  return rootbound(s, all.data(), from);
+}
+
+// The result of a search stopped before its proof: the largest sets found.
+static largestresult unproven(const searchstate &s, std::size_t limit,
+                              int upper) {
+  largestresult out;
+  out.proven = false;
+  out.upper = upper;
+  out.size = static_cast<int>(s.best.size() + s.with.size());
+  if (s.counting && s.target == static_cast<int>(s.best.size()) &&
+      !s.first.empty()) {
+    out.count = s.count;
+    out.sets = s.first;
+    std::sort(out.sets.begin(), out.sets.end());
+    if (out.sets.size() > limit)
+      out.sets.resize(std::max<std::size_t>(limit, 1));
+    return out;
+  }
+  std::vector<int> one = s.with;
+  for (int v : s.best) one.push_back(s.label[toindex(v)]);
+  std::sort(one.begin(), one.end());
+  out.sets.push_back(one);
+  out.count = 1;
+  return out;
+}
+
+// Which largest set a worker met first depends on the scheduling: after a
+// shared size-only search, the first one of the plain order instead.
+static void firstinorder(searchstate &s, const bitword *all) {
+  std::size_t size = s.best.size();
+  std::vector<int> found = s.best;
+  s.best.clear();
+  s.target = static_cast<int>(size);
+  s.stopat = size;
+  expand(s, 0, all);
+  s.stop = false;
+  // Stopped before it met one again: any largest set does.
+  if (s.halted) s.best = found;
+}
+
+// The result of a search that ended with its proof.
+static largestresult proven(searchstate &s, const exactparams &params) {
+  const int withsize = static_cast<int>(params.with.size());
+  largestresult out;
+  out.nodes = s.nodes;
+  out.start = static_cast<int>(params.start.size()) + withsize;
+  if (params.mode == largestmode::count) {
+    out.size = s.target + withsize;
+    out.count = s.count;
+    out.sets = std::move(s.first);
+    std::sort(out.sets.begin(), out.sets.end());
+  } else {
+    out.size = static_cast<int>(s.best.size()) + withsize;
+    std::vector<int> one = params.with;
+    for (int v : s.best) one.push_back(s.label[toindex(v)]);
+    std::sort(one.begin(), one.end());
+    out.sets.push_back(one);
+  }
+  out.upper = out.size;
+  return out;
+}
+
+largestresult exactbest(const graph &g, const exactparams &params) {
+  const int threads = params.threads > 0 ? params.threads : searchthreads();
+  const unsigned long long budget = params.alonenodes;
+  const std::size_t limit = params.limit;
+  const bool counting = params.mode == largestmode::count;
+  bool likely = params.guess == startguess::likely;
+  searchstate s;
+  prepare(s, g, params.label, params.start, params.order);
+  s.with = params.with;
+  s.limit = limit;
+  s.control = params.control;
+  s.offset = params.offset;
+  const int known = static_cast<int>(params.start.size());
+  const int withsize = static_cast<int>(params.with.size());
+  const int upper = std::min(params.upper, g.n);
+  std::vector<bitword> all(toindex(s.w), 0);
+  for (int v = 0; v < g.n; v++) addbit(all.data(), v);
+  // First prove the largest size, pruning every branch that cannot beat
+  // the best set so far; then count, pruning those that cannot reach it.
+  // A start as large as the bound needs no proof.
+  bool shared = false;
+  if (known >= upper) {
+    likely = true;
+  } else if (counting && likely) {
+    // Counting at the start's size finds any larger set too (and starts
+    // over there): one pass instead of two when the start is the largest.
+    s.counting = true;
+    s.target = known;
+    searchfromroot(s, all.data(), threads, budget);
+  } else {
+    s.counting = false;
+    s.target = known + 1;
+    shared = searchfromroot(s, all.data(), threads, budget);
+  }
+  if (s.halted) return unproven(s, limit, upper + withsize);
+  if (counting && (!likely || known >= upper)) {
+    s.counting = true;
+    s.largest = true;
+    s.target = static_cast<int>(s.best.size());
+    searchfromroot(s, all.data(), threads, budget);
+    if (s.halted) return unproven(s, limit, s.target + withsize);
+  } else if (shared && static_cast<int>(s.best.size()) > known) {
+    firstinorder(s, all.data());
+  }
+  return proven(s, params);
+}
+
+} // namespace search

@@ -1,0 +1,74 @@
+// The state of one exact search (one per worker) and the subtrees it shares.
+#ifndef TEAMPLAN_SEARCH_INNER_SEARCHSTATE_H
+#define TEAMPLAN_SEARCH_INNER_SEARCHSTATE_H
+
+#include <atomic>
+#include <climits>
+#include <cstddef>
+#include <vector>
+
+#include "bigcount.h"
+#include "bits.h"
+#include "control.h"
+#include "cover.h"
+#include "graph.h"
+
+namespace search {
+
+// A subtree left for a worker: the set so far and its candidates.
+struct task {
+  std::vector<int> chosen;
+  std::vector<bitword> candidates;
+  int depth = 0;
+};
+
+// One exact search over a league part numbered in search order.
+struct searchstate {
+  int n = 0, w = 0;
+  std::vector<bitword> adj; // conflict rows, in search order
+  std::vector<int> label;   // search index -> league team
+  std::vector<int> with;    // league teams in every set, ascending
+  std::size_t limit = 0;
+  bool counting = true;
+  int target = 0;       // counting: size counted; else the size sought
+  bool largest = false; // counting: the target is known to be the largest
+  bigcount count;       // sets of the target size found
+  unsigned long long nodes = 0;
+  std::vector<int> chosen;             // search indices of the current set
+  std::vector<int> best;               // not counting: a largest set found
+  std::vector<std::vector<int>> first; // the first sets so far, a max-heap
+  std::vector<int> scratch;            // a set being kept, as league teams
+  std::vector<bitword> teambits;       // the same as a bitset
+  std::vector<int> indexof;            // league team -> search index
+  // Scratch of the closed form at a node: candidates not yet in a clique,
+  // the clique being built, the cliques' teams.
+  std::vector<bitword> rest, clique;
+  std::vector<std::vector<int>> cliques;
+  // Per depth: candidates and a child's candidates; teams to branch on.
+  std::vector<std::vector<bitword>> candidates;
+  std::vector<std::vector<int>> branch;
+
+  cover bound; // the bound's scratch
+
+  // Sharing between workers: the largest size known to exist, in search
+  // teams (null when alone).
+  std::atomic<int> *known = nullptr;
+  bool stop = false;                      // abandon the search
+  unsigned long long budget = ULLONG_MAX; // nodes before stopping
+  std::size_t stopat = 0;                 // not counting: stop at this size
+  std::vector<task> *tasks = nullptr;     // gathering subtrees at splitdepth
+  int splitdepth = 0;
+  // Stopping from outside and showing progress (null: never stopped).
+  searchcontrol *control = nullptr;
+  bool halted = false; // stopped from outside, before the proof
+  int offset = 0;      // teams of the league's sets outside this search
+
+  // Team v's conflict row.
+  const bitword *row(int v) const {
+    return &adj[static_cast<size_t>(v) * static_cast<size_t>(w)];
+  }
+};
+
+} // namespace search
+
+#endif

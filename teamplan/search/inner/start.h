@@ -1,0 +1,24 @@
+// The first set for the exact search: the best of seeded local searches.
+#ifndef TEAMPLAN_SEARCH_INNER_START_H
+#define TEAMPLAN_SEARCH_INNER_START_H
+
+#include <climits>
+#include <vector>
+
+#include "control.h"
+#include "graph.h"
+
+namespace search {
+
+// The first set for the exact search: on big leagues the best of several
+// local searches from fixed seeds, run on up to `threads` threads, each
+// stopping once it reaches `enough` teams. `agree` gets how many walks
+// reached the size of the result. The sizes found, plus `offset`, are
+// shown to `control`.
+std::vector<int> localstart(const graph &g, int threads, int &agree,
+                            int enough = INT_MAX,
+                            searchcontrol *control = nullptr, int offset = 0);
+
+} // namespace search
+
+#endif
