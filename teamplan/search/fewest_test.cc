@@ -15,6 +15,7 @@
 #include "inner/fewestproblem.h"
 #include "inner/fewestwalk.h"
 #include "inner/firstguess.h"
+#include "inner/groupbound.h"
 #include "support/oracle.h"
 #include "support/seasons.h"
 
@@ -175,16 +176,35 @@ std::vector<int> teamsbesides(int n, const std::vector<int> &with) {
   return rest;
 }
 
+// A league of divisions of 3 to 6 teams that all meet with 2 to 5 games,
+// and a few games across them (one-sided and negative entries are folded
+// into the table by the command line, tested there).
+gamestable divisionleague(std::mt19937 &random, int n) {
+  gamestable t = makegamestable(n);
+  int size = 3 + static_cast<int>(random() % 4);
+  for (int a = 0; a < n; a++)
+    for (int b = a + 1; b < n; b++) {
+      if (a / size == b / size)
+        setgames(t, a, b, 2 + static_cast<uint32_t>(random() % 4));
+      else if (random() % 100 < 15)
+        setgames(t, a, b, 1 + static_cast<uint32_t>(random() % 2));
+    }
+  return t;
+}
+
 // The walk alone, from the first guess, on leagues small enough for the
 // brute force (whole searches of these are solved by parts): its games and
-// count, in team order and in reverse, proving and counting.
+// count, in team order and in reverse, proving and counting, and with the
+// layered group bound at every node (a bound too strong would lose sets).
 TEST(fewest, walkagreeswithbruteforce) {
   std::mt19937 random(17);
-  for (int round = 0; round < 200; round++) {
+  for (int round = 0; round < 300; round++) {
     int n = 3 + static_cast<int>(random() % 11);
     gamestable t =
-        randomleague(random, n, 5 + static_cast<unsigned>(random() % 95),
-                     round % 3 == 0 ? 1 : 4);
+        round % 3 == 2
+            ? divisionleague(random, n)
+            : randomleague(random, n, 5 + static_cast<unsigned>(random() % 95),
+                           round % 3 == 0 ? 1 : 4);
     std::vector<int> with = randomwith(random, n);
     for (int k = static_cast<int>(with.size()) + 1; k <= n; k++) {
       std::string what =
@@ -197,13 +217,25 @@ TEST(fewest, walkagreeswithbruteforce) {
       fewestproblem p = makeproblem(t, k, sorted, order);
       uint64_t guess = firstguess(p);
       EXPECT_GE(guess, b.games) << what;
-      fewestwalk counting(p, walkmode::counting, 1, guess, nullptr);
-      counting.extend(0, p.pick, p.fixed);
-      EXPECT_EQ(counting.best, b.games) << what;
-      EXPECT_EQ(counting.count.text(), std::to_string(b.count)) << what;
-      fewestwalk proving(p, walkmode::proving, 1, guess + 1, nullptr);
-      proving.extend(0, p.pick, p.fixed);
-      EXPECT_EQ(proving.best, b.games) << what << " proving";
+      groupbound groups = makegroupbound(p);
+      for (bool layered : {false, true}) {
+        std::string how = what + (layered ? " layered" : "");
+        fewestwalk counting(p, walkmode::counting, 1, guess, nullptr);
+        if (layered) counting.groups = &groups;
+        counting.extend(0, p.pick, p.fixed);
+        EXPECT_EQ(counting.best, b.games) << how;
+        EXPECT_EQ(counting.count.text(), std::to_string(b.count)) << how;
+        fewestwalk proving(p, walkmode::proving, 1, guess + 1, nullptr);
+        if (layered) proving.groups = &groups;
+        proving.extend(0, p.pick, p.fixed);
+        EXPECT_EQ(proving.best, b.games) << how << " proving";
+        // The bound at the root is no more than the fewest games.
+        std::vector<uint64_t> keys, own;
+        EXPECT_LE(twicegroupbound(groups, p.base, 0, p.pick, keys, own) +
+                      2 * p.fixed,
+                  2 * b.games)
+            << how;
+      }
     }
   }
 }

@@ -86,18 +86,21 @@ void firstpass(const fewestproblem &first, const fewestrequest &request,
   }
   fewestwalk counting(first, proving ? walkmode::proving : walkmode::counting,
                       std::max<std::size_t>(request.limit, 1), guess, control);
+  // The group bound at every node where it is clearly the stronger at the
+  // root (by a quarter): it costs a sort of each group's teams a node.
+  groupbound groups = makegroupbound(first);
+  std::vector<uint64_t> keys, own;
+  uint64_t half = counting.twicebound(0, first.pick, first.fixed);
+  if (twicegroupbound(groups, first.base, 0, first.pick, keys, own) +
+          2 * first.fixed >
+      half + half / 4 + 2)
+    counting.groups = &groups;
   if (control) {
     control->found.store(guess, std::memory_order_relaxed);
     control->lower.store(counting.lower(), std::memory_order_relaxed);
   }
-  if (control || proving) {
-    // The guess is the first set met: its games are the best known.
-    std::vector<int> set;
-    for (int v : guessed)
-      set.push_back(first.team[static_cast<std::size_t>(v)]);
-    std::sort(set.begin(), set.end());
-    counting.sets.push_back(set);
-  }
+  // The guess is the first set met: its games are the best known.
+  if (control || proving) counting.sets.push_back(guessedset(first, guessed));
   walkonworkers(counting, workers(request));
   result.games = counting.best;
   result.count = counting.count;

@@ -52,6 +52,10 @@ void fewestwalk::watch() {
 uint64_t fewestwalk::lower() {
   if (p.n - settled < p.pick) return best;
   uint64_t twice = twicebound(settled, p.pick, p.fixed);
+  if (groups)
+    twice = std::max(twice, 2 * p.fixed + twicegroupbound(*groups, add, settled,
+                                                          p.pick, groupkeys,
+                                                          groupown));
   return std::min(best, twice / 2 + twice % 2);
 }
 
@@ -105,6 +109,9 @@ bool fewestwalk::enter(int q, int r, uint64_t cost) {
     if (known < best) adopt(known);
   }
   if (uselesstwice(twicebound(q, r, cost))) return false;
+  if (groups && uselesstwice(2 * cost + twicegroupbound(*groups, add, q, r,
+                                                        groupkeys, groupown)))
+    return false;
   if (r == 1) {
     for (int v = q; v < p.n && !stopped; v++)
       found(v, cost + add[static_cast<std::size_t>(v)]);

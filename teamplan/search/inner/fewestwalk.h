@@ -11,6 +11,7 @@
 #include "bigcount.h"
 #include "fewestgames.h"
 #include "inner/fewestproblem.h"
+#include "inner/groupbound.h"
 
 namespace search {
 
@@ -32,9 +33,13 @@ struct fewestwalk {
   uint64_t best;     // fewest games known (games of a set found)
   bigcount count;    // sets found with `best` games
   std::vector<std::vector<int>> sets; // when listing: the sets found
-  std::vector<uint64_t> add;    // each position's games against the chosen
-  std::vector<int> chosen;      // positions chosen, in order
-  std::vector<uint64_t> keys;   // scratch for the bound
+  std::vector<uint64_t> add;  // each position's games against the chosen
+  std::vector<int> chosen;    // positions chosen, in order
+  std::vector<uint64_t> keys; // scratch for the bound
+  // The layered group bound, taken beside the other at every node when it
+  // is the stronger at the root (none: not taken), and its scratch.
+  const groupbound *groups = nullptr;
+  std::vector<uint64_t> groupkeys, groupown;
   std::vector<uint64_t> zero;   // scratch bitset: candidates adding no game
   unsigned long long nodes = 0; // nodes visited
   unsigned long long countnodes = 0; // nodes of the counts in bulk
