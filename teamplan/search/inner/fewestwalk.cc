@@ -6,6 +6,7 @@
 
 #include "control.h"
 #include "inner/apartcount.h"
+#include "inner/smallestkeys.h"
 
 namespace search {
 
@@ -60,32 +61,15 @@ uint64_t fewestwalk::lower() {
 }
 
 uint64_t fewestwalk::twicebound(int q, int r, uint64_t cost) {
-  keys.clear();
   int j = std::min(r - 1, p.depth);
-  std::size_t want = static_cast<std::size_t>(r);
-  // Few picks: the r smallest keys kept in order as they come, most keys
-  // passing with one comparison; many: all keys, then nth_element.
-  bool few = want <= 32;
-  const uint32_t *smallest = j > 0 ? smallestrow(p, j - 1, q) : nullptr;
+  smallestkeys smallest(keys, static_cast<std::size_t>(r));
+  const uint32_t *row = j > 0 ? smallestrow(p, j - 1, q) : nullptr;
   for (int v = q; v < p.n; v++) {
     uint64_t key = 2 * add[static_cast<std::size_t>(v)];
-    if (smallest) key += smallest[v - q];
-    if (!few) {
-      keys.push_back(key);
-      continue;
-    }
-    if (keys.size() == want) {
-      if (key >= keys.back()) continue;
-      keys.pop_back();
-    }
-    keys.insert(std::upper_bound(keys.begin(), keys.end(), key), key);
+    if (row) key += row[v - q];
+    smallest.offer(key);
   }
-  if (!few)
-    std::nth_element(keys.begin(), keys.begin() + static_cast<long>(want - 1),
-                     keys.end());
-  uint64_t sum = 2 * cost;
-  for (std::size_t i = 0; i < want && i < keys.size(); i++) sum += keys[i];
-  return sum;
+  return 2 * cost + smallest.sum();
 }
 
 bool fewestwalk::zeroways(int q, int r, bigcount &ways) {

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "inner/smallestkeys.h"
+
 namespace search {
 
 namespace {
@@ -137,19 +139,7 @@ uint64_t twicegroupbound(const groupbound &b, const std::vector<uint64_t> &add,
                          int q, int r, std::vector<uint64_t> &keys,
                          std::vector<uint64_t> &own) {
   std::size_t want = static_cast<std::size_t>(r);
-  bool few = want <= 32;
-  keys.clear();
-  auto offer = [&](uint64_t key) {
-    if (!few) {
-      keys.push_back(key);
-      return;
-    }
-    if (keys.size() == want) {
-      if (key >= keys.back()) return;
-      keys.pop_back();
-    }
-    keys.insert(std::upper_bound(keys.begin(), keys.end(), key), key);
-  };
+  smallestkeys smallest(keys, want);
   for (const std::vector<int> &group : b.groups) {
     if (group.back() < q) continue;
     own.clear();
@@ -159,15 +149,11 @@ uint64_t twicegroupbound(const groupbound &b, const std::vector<uint64_t> &add,
     std::sort(own.begin(), own.end());
     for (std::size_t j = 0; j < own.size(); j++) {
       uint64_t key = own[j] + 2 * static_cast<uint64_t>(j) * b.least;
-      if (few && keys.size() == want && key >= keys.back()) break;
-      offer(key);
+      if (smallest.full(key)) break; // the group's keys only grow
+      smallest.offer(key);
     }
   }
-  if (!few && keys.size() >= want)
-    std::nth_element(keys.begin(), keys.begin() + static_cast<long>(want - 1),
-                     keys.end());
-  uint64_t sum = 0;
-  for (std::size_t i = 0; i < want && i < keys.size(); i++) sum += keys[i];
+  uint64_t sum = smallest.sum();
   if (!b.rest.empty())
     sum += 2 * b.rest[static_cast<std::size_t>(q) *
                           (static_cast<std::size_t>(b.pick) + 1) +
