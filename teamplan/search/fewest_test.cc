@@ -347,6 +347,13 @@ TEST(fewest, countsapartagainstpascalsrule) {
       EXPECT_EQ(ways.text(),
                 std::to_string(expected[static_cast<std::size_t>(r)]))
           << "round " << round << " r " << r;
+      // Cut into pieces for 3 workers (beyond four picks), the same.
+      bigcount shared;
+      ASSERT_EQ(apartcount::counted,
+                countapart(meets.data(), words, among.data(), r, shared, nodes,
+                           nullptr, 3))
+          << round << " " << r;
+      EXPECT_EQ(shared.text(), ways.text()) << "round " << round << " r " << r;
     }
   }
   // 300 teams, one pair that meets: r = 60 passes 2^128, r = 65 is over the

@@ -8,7 +8,9 @@
 #include "inner/apartcount.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
+#include <thread>
 #include <vector>
 
 #include "inner/bits.h"
@@ -271,9 +273,109 @@ bigcount widecount(wide v) {
 
 } // namespace
 
+// A counter for r picks among m teams at most.
+void makecounter(apartcounter &counter, const uint64_t *meets, int words, int r,
+                 int m, searchcontrol *control) {
+  counter.meets = meets;
+  counter.words = static_cast<std::size_t>(words);
+  counter.picks = r;
+  counter.control = control;
+  std::size_t teams = static_cast<std::size_t>(words) * 64;
+  counter.degree.assign(teams, 0);
+  counter.cornersat.assign(teams, 0);
+  counter.shared2.assign(teams, 0);
+  counter.makebinomials(m);
+}
+
+// One piece of a count shared among workers: the teams of `set`, counted
+// up to r picks, whose coefficients go `shift` picks up.
+struct apartpiece {
+  std::vector<uint64_t> set;
+  int r = 0;
+  int shift = 0;
+};
+
+// The pieces of a count: the team v that meets most others is taken (its
+// opponents out, one pick up) or left out, and the rest likewise, as far as
+// `most` pieces or until no two teams left meet.
+std::vector<apartpiece> piecesof(const uint64_t *meets, int words,
+                                 const uint64_t *among, int r,
+                                 std::size_t most) {
+  std::vector<apartpiece> pieces;
+  std::vector<uint64_t> rest(among, among + words);
+  std::size_t w = static_cast<std::size_t>(words);
+  while (pieces.size() + 1 < most) {
+    int pick = -1, busiest = 0;
+    eachbit(rest.data(), words, [&](int v) {
+      int d = countcommon(meets + static_cast<std::size_t>(v) * w, rest.data(),
+                          words);
+      if (d > busiest) {
+        busiest = d;
+        pick = v;
+      }
+    });
+    if (pick < 0) break;
+    dropbit(rest.data(), pick);
+    apartpiece taken;
+    taken.set = rest;
+    const uint64_t *row = meets + static_cast<std::size_t>(pick) * w;
+    for (std::size_t x = 0; x < w; x++) taken.set[x] &= ~row[x];
+    taken.r = r - 1;
+    taken.shift = 1;
+    pieces.push_back(std::move(taken));
+  }
+  apartpiece left;
+  left.set = rest;
+  left.r = r;
+  pieces.push_back(std::move(left));
+  return pieces;
+}
+
+// The count of `among` up to r picks on `threads` workers, into out; false
+// when it passed the tables; stopped set when the control stopped it.
+bool sharedcount(const uint64_t *meets, int words, const uint64_t *among, int r,
+                 int m, int threads, searchcontrol *control,
+                 std::vector<wide> &out, unsigned long long &nodes,
+                 bool &stopped) {
+  std::vector<apartpiece> pieces =
+      piecesof(meets, words, among, r, static_cast<std::size_t>(threads) * 16);
+  std::vector<std::vector<wide>> counts(pieces.size());
+  std::vector<apartcounter> counters(static_cast<std::size_t>(threads));
+  for (apartcounter &counter : counters)
+    makecounter(counter, meets, words, r, m, control);
+  std::atomic<std::size_t> next{0};
+  auto work = [&](apartcounter &counter) {
+    for (;;) {
+      std::size_t i = next.fetch_add(1);
+      if (i >= pieces.size()) break;
+      counts[i].assign(static_cast<std::size_t>(r) + 1, 0);
+      if (pieces[i].r >= 0)
+        counter.poly(pieces[i].set.data(), pieces[i].r, counts[i].data(), 0);
+    }
+  };
+  std::vector<std::thread> pool;
+  for (std::size_t i = 1; i < counters.size(); i++)
+    pool.emplace_back(work, std::ref(counters[i]));
+  work(counters[0]);
+  for (std::thread &t : pool) t.join();
+  apartcounter &sum = counters[0];
+  for (apartcounter &counter : counters) {
+    nodes += counter.nodes;
+    stopped = stopped || counter.stopped;
+    if (counter.overflow) sum.overflow = true;
+  }
+  out.assign(static_cast<std::size_t>(r) + 1, 0);
+  for (std::size_t i = 0; i < pieces.size(); i++)
+    for (int j = 0; j + pieces[i].shift <= r && j <= pieces[i].r; j++) {
+      std::size_t at = static_cast<std::size_t>(j + pieces[i].shift);
+      out[at] = sum.add(out[at], counts[i][static_cast<std::size_t>(j)]);
+    }
+  return !sum.overflow;
+}
+
 apartcount countapart(const uint64_t *meets, int words, const uint64_t *among,
                       int r, bigcount &ways, unsigned long long &nodes,
-                      searchcontrol *control) {
+                      searchcontrol *control, int threads) {
   int m = countteams(among, words);
   bool alone = true; // no two of them meet
   eachbit(among, words, [&](int v) {
@@ -291,23 +393,23 @@ apartcount countapart(const uint64_t *meets, int words, const uint64_t *among,
     return apartcount::counted;
   }
   if (r > mostpicks) return apartcount::toobig;
-  apartcounter counter;
-  counter.meets = meets;
-  counter.words = static_cast<std::size_t>(words);
-  counter.picks = r;
-  counter.control = control;
-  std::size_t teams = static_cast<std::size_t>(words) * 64;
-  counter.degree.assign(teams, 0);
-  counter.cornersat.assign(teams, 0);
-  counter.shared2.assign(teams, 0);
-  counter.makebinomials(m);
-  std::vector<wide> out(static_cast<std::size_t>(r) + 1, 0);
-  counter.poly(among, r, out.data(), 0);
-  nodes += counter.nodes;
+  std::vector<wide> out;
+  bool stopped = false, fits = true;
+  if (threads > 1 && r > 4) {
+    fits = sharedcount(meets, words, among, r, m, threads, control, out, nodes,
+                       stopped);
+  } else {
+    apartcounter counter;
+    makecounter(counter, meets, words, r, m, control);
+    out.assign(static_cast<std::size_t>(r) + 1, 0);
+    counter.poly(among, r, out.data(), 0);
+    nodes += counter.nodes;
+    stopped = counter.stopped;
+    fits = !counter.overflow;
+  }
   wide result = out[static_cast<std::size_t>(r)];
-  if (counter.stopped) return apartcount::stopped;
-  if (counter.overflow || result == apartcounter::past)
-    return apartcount::toobig;
+  if (stopped) return apartcount::stopped;
+  if (!fits || result == apartcounter::past) return apartcount::toobig;
   ways = widecount(result);
   return apartcount::counted;
 }

@@ -23,10 +23,12 @@ enum class apartcount {
 // recursion to `nodes`. Gives up, with ways untouched, when the count does
 // not fit its 128-bit tables (r over 64, or a count of 2^128 or more) and
 // the teams do meet; stops when `control` (none: never) says time is up,
-// looked at every 1024 nodes, which it adds to the control's.
+// looked at every 1024 nodes, which it adds to the control's. On more
+// than one of `threads` workers, beyond four picks, the count is cut into
+// pieces the workers take in turn.
 apartcount countapart(const uint64_t *meets, int words, const uint64_t *among,
                       int r, bigcount &ways, unsigned long long &nodes,
-                      searchcontrol *control = nullptr);
+                      searchcontrol *control = nullptr, int threads = 1);
 
 } // namespace search
 

@@ -15,14 +15,17 @@ namespace search {
 
 void walkonworkers(fewestwalk &root, int threads) {
   const fewestproblem &p = root.p;
-  if (threads <= 1 || !root.enter(0, p.pick, p.fixed)) {
+  root.countthreads = threads; // a count in bulk at the root is shared
+  bool branches = threads > 1 && root.enter(0, p.pick, p.fixed);
+  root.countthreads = 1;
+  if (!branches) {
     if (threads <= 1) root.extend(0, p.pick, p.fixed);
     return;
   }
   std::atomic<uint64_t> shared{root.best};
   std::atomic<int> next{0};
-  int branches = p.n - p.pick + 1;
-  std::vector<bool> done(static_cast<std::size_t>(branches), false);
+  int tasks = p.n - p.pick + 1;
+  std::vector<bool> done(static_cast<std::size_t>(tasks), false);
   std::mutex settling; // done, root.settled and root's bound scratch
   std::vector<fewestwalk> workers(static_cast<std::size_t>(threads), root);
   auto work = [&](fewestwalk &w) {
@@ -31,12 +34,12 @@ void walkonworkers(fewestwalk &root, int threads) {
     w.sets.clear(); // the root keeps the guess
     for (;;) {
       int i = next.fetch_add(1);
-      if (i >= branches || w.stopped) break;
+      if (i >= tasks || w.stopped) break;
       w.branch(i, p.pick, p.fixed);
       if (w.stopped) break;
       std::lock_guard<std::mutex> hold(settling);
       done[static_cast<std::size_t>(i)] = true;
-      while (root.settled < branches &&
+      while (root.settled < tasks &&
              done[static_cast<std::size_t>(root.settled)])
         root.settled++;
       if (root.control) {

@@ -77,8 +77,9 @@ bool fewestwalk::zeroways(int q, int r, bigcount &ways) {
   for (int v = q; v < p.n; v++)
     if (add[static_cast<std::size_t>(v)] == 0)
       zero[static_cast<std::size_t>(v) / 64] |= uint64_t{1} << v % 64;
-  apartcount how = countapart(p.meets.data(), p.words, zero.data(), r, ways,
-                              countnodes, control ? &control->stop : nullptr);
+  apartcount how =
+      countapart(p.meets.data(), p.words, zero.data(), r, ways, countnodes,
+                 control ? &control->stop : nullptr, countthreads);
   if (how == apartcount::stopped) cut = stopped = true;
   return how != apartcount::toobig;
 }

@@ -51,6 +51,9 @@ struct fewestwalk {
   // alone). A walk that finds fewer lowers it; one that sees it lower
   // drops what it counted for more.
   std::atomic<uint64_t> *shared = nullptr;
+  // Workers for a count in bulk (more than one only at the root of a walk
+  // on several: the walk's own workers count alone).
+  int countthreads = 1;
 
   fewestwalk(const fewestproblem &problem_, walkmode mode_, std::size_t limit_,
              uint64_t best_, fewestcontrol *control_)
