@@ -457,18 +457,21 @@ TEST(fewest, stoppedsearcheskeepsoundboundsandrealsets) {
 }
 
 // The walk on 2 to 8 workers against one, on leagues walked (not solved
-// by parts) with many sets of the fewest games: the same games, count and
-// first sets; and stopped at once, sound bounds and real sets of the games
-// found.
+// by parts) with many sets of the fewest games, some of them none: the
+// same games, count and first sets; and stopped at once, sound bounds and real
+// sets of the games found.
 TEST(FewestWorkers, agreewithonethread) {
   std::mt19937 random(31);
   std::atomic<bool> stop{true};
   int unproven = 0;
   for (int round = 0; round < 12; round++) {
     int n = 34 + static_cast<int>(random() % 14);
-    gamestable t =
-        randomleague(random, n, 30 + static_cast<unsigned>(random() % 60),
-                     round % 3 == 0 ? 1 : 3);
+    // Every fourth league sparse: no games among K, counted in bulk by the
+    // workers' pieces.
+    unsigned density = round % 4 == 3
+                           ? 4 + static_cast<unsigned>(random() % 6)
+                           : 30 + static_cast<unsigned>(random() % 60);
+    gamestable t = randomleague(random, n, density, round % 3 == 0 ? 1 : 3);
     int k = 5 + static_cast<int>(random() % 4);
     std::vector<int> with;
     if (round % 2 == 1) with = {static_cast<int>(random() % 20)};
