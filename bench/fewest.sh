@@ -7,7 +7,7 @@
 # same count, with its count beside teamplan's. Leagues: those of the
 # fewest notes (random with 12, n/2 and 0.9n opponents, an all-meet round
 # robin, "-w14" with 1 to 4 games a pair; seed 1), the example season and
-# the real seasons when ../shared/realdata has them. The machine's load
+# the real seasons in tests/realdata. The machine's load
 # shows in the wall times; the CPU times move less.
 # Usage: bench/fewest.sh [BUILD_DIR] [LEAGUE...]  (default build; all)
 # CAP=seconds caps each run (default 60); KS="6 8" overrides the K values.
@@ -16,7 +16,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
 shift || true
 gen=${GEN_SEASON:-$here/../shared/bench/gen_season.py}
-real=${REALDATA:-$here/../shared/realdata}
+real=${REALDATA:-$here/tests/realdata}
 cap=${CAP:-60}
 tp=$build/teamplan
 plain=$build/plaincount
