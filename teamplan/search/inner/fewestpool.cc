@@ -13,8 +13,13 @@
 
 namespace search {
 
+// Fewer teams to choose from than this: walked alone.
+const int smallest = 32;
+
 void walkonworkers(fewestwalk &root, int threads) {
   const fewestproblem &p = root.p;
+  // A few dozen teams end in milliseconds: not worth the threads.
+  if (p.n < smallest) threads = 1;
   root.countthreads = threads; // a count in bulk at the root is shared
   bool branches = threads > 1 && root.enter(0, p.pick, p.fixed);
   root.countthreads = 1;

@@ -7,7 +7,8 @@
 
 namespace search {
 
-// Walks root's problem from its root on `threads` workers (one: alone),
+// Walks root's problem from its root on `threads` workers (one, or fewer
+// than 32 teams to choose from: alone),
 // leaving in root what a walk alone would: the fewest games, their count,
 // the sets kept, the nodes, cut and (when cut) the first root branch not
 // finished as settled. Root must not have walked yet.

@@ -20,7 +20,7 @@ namespace {
 
 // The most layers, and the most entries of the table of the others.
 const std::size_t mostlayers = 6;
-const std::size_t mosttable = 4000000;
+const std::size_t mosttable = 1000000;
 
 // Greedy groups of p's positions in which every two play at least t games:
 // from the team that has most such partners left, the partner that has
