@@ -11,15 +11,6 @@
 #include "searchrun.h"
 #include "wording.h"
 
-// The most sets held at once for a league of n teams, about 16 MiB of
-// them: the search keeps that many, and more are listed after its proof
-// in batches of that many, each set written as it is found, so that
-// memory stays flat in --limit.
-static std::size_t keptsets(int n) {
-  std::size_t each = 4 * static_cast<std::size_t>(n) + 64;
-  return std::max<std::size_t>(1000, (std::size_t{16} << 20) / each);
-}
-
 // The search under control, with the progress line while it runs.
 static search::largestresult
 runsearch(const search::graph &g, const std::vector<int> &picks,

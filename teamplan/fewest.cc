@@ -6,16 +6,14 @@
 
 #include "bestprogress.h"
 #include "gridcolours.h"
+#include "listfewest.h"
 #include "searchrun.h"
 
-// The search under the options' time limit, SIGINT and progress line.
-static search::fewestresult runsearch(const search::gamestable &t, int k,
-                                      const std::vector<int> &picks,
-                                      const searchoptions &o,
-                                      std::ostream &err) {
-  search::fewestcontrol control;
-  auto started = std::chrono::steady_clock::now();
-  stopguard stop(control.stop, o.seconds, started);
+// The search under control, with the progress line while it runs.
+static search::fewestresult
+runsearch(const search::gamestable &t, int k, const std::vector<int> &picks,
+          const searchoptions &o, search::fewestcontrol &control,
+          std::chrono::steady_clock::time_point started, std::ostream &err) {
   auto state = [&control] {
     uint64_t games = control.found.load(std::memory_order_relaxed);
     return "fewest found " +
@@ -27,9 +25,47 @@ static search::fewestresult runsearch(const search::gamestable &t, int k,
   search::fewestrequest request;
   request.k = k;
   request.with = picks;
-  request.limit = o.countonly ? 0 : o.limit;
+  request.limit = o.countonly ? 0 : std::min(o.limit, keptsets(t.n));
   request.control = &control;
   return search::findfewest(t, request);
+}
+
+// The set's line: its teams, then the games of each pair that meets.
+static std::string fewestline(const league &lg, const search::gamestable &t,
+                              const std::vector<int> &set) {
+  std::string pairs;
+  for (std::size_t i = 0; i < set.size(); i++)
+    for (std::size_t j = i + 1; j < set.size(); j++) {
+      uint32_t games = search::gamesof(t, set[i], set[j]);
+      if (games == 0) continue;
+      pairs += (pairs.empty() ? "  " : ", ") + std::to_string(set[i] + 1) +
+               "-" + std::to_string(set[j] + 1) + ": " + std::to_string(games);
+    }
+  return setline(lg, set) + pairs;
+}
+
+// Writes the sets of a proven search after the kept ones, up to the
+// limit, as they are found; how many were written, and whether the
+// control stopped the listing.
+static search::listresult
+listrest(const league &lg, const search::gamestable &t, int k,
+         const std::vector<int> &picks, const search::fewestresult &found,
+         const searchoptions &o, search::fewestcontrol &control,
+         std::ostream &out) {
+  search::listresult none;
+  if (found.sets.size() < keptsets(t.n) || o.limit <= found.sets.size())
+    return none;
+  search::fewestlistrequest request;
+  request.k = k;
+  request.games = found.games;
+  request.with = picks;
+  request.after = found.sets.back();
+  request.limit = o.limit - found.sets.size();
+  request.batch = keptsets(t.n);
+  request.control = &control;
+  return search::listfewest(t, request, [&](const std::vector<int> &set) {
+    out << fewestline(lg, t, set) << '\n';
+  });
 }
 
 search::gamestable leaguegames(const league &lg) {
@@ -57,7 +93,10 @@ int runfewest(const league &lg, int k, const std::vector<int> &with,
   std::vector<int> picks = with;
   std::sort(picks.begin(), picks.end());
   search::gamestable t = leaguegames(lg);
-  search::fewestresult found = runsearch(t, k, picks, o, err);
+  search::fewestcontrol control;
+  auto started = std::chrono::steady_clock::now();
+  stopguard stop(control.stop, o.seconds, started);
+  search::fewestresult found = runsearch(t, k, picks, o, control, started, err);
   std::string count = found.count.text();
   // A stop can come when the fewest games are already known (the bound
   // has reached them) and only the count is unfinished: say so, rather
@@ -81,20 +120,23 @@ int runfewest(const league &lg, int k, const std::vector<int> &with,
     return 0;
   }
   out << "fewest games" << head << '\n';
-  for (const std::vector<int> &set : found.sets) {
-    std::string pairs;
-    for (std::size_t i = 0; i < set.size(); i++)
-      for (std::size_t j = i + 1; j < set.size(); j++) {
-        uint32_t games = search::gamesof(t, set[i], set[j]);
-        if (games == 0) continue;
-        pairs += (pairs.empty() ? "  " : ", ") + std::to_string(set[i] + 1) +
-                 "-" + std::to_string(set[j] + 1) + ": " +
-                 std::to_string(games);
-      }
-    out << setline(lg, set) << pairs << '\n';
+  // The stop is asked at a low rate while the sets are written, too.
+  std::size_t written = 0;
+  bool cut = false;
+  for (; written < found.sets.size() && written < o.limit && !cut; written++) {
+    out << fewestline(lg, t, found.sets[written]) << '\n';
+    cut = (written & 1023) == 1023 && search::timeisup(&control.stop);
   }
   if (!found.proven) return 3;
-  out << "showing " << found.sets.size() << " of " << count
-      << (count == "1" ? " set" : " sets") << '\n';
-  return found.stopped ? 3 : 0;
+  search::listresult rest;
+  if (!cut && !found.stopped)
+    rest = listrest(lg, t, k, picks, found, o, control, out);
+  out << "showing " << written + rest.listed << " of " << count
+      << (count == "1" ? " set" : " sets");
+  if (cut || rest.stopped || found.stopped) {
+    out << ", stopped before the rest were listed\n";
+    return 3;
+  }
+  out << '\n';
+  return 0;
 }

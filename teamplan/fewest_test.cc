@@ -397,3 +397,45 @@ TEST(fewest, showsprogressonaterminal) {
 }
 
 } // namespace
+
+// A long --limit is listed past the search's own batch, each set as it is
+// found, and --time stops that listing too: status 3, the sets so far in
+// order, and a last line saying the list was cut. 200 teams that play no
+// games: every 3 of them play 0, 1313400 sets.
+TEST(fewest, stopswhilelisting) {
+  scratchfolder dir;
+  {
+    std::ofstream numbers(dir.path + "/numbers.dat"),
+        teams(dir.path + "/teams.dat");
+    for (int a = 0; a < 200; a++) {
+      for (int b = 0; b < 200; b++) numbers << (b ? " 0" : "0");
+      numbers << '\n';
+      teams << "T" << a + 1 << '\n';
+    }
+  }
+  runsetup in;
+  in.seconds = 60;
+  runresult r = runteamplan(
+      {"fewest", "3", "--limit", "1000000", "--time", "0.5", dir.path}, in);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.err, "");
+  std::istringstream lines(r.out);
+  std::string line;
+  ASSERT_TRUE(std::getline(lines, line));
+  EXPECT_EQ(line, "fewest games among 3 teams: 0");
+  std::vector<int> last;
+  std::size_t sets = 0;
+  while (std::getline(lines, line) && line.compare(0, 8, "showing ") != 0) {
+    std::istringstream words(line);
+    std::vector<int> set(3);
+    for (int &t : set) words >> t;
+    EXPECT_TRUE(last < set) << line;
+    last = set;
+    sets++;
+  }
+  EXPECT_GT(sets, 0u);
+  EXPECT_LT(sets, 1000000u);
+  EXPECT_EQ(line, "showing " + std::to_string(sets) +
+                      " of 1313400 sets, stopped before the rest were listed");
+  EXPECT_FALSE(std::getline(lines, line));
+}

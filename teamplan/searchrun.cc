@@ -2,6 +2,7 @@
 // fewest.
 #include "searchrun.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "wording.h"
@@ -33,6 +34,11 @@ stopguard::stopguard(search::searchcontrol &control, double seconds,
 
 stopguard::~stopguard() {
   if (previous != SIG_ERR) std::signal(SIGINT, previous);
+}
+
+std::size_t keptsets(int n) {
+  std::size_t each = 4 * static_cast<std::size_t>(n) + 64;
+  return std::max<std::size_t>(1000, (std::size_t{16} << 20) / each);
 }
 
 std::string teamnumbers(const std::vector<int> &teams) {

@@ -34,6 +34,12 @@ struct stopguard {
   void (*previous)(int); // the SIGINT handler before, or SIG_ERR
 };
 
+// The most sets held at once for a league of n teams, about 16 MiB of
+// them: best's and fewest's searches keep that many, and more are listed
+// after their proof in batches of that many, each set written as it is
+// found, so that memory stays flat in --limit.
+std::size_t keptsets(int n);
+
 // "3 7 12": 0-based teams as their 1-based numbers.
 std::string teamnumbers(const std::vector<int> &teams);
 
