@@ -327,8 +327,9 @@ std::size_t checkcut(const std::string &out) {
   return lines - 2;
 }
 
-// --time and Ctrl+C stop the listing of a long --limit too: status 3, the
-// sets listed so far, and a last line saying the list was cut.
+// --time stops the listing of a long --limit too: status 3, the sets
+// listed so far, and a last line saying the list was cut (Ctrl+C is tried
+// on fewest's listing, which runs longer).
 TEST(best, stopswhilelisting) {
   std::string dir = triangles();
   runsetup in;
@@ -338,11 +339,6 @@ TEST(best, stopswhilelisting) {
   EXPECT_EQ(timed.status, 3);
   EXPECT_EQ(timed.err, "");
   EXPECT_LT(checkcut(timed.out), 1000000u);
-  ranterminal interrupted = runonterminal(
-      {"best", "--quiet", "--limit", "1000000", dir}, dir, 1, 1.5);
-  EXPECT_EQ(interrupted.status, 3);
-  EXPECT_EQ(interrupted.signal, 0);
-  EXPECT_LT(checkcut(interrupted.out), 1000000u);
   std::filesystem::remove_all(dir);
 }
 

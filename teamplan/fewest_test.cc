@@ -398,28 +398,10 @@ TEST(fewest, showsprogressonaterminal) {
 
 } // namespace
 
-// A long --limit is listed past the search's own batch, each set as it is
-// found, and --time stops that listing too: status 3, the sets so far in
-// order, and a last line saying the list was cut. 200 teams that play no
-// games: every 3 of them play 0, 1313400 sets.
-TEST(fewest, stopswhilelisting) {
-  scratchfolder dir;
-  {
-    std::ofstream numbers(dir.path + "/numbers.dat"),
-        teams(dir.path + "/teams.dat");
-    for (int a = 0; a < 200; a++) {
-      for (int b = 0; b < 200; b++) numbers << (b ? " 0" : "0");
-      numbers << '\n';
-      teams << "T" << a + 1 << '\n';
-    }
-  }
-  runsetup in;
-  in.seconds = 60;
-  runresult r = runteamplan(
-      {"fewest", "3", "--limit", "1000000", "--time", "0.5", dir.path}, in);
-  EXPECT_EQ(r.status, 3);
-  EXPECT_EQ(r.err, "");
-  std::istringstream lines(r.out);
+// Checks fewest 3's listing of 1000 teams with no games, cut short: the
+// header, sets in order, and the line that says the list was cut.
+static void checklisting(const std::string &out) {
+  std::istringstream lines(out);
   std::string line;
   ASSERT_TRUE(std::getline(lines, line));
   EXPECT_EQ(line, "fewest games among 3 teams: 0");
@@ -435,7 +417,40 @@ TEST(fewest, stopswhilelisting) {
   }
   EXPECT_GT(sets, 0u);
   EXPECT_LT(sets, 1000000u);
-  EXPECT_EQ(line, "showing " + std::to_string(sets) +
-                      " of 1313400 sets, stopped before the rest were listed");
+  EXPECT_EQ(line,
+            "showing " + std::to_string(sets) +
+                " of 166167000 sets, stopped before the rest were listed");
   EXPECT_FALSE(std::getline(lines, line));
+}
+
+// A long --limit is listed past the search's own batch, each set as it is
+// found, and --time stops that listing too: status 3, the sets so far in
+// order, and a last line saying the list was cut. 1000 teams that play no
+// games: every 3 of them play 0, 166167000 sets (listing a million takes
+// seconds even in an optimized build).
+TEST(fewest, stopswhilelisting) {
+  scratchfolder dir;
+  {
+    std::ofstream numbers(dir.path + "/numbers.dat"),
+        teams(dir.path + "/teams.dat");
+    for (int a = 0; a < 1000; a++) {
+      for (int b = 0; b < 1000; b++) numbers << (b ? " 0" : "0");
+      numbers << '\n';
+      teams << "T" << a + 1 << '\n';
+    }
+  }
+  runsetup in;
+  in.seconds = 60;
+  runresult r = runteamplan(
+      {"fewest", "3", "--limit", "1000000", "--time", "0.5", dir.path}, in);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.err, "");
+  checklisting(r.out);
+  // Ctrl+C 1.5 s in, on a pseudo-terminal, the same way.
+  ranterminal interrupted =
+      runonterminal({"fewest", "3", "--quiet", "--limit", "1000000", dir.path},
+                    dir.path, 1, 1.5);
+  EXPECT_EQ(interrupted.status, 3);
+  EXPECT_EQ(interrupted.signal, 0);
+  checklisting(interrupted.out);
 }
