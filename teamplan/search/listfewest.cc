@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "inner/afterpieces.h"
+
 namespace search {
 
 namespace {
@@ -27,19 +29,10 @@ gamestable cutto(const gamestable &t, const std::vector<int> &label) {
 bool piece(const gamestable &t, const std::vector<int> &last, std::size_t d,
            const std::vector<int> &with, std::vector<int> &label,
            std::vector<int> &forced) {
-  label.assign(last.begin(), last.begin() + static_cast<long>(d));
-  forced.clear();
-  for (std::size_t i = 0; i < d; i++) forced.push_back(static_cast<int>(i));
+  startpiece(last, d, label, forced);
   for (int v = last[d] + 1; v < t.n; v++) label.push_back(v);
   if (label.size() < last.size()) return false;
-  for (int w : with) {
-    auto at = std::lower_bound(label.begin(), label.end(), w);
-    if (at == label.end() || *at != w) return false;
-    int i = static_cast<int>(at - label.begin());
-    if (i >= static_cast<int>(d)) forced.push_back(i);
-  }
-  std::sort(forced.begin(), forced.end());
-  return true;
+  return placewith(label, d, with, forced);
 }
 
 } // namespace
@@ -47,46 +40,28 @@ bool piece(const gamestable &t, const std::vector<int> &last, std::size_t d,
 listresult
 listfewest(const gamestable &t, const fewestlistrequest &request,
            const std::function<void(const std::vector<int> &)> &each) {
-  listresult result;
-  std::vector<int> last = request.after;
   std::size_t k = static_cast<std::size_t>(std::max(request.k, 0));
-  if (k == 0 || last.size() != k) return result;
-  std::vector<int> label, forced, set(k);
-  searchcontrol *stop = request.control ? &request.control->stop : nullptr;
-  while (result.listed < request.limit) {
-    bool more = false;
-    for (std::size_t d = k; d-- > 0 && !more;) {
-      if (timeisup(stop)) {
-        result.stopped = true;
-        return result;
-      }
-      if (!piece(t, last, d, request.with, label, forced)) continue;
-      fewestrequest r;
-      r.k = request.k;
-      r.with = forced;
-      r.limit = std::min(std::max<std::size_t>(request.batch, 1),
-                         request.limit - result.listed);
-      r.control = request.control;
-      fewestresult found = findfewest(cutto(t, label), r);
-      if (!found.proven || found.stopped) {
-        result.stopped = true;
-        return result;
-      }
-      if (!found.possible || found.games != request.games) continue;
-      for (const std::vector<int> &s : found.sets) {
-        for (std::size_t i = 0; i < k; i++)
-          set[i] = label[static_cast<std::size_t>(s[i])];
-        each(set);
-        result.listed++;
-      }
-      if (!found.sets.empty()) {
-        last = set;
-        more = true;
-      }
-    }
-    if (!more) break;
-  }
-  return result;
+  if (k == 0 || request.after.size() != k) return listresult();
+  auto makepiece = [&](const std::vector<int> &last, std::size_t d,
+                       std::vector<int> &label, std::vector<int> &forced) {
+    return piece(t, last, d, request.with, label, forced);
+  };
+  auto run = [&](const std::vector<int> &label, const std::vector<int> &forced,
+                 std::size_t most, std::vector<std::vector<int>> &sets) {
+    fewestrequest r;
+    r.k = request.k;
+    r.with = forced;
+    r.limit = most;
+    r.control = request.control;
+    fewestresult found = findfewest(cutto(t, label), r);
+    if (!found.proven || found.stopped) return false;
+    if (found.possible && found.games == request.games)
+      sets = std::move(found.sets);
+    return true;
+  };
+  return listpieces(request.after, request.limit, request.batch,
+                    request.control ? &request.control->stop : nullptr,
+                    makepiece, run, each);
 }
 
 } // namespace search

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "inner/afterpieces.h"
 #include "inner/bits.h"
 #include "largest.h"
 
@@ -58,9 +59,7 @@ int cover(const graph &g, std::vector<bitword> left) {
 bool piece(const graph &g, const std::vector<int> &last, std::size_t d,
            const std::vector<int> &with, std::vector<int> &label,
            std::vector<int> &forced) {
-  label.assign(last.begin(), last.begin() + static_cast<long>(d));
-  forced.clear();
-  for (std::size_t i = 0; i < d; i++) forced.push_back(static_cast<int>(i));
+  startpiece(last, d, label, forced);
   std::vector<bitword> free(toindex(g.words), 0);
   for (int v = last[d] + 1; v < g.n; v++) {
     bool meets = false;
@@ -73,14 +72,7 @@ bool piece(const graph &g, const std::vector<int> &last, std::size_t d,
   int need = static_cast<int>(last.size() - d);
   if (static_cast<int>(label.size() - d) < need || cover(g, free) < need)
     return false;
-  for (int w : with) {
-    auto at = std::lower_bound(label.begin(), label.end(), w);
-    if (at == label.end() || *at != w) return false;
-    int i = static_cast<int>(at - label.begin());
-    if (i >= static_cast<int>(d)) forced.push_back(i);
-  }
-  std::sort(forced.begin(), forced.end());
-  return true;
+  return placewith(label, d, with, forced);
 }
 
 } // namespace
@@ -88,43 +80,25 @@ bool piece(const graph &g, const std::vector<int> &last, std::size_t d,
 listresult
 listlargest(const graph &g, const listrequest &request,
             const std::function<void(const std::vector<int> &)> &each) {
-  listresult result;
-  std::vector<int> last = request.after;
   std::size_t k = toindex(request.size);
-  if (request.size <= 0 || last.size() != k) return result;
-  std::vector<int> label, forced, set(k);
-  while (result.listed < request.limit) {
-    bool more = false;
-    for (std::size_t d = k; d-- > 0 && !more;) {
-      if (timeisup(request.control)) {
-        result.stopped = true;
-        return result;
-      }
-      if (!piece(g, last, d, request.with, label, forced)) continue;
-      largestrequest r;
-      r.with = forced;
-      r.limit = std::min(std::max<std::size_t>(request.batch, 1),
-                         request.limit - result.listed);
-      r.control = request.control;
-      largestresult found = findlargest(cutto(g, label), r);
-      if (!found.proven) {
-        result.stopped = true;
-        return result;
-      }
-      if (toindex(found.size) != k) continue;
-      for (const std::vector<int> &s : found.sets) {
-        for (std::size_t i = 0; i < k; i++) set[i] = label[toindex(s[i])];
-        each(set);
-        result.listed++;
-      }
-      if (!found.sets.empty()) {
-        last = set;
-        more = true;
-      }
-    }
-    if (!more) break;
-  }
-  return result;
+  if (request.size <= 0 || request.after.size() != k) return listresult();
+  auto makepiece = [&](const std::vector<int> &last, std::size_t d,
+                       std::vector<int> &label, std::vector<int> &forced) {
+    return piece(g, last, d, request.with, label, forced);
+  };
+  auto run = [&](const std::vector<int> &label, const std::vector<int> &forced,
+                 std::size_t most, std::vector<std::vector<int>> &sets) {
+    largestrequest r;
+    r.with = forced;
+    r.limit = most;
+    r.control = request.control;
+    largestresult found = findlargest(cutto(g, label), r);
+    if (!found.proven) return false;
+    if (toindex(found.size) == k) sets = std::move(found.sets);
+    return true;
+  };
+  return listpieces(request.after, request.limit, request.batch,
+                    request.control, makepiece, run, each);
 }
 
 } // namespace search
