@@ -328,8 +328,7 @@ std::size_t checkcut(const std::string &out) {
 }
 
 // --time stops the listing of a long --limit too: status 3, the sets
-// listed so far, and a last line saying the list was cut (Ctrl+C is tried
-// on fewest's listing, which runs longer).
+// listed so far, and a last line saying the list was cut.
 TEST(best, stopswhilelisting) {
   std::string dir = triangles();
   runsetup in;
