@@ -13,21 +13,22 @@ namespace search {
 enum class groupstate : char {
   open,   // may still give a team
   forced, // left with one team, which it must give
-  closed, // closed for this node by an earlier contradiction
 };
 
 // Used between recursions only: one per search, rebuilt at every node.
 struct cover {
-  std::vector<std::vector<int>> groups; // each group's teams
-  std::vector<int> groupof;             // each team's group
-  std::vector<bitword> uncovered;       // candidates in no group yet
-  std::vector<bitword> fits;            // teams meeting all of a group
-  std::vector<bitword> ingroups;        // candidates in some group
-  std::vector<char> live;               // group not closed at this node
-  std::vector<groupstate> state;        // per group, this absorb round
-  std::vector<int> opencount;           // per group: teams not ruled out
-  std::vector<int> units;               // groups left with one team
-  std::vector<int> taken;               // teams assumed in this round, in order
+  int count = 0;   // groups in use
+  int escapes = 0; // escape teams in use: team n + i is escape team i
+  std::vector<std::vector<int>> groups;       // each group's teams (escape too)
+  std::vector<std::vector<int>> escapegroups; // each escape team's groups
+  std::vector<int> groupof;                   // each (real) team's group
+  std::vector<bitword> uncovered;             // candidates in no group yet
+  std::vector<bitword> fits;                  // teams meeting all of a group
+  std::vector<bitword> ingroups;              // candidates in some group
+  std::vector<groupstate> state;              // per group, this absorb round
+  std::vector<int> opencount;                 // per group: teams not ruled out
+  std::vector<int> units;                     // groups left with one team
+  std::vector<int> taken;           // teams assumed in this round, in order
   std::vector<int> takenfrom;       // the group each taken team was forced from
   std::vector<int> closing;         // groups still to close
   std::vector<int> singles;         // groups of one team
@@ -41,7 +42,7 @@ struct cover {
   // made (to undo), and the groups a contradiction depends on.
   std::vector<int> opened;
   bool trying = false;
-  std::vector<int> undoteams, undogroups;
+  std::vector<int> undoteams, undofrom, undogroups; // undofrom: the group
   std::vector<int> closeset;
   std::vector<unsigned> closemark, visitmark;
   unsigned closeround = 0, visitround = 0;
