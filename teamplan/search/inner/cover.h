@@ -1,5 +1,6 @@
 // The scratch of the bound at one node: the groups of mutually meeting
-// teams that cover the candidates, and the propagation over them.
+// teams that cover the candidates, and the propagation over them; and the
+// scratch of a tight cover.
 #ifndef TEAMPLAN_SEARCH_INNER_COVER_H
 #define TEAMPLAN_SEARCH_INNER_COVER_H
 
@@ -46,6 +47,22 @@ struct cover {
   std::vector<int> closeset;
   std::vector<unsigned> closemark, visitmark;
   unsigned closeround = 0, visitround = 0;
+};
+
+// The scratch of a tight cover (see tight.h): as many groups as teams still
+// needed cover the candidates.
+struct tightcover {
+  int groups = 0;                  // groups of the cover
+  std::vector<bitword> bits;       // each group's teams, w words a group
+  std::vector<bitword> left, fits; // candidates left; teams fitting a group
+  std::vector<bitword> lost;       // candidates a taken team rules out
+  std::vector<int> groupof;        // each team's group
+  std::vector<unsigned> given;     // per group: stamp of the probe it gave in
+  std::vector<unsigned> touched;   // per group: batch it was counted in
+  unsigned stamp = 0, batch = 0;   // the probe and the batch of ruled out
+  std::vector<int> units;          // groups left with one team
+  std::vector<int> order;          // counting: groups, those to give first
+  std::vector<bitword> levels;     // counting: candidates at each level
 };
 
 } // namespace search

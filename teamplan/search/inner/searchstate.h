@@ -48,7 +48,8 @@ struct searchstate {
   std::vector<std::vector<bitword>> candidates;
   std::vector<std::vector<int>> branch;
 
-  cover bound; // the bound's scratch
+  cover bound;      // the bound's scratch
+  tightcover tight; // a tight cover's scratch
 
   // Sharing between workers: the largest size known to exist, in search
   // teams (null when alone).
