@@ -21,7 +21,8 @@ static search::largestresult runsearch(const search::graph &g,
   progressline line(control, started, o.progress ? &err : nullptr);
   search::largestrequest request;
   request.with = picks;
-  request.limit = o.countonly ? 0 : o.limit;
+  request.limit = o.countonly ? 0 : o.one ? 1 : o.limit;
+  if (o.one) request.mode = search::largestmode::oneset;
   request.control = &control;
   return search::findlargest(g, request);
 }
@@ -69,9 +70,11 @@ int runbest(const league &lg, const std::vector<int> &with,
   if (!found.proven) out << " found";
   if (!picks.empty()) out << " with teams " << teamnumbers(picks);
   out << ": " << size << '\n';
-  for (std::size_t k = 0; k < found.sets.size() && k < o.limit; k++)
+  const std::size_t shown = o.one ? 1 : o.limit;
+  for (std::size_t k = 0; k < found.sets.size() && k < shown; k++)
     out << setline(lg, found.sets[k]) << '\n';
   if (!found.proven) return 3;
+  if (o.one) return 0;
   out << "showing " << found.sets.size() << " of " << found.count
       << (found.count == 1 ? " set\n" : " sets\n");
   return 0;

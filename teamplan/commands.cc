@@ -36,12 +36,17 @@ const std::vector<command> &commands() {
        helpgrid,
        {teamsoption, {"svg", 0, nullptr}, withoption}},
       {"best",
-       "[DIR] [--teams N] [--with T,T,...] [--limit N] [--count] "
+       "[DIR] [--teams N] [--with T,T,...] [--limit N] [--count | --one] "
        "[--time SECONDS] [--quiet]",
        "the largest sets of teams no two of which meet",
        bestcommand,
        helpbest,
-       {teamsoption, withoption, limitoption, countoption, timeoption,
+       {teamsoption,
+        withoption,
+        limitoption,
+        countoption,
+        {"one", 0, nullptr},
+        timeoption,
         quietoption}},
       {"fewest",
        "K [DIR] [--teams N] [--with T,T,...] [--limit N] [--count] "

@@ -211,6 +211,10 @@ int bestcommand(const invocation &inv) {
   searchoptions options;
   int status = searcharguments(inv, items, options);
   if (status >= 0) return status;
+  options.one = given(inv, "one");
+  if (options.one && (options.countonly || given(inv, "limit")))
+    return usage(inv.command, std::string("--one does not go with --") +
+                                  (options.countonly ? "count" : "limit"));
   league lg;
   std::vector<int> with;
   status = loadwith(inv, inv, items, lg, with);

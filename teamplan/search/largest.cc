@@ -12,6 +12,7 @@
 #include "inner/exact.h"
 #include "inner/local.h"
 #include "inner/parts.h"
+#include "inner/ratio.h"
 #include "inner/start.h"
 #include "inner/unions.h"
 
@@ -181,6 +182,8 @@ largestresult findlargest(const graph &g, const largestrequest &request) {
   }
   out.size = found;
   out.upper = upper;
+  // Unproven, the ratio bound may be the tighter one (regular leagues).
+  if (!out.proven) out.upper = std::min(upper, ratiobound(g));
   // Unproven, at least the largest set found is shown; proven without
   // counting, one largest set.
   if (!counting) out.count = 0;
