@@ -11,6 +11,7 @@
 #include "inner/closedform.h"
 #include "inner/exact.h"
 #include "inner/local.h"
+#include "inner/order.h"
 #include "inner/parts.h"
 #include "inner/ratio.h"
 #include "inner/start.h"
@@ -72,7 +73,9 @@ component preparecomponent(const graph &left, const std::vector<int> &members,
   int greedy = static_cast<int>(localbest(p.g, 0, 0, control).size());
   p.upper = upperbound(p.g, greedy, control);
   int agree = 0;
-  p.start = localstart(p.g, threads, agree, p.upper, control, offset);
+  walklength length =
+      divisionleague(p.g) ? walklength::brief : walklength::full;
+  p.start = localstart(p.g, threads, agree, p.upper, control, offset, length);
   if (agree >= 2) p.guess = startguess::likely;
   return p;
 }

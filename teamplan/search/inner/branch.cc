@@ -137,7 +137,7 @@ void expand(searchstate &s, int depth, const bitword *pin) {
       break;
     }
     bool partitioned = false;
-    coverfit fit = covertight(s, p, r);
+    coverfit fit = s.tightrules ? covertight(s, p, r) : coverfit::loose;
     if (fit == coverfit::small) break;
     if (fit == coverfit::tight) {
       // Every group gives one team: probe, count the last groups in one
