@@ -94,6 +94,13 @@ void complete(searchstate &s, int open, int level) {
   }
   std::swap(t.order[toindex(pick)], t.order[toindex(open - 1)]);
   const bitword *g = groupbits(s, t.order[toindex(open - 1)]);
+  // The last group's teams left complete a set each: with no sets to keep
+  // they are counted at once.
+  if (open == 1 && s.limit == 0 && s.counting) {
+    s.count += static_cast<unsigned long long>(fewest);
+    std::swap(t.order[toindex(pick)], t.order[toindex(open - 1)]);
+    return;
+  }
   bitword *next = &t.levels[toindex(level + 1) * toindex(w)];
   for (int i = 0; i < w; i++)
     for (bitword m = g[i] & left[i]; m; m &= m - 1) {
