@@ -3,14 +3,14 @@
 # how many sets play them, and the whole `teamplan fewest K --count`
 # process time (fastest of three runs). Leagues: generated ones (every
 # pair that meets plays 1 game), the same with 1 to 4 games a pair, the
-# example season, and the real seasons when ../shared/realdata has them.
+# example season, and the real seasons in tests/realdata.
 # Usage: bench/fewest.sh [BUILD_DIR]   (default build; run from the repo)
 # CAP=seconds caps each run (default 60).
 set -u
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
 gen=${GEN_SEASON:-$here/../shared/bench/gen_season.py}
-real=${REALDATA:-$here/../shared/realdata}
+real=${REALDATA:-$here/../tests/realdata}
 cap=${CAP:-60}
 tp=$build/teamplan
 work=$(mktemp -d)

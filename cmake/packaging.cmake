@@ -28,23 +28,38 @@ else()
   # Debian wants them: gzip -9n, no name or time stamp, so builds repeat.
   find_program(GZIP_PROGRAM gzip REQUIRED)
   set(gzipped)
-  foreach(src man/teampick.1 man/teamplan.1 packaging/changelog.Debian)
+  # teamplan.1 is made by the build (teamplan/CMakeLists.txt), its OPTIONS
+  # from the command table.
+  foreach(src ${PROJECT_SOURCE_DIR}/man/teampick.1
+              ${CMAKE_BINARY_DIR}/docs/teamplan.1
+              ${PROJECT_SOURCE_DIR}/packaging/changelog.Debian)
     get_filename_component(name ${src} NAME)
     set(out ${CMAKE_BINARY_DIR}/gz/${name}.gz)
     add_custom_command(
       OUTPUT ${out}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/gz
-      COMMAND ${GZIP_PROGRAM} -9n -c ${PROJECT_SOURCE_DIR}/${src} > ${out}
-      DEPENDS ${PROJECT_SOURCE_DIR}/${src}
+      COMMAND ${GZIP_PROGRAM} -9n -c ${src} > ${out}
+      DEPENDS ${src}
       VERBATIM)
     list(APPEND gzipped ${out})
   endforeach()
   add_custom_target(compressed ALL DEPENDS ${gzipped})
+  if(TARGET teamplan_docs)
+    add_dependencies(compressed teamplan_docs)
+  endif()
   install(FILES ${CMAKE_BINARY_DIR}/gz/teampick.1.gz
                 ${CMAKE_BINARY_DIR}/gz/teamplan.1.gz
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${pkg}/copyright ${CMAKE_BINARY_DIR}/gz/changelog.Debian.gz
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  # The shell completions, where each shell looks for them.
+  set(docs ${CMAKE_BINARY_DIR}/docs)
+  install(FILES ${docs}/teamplan.bash RENAME teamplan
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+  install(FILES ${docs}/_teamplan
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+  install(FILES ${docs}/teamplan.fish
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
 
   # The changelog's newest entry must name the version being packaged.
   file(STRINGS ${pkg}/changelog.Debian top LIMIT_COUNT 1)

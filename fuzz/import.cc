@@ -261,8 +261,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   // Nothing is left over for a reader of a larger season to take.
   check(skipblank(&nb, true) == EOF && skipblank(&tb, true) == EOF);
 
-  // The teams in the order of their words, and every pair's count.
+  // The teams in the order of their words (by number when every word is
+  // the same text around one run of digits), and every pair's count.
   std::vector<std::string> byword(words.begin(), words.end());
+  std::vector<std::string> around, number;
+  bool numbered = !byword.empty();
+  const char *digitchars = "0123456789";
+  for (const std::string &w : byword) {
+    std::size_t from = w.find_first_of(digitchars);
+    std::size_t to = from == std::string::npos
+                         ? from
+                         : w.find_first_not_of(digitchars, from);
+    if (to == std::string::npos) to = w.size();
+    bool one = from != std::string::npos &&
+               w.find_first_of(digitchars, to) == std::string::npos;
+    numbered = numbered && one;
+    if (!one) break;
+    std::string digits = w.substr(from, to - from);
+    while (digits.size() > 1 && digits[0] == '0') digits.erase(0, 1);
+    around.push_back(w.substr(0, from) + '\x01' + w.substr(to));
+    number.push_back(digits);
+  }
+  for (const std::string &a : around) numbered = numbered && a == around[0];
+  if (numbered) {
+    std::vector<std::size_t> at(byword.size());
+    for (std::size_t i = 0; i < at.size(); i++) at[i] = i;
+    std::stable_sort(at.begin(), at.end(), [&](std::size_t a, std::size_t b) {
+      if (number[a].size() != number[b].size())
+        return number[a].size() < number[b].size();
+      return number[a] < number[b];
+    });
+    std::vector<std::string> sorted;
+    for (std::size_t i : at) sorted.push_back(byword[i]);
+    byword = sorted;
+  }
   check(name == byword);
   std::map<std::string, std::string> teamof;
   for (const auto &w : wordof) teamof[w.second] = w.first;

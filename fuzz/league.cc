@@ -201,21 +201,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   std::istringstream text(out.str());
   for (std::string line; std::getline(text, line);) lines.push_back(line);
   check(!lines.empty());
-  std::size_t problems = all.size() + (n != nteams ? 1 : 0);
+  std::size_t facts = 0;
+  for (const finding &f : all) facts += f.fact;
+  std::size_t problems = all.size() - facts + (n != nteams ? 1 : 0);
   if (status == 0) {
     check(problems == 0);
-    check(lines.size() == 1);
-    check(startswith(lines[0], "numbers.dat and teams.dat are fine: "));
+    check(lines.size() == facts + 1);
+    check(startswith(lines.back(), "numbers.dat and teams.dat are fine: "));
     long long meet = 0;
     for (int a = 0; a < n; a++)
       for (int b = a + 1; b < n; b++) meet += plays(lg, a, b);
-    check(startswith(lines[0].substr(36), (std::to_string(n) + " teams, " +
-                                           std::to_string(meet) + " pair")
-                                              .c_str()));
+    check(startswith(lines.back().substr(36), (std::to_string(n) + " teams, " +
+                                               std::to_string(meet) + " pair")
+                                                  .c_str()));
   } else {
     check(status == 1);
     check(problems > 0);
-    check(lines.size() == problems + 1);
+    check(lines.size() == problems + facts + 1);
     check(lines.back() == std::to_string(problems) +
                               (problems == 1 ? " problem" : " problems") +
                               " found");

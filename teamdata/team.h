@@ -5,6 +5,11 @@
 // Number of teams in a season; team k lives in slot k, slot 0 stays empty.
 const int nteams = 30;
 
+// Fewest and most teams of a league that teamplan reads and writes;
+// teampick itself reads nteams.
+const int leaguemin = 2;
+const int leaguemax = 1000;
+
 // Longest name a record holds, in bytes, without its terminating NUL.
 const int namemax = 19;
 

@@ -27,6 +27,14 @@ static search::largestresult runsearch(const search::graph &g,
   return search::findlargest(g, request);
 }
 
+search::graph leaguegraph(const league &lg) {
+  search::graph g = search::makegraph(lg.n);
+  for (int a = 0; a < lg.n; a++)
+    for (int b = a + 1; b < lg.n; b++)
+      if (plays(lg, a, b)) search::addedge(g, a, b);
+  return g;
+}
+
 int runbest(const league &lg, const std::vector<int> &with,
             const searchoptions &o, std::ostream &out, std::ostream &err) {
   std::vector<int> picks = with;
@@ -49,10 +57,7 @@ int runbest(const league &lg, const std::vector<int> &with,
           << teamnumbers(picks) << '\n';
     return 1;
   }
-  search::graph g = search::makegraph(lg.n);
-  for (int a = 0; a < lg.n; a++)
-    for (int b = a + 1; b < lg.n; b++)
-      if (plays(lg, a, b)) search::addedge(g, a, b);
+  search::graph g = leaguegraph(lg);
   search::largestresult found = runsearch(g, picks, o, err);
   std::string size = std::to_string(found.size);
   if (!found.proven)

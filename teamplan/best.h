@@ -6,8 +6,12 @@
 #include <ostream>
 #include <vector>
 
+#include "graph.h"
 #include "league.h"
 #include "searchrun.h"
+
+// The graph of who meets whom in lg: two teams meet when either row says so.
+search::graph leaguegraph(const league &lg);
 
 // Writes the largest size, the first `limit` largest sets that hold every
 // team of `with` (0-based, no repeats) and how many there are; with

@@ -384,7 +384,7 @@ TEST(best, showsprogressonaterminal) {
 }
 
 TEST(best, realseasonsagreewiththeoracle) {
-  std::vector<realseason> seasons = realseasonsorskip();
+  std::vector<realseason> seasons = realseasonsintree();
   if (seasons.empty()) return;
   EXPECT_EQ(seasons.size(), 4u);
   for (const realseason &rs : seasons) {

@@ -1,4 +1,6 @@
-// The command table, and the helps made from it.
+// The command table: every command with its options, each option's help
+// beside it; the helps, the man page's options and the completions are
+// all made from it.
 #include "commands.h"
 
 #include <cerrno>
@@ -7,18 +9,155 @@
 #include <iostream>
 
 #include "help.h"
+#include "nearmiss.h"
+
+namespace {
+using id = optionid;
 
 // The option every league command takes.
-static const commandoption teamsoption = {"teams", 0, "a number"};
+const commandoption teamsoption = {
+    id::teams,
+    "teams",
+    0,
+    "N",
+    "a number",
+    "Read a league of N teams ({sizes}) instead of the size the files give "
+    "(see teamplan --help)."};
 
-// The options of the commands that pick sets of teams (and grid's --with).
-static const commandoption withoption = {"with", 0, "team numbers", true};
-static const commandoption limitoption = {"limit", 0, "a number"};
-static const commandoption countoption = {"count", 0, nullptr};
+// The options best and fewest share: which sets, how many to show, and the
+// stop of a search that has not finished its proof.
+const commandoption setwithoption = {
+    id::with,
+    "with",
+    0,
+    "T,T,...",
+    "team numbers",
+    "Only sets holding these teams: numbers from 1 to N, or names as in "
+    "teams.dat, in any case and with a space for _. It may be given more "
+    "than once, and the lists add up.",
+    true};
+const commandoption limitoption = {
+    id::limit, "limit",    0,
+    "N",       "a number", "Show at most N sets (default 20; 0 to 1000000)."};
+const commandoption countoption = {
+    id::count,
+    "count",
+    0,
+    nullptr,
+    nullptr,
+    "Write only one line of two numbers: what the first line says and how "
+    "many sets there are. A stopped search writes its first line to the "
+    "error output instead."};
+const commandoption timeoption = {
+    id::time,  "time",
+    0,         "SECONDS",
+    "a value", "Stop the search after this long (such as 10 or 2.5)."};
+const commandoption quietoption = {
+    id::quiet,
+    "quiet",
+    0,
+    nullptr,
+    nullptr,
+    "Show no progress line. Without it the line is shown on the error "
+    "output when that is a terminal, from the first second on."};
+const std::vector<commandoption> searchoptions = {teamsoption, setwithoption,
+                                                  limitoption, countoption,
+                                                  timeoption,  quietoption};
+// best's: the shared ones and its one-set mode.
+const std::vector<commandoption> bestoptions = {
+    teamsoption,
+    setwithoption,
+    limitoption,
+    countoption,
+    {id::one, "one", 0, nullptr, nullptr,
+     "Prove the largest size and show one largest set, without counting "
+     "the others and with no \"showing\" line: the quickest answer on a "
+     "large league. It does not go with --count or --limit."},
+    timeoption,
+    quietoption};
 
-// The options of the searches that may be stopped before their proof.
-static const commandoption timeoption = {"time", 0, "a value"};
-static const commandoption quietoption = {"quiet", 0, nullptr};
+const std::vector<commandoption> gridoptions = {
+    teamsoption,
+    {id::svg, "svg", 0, nullptr, nullptr,
+     "Write an SVG picture instead of the text grid. It is never written to "
+     "a terminal: give -o FILE, or send the output to a file."},
+    {id::with, "with", 0, "T,T,...", "team numbers",
+     "With --svg: highlight these teams (numbers, or names as in teams.dat) "
+     "in gold, and in green the teams that meet none of them. It may be "
+     "given more than once.",
+     true},
+    {id::output, "output", 'o', "FILE", "a file name",
+     "Write the grid or the picture to FILE instead of the standard output.",
+     false, valuekind::file},
+    {id::color, "color", 0, "WHEN", "auto, always or never",
+     "Colour the marks always, never, or auto: only on a terminal, when "
+     "NO_COLOR is unset or empty and TERM is not dumb (the default).",
+     false, valuekind::words, "auto always never"},
+};
+
+const std::vector<commandoption> pageoptions = {
+    {id::output, "output", 'o', "FILE", "a file",
+     "Write the page to FILE. Without it the page goes to the standard "
+     "output, but never to a terminal.",
+     false, valuekind::file},
+    {id::with, "with", 0, "T,T,...", "team numbers",
+     "The first picks: numbers from 1 to N, or names as in teams.dat, in "
+     "any case and with a space for _. It may be given more than once.",
+     true},
+    {id::time, "time", 0, "SECONDS", "a value",
+     "The time the searches may take in all (default 5, such as 10 or "
+     "2.5)."},
+    teamsoption,
+};
+
+const std::vector<commandoption> importoptions = {
+    {id::output, "output", 'o', "DIR", "a folder",
+     "The folder to write to (default: the current folder). It is made, "
+     "with its parents, when it does not exist.",
+     false, valuekind::folder},
+    {id::home, "home", 0, "COL", "a column name or number",
+     "The home team's column: its header name or its number, counting from "
+     "1."},
+    {id::away, "away", 0, "COL", "a column name or number",
+     "The away team's column, the same way."},
+    {id::noheader, "no-header", 0, nullptr, nullptr,
+     "The first row is a game, not column names; columns are then given by "
+     "number."},
+    {id::sep, "sep", 0, "CHAR", "a character",
+     "The character between fields: , ; | or tab (default: the one that "
+     "splits the first rows into a steady number of fields)."},
+    {id::encoding, "encoding", 0, "ENC", "an encoding",
+     "The games' encoding: utf-8 (the default, where any other byte is an "
+     "error, and a file that starts with a UTF-16 byte-order mark is read "
+     "as UTF-16), cp1252 (Windows-1252), latin1, or utf-16 (little-endian "
+     "unless a byte-order mark says otherwise; utf-16le, utf-16be), "
+     "converted to UTF-8.",
+     false, valuekind::words, "utf-8 cp1252 latin1 utf-16 utf-16le utf-16be"},
+    {id::where, "where", 0, "COL=VALUE", "COL=VALUE",
+     "Count only the rows whose COL (a name or a number) holds VALUE; * and "
+     "? are wildcards, and COL!=VALUE keeps the other rows. Each --where "
+     "must hold.",
+     true},
+    {id::rename, "rename", 0, "OLD=NEW", "OLD=NEW",
+     "Call the team OLD (as the games write it) NEW.", true},
+    {id::names, "names", 0, "MAP.csv", "a file of names",
+     "Rename by a file of two columns: the name or id as the games write "
+     "it, and the name to use.",
+     false, valuekind::file},
+    {id::drop, "drop", 0, "TEAM", "a team's name",
+     "Leave out a team and its games.", true},
+    {id::order, "order", 0, "NAMES.txt", "a file of names",
+     "The order of the teams, one name a line, each team of the games "
+     "exactly once, as the games or teams.dat write it (default: "
+     "alphabetical, or by number when every name is a number). --teams "
+     "NAMES.txt is its old name.",
+     false, valuekind::file},
+    {id::order, "teams", 0, "NAMES.txt", "a file of names", nullptr, false,
+     valuekind::file, nullptr, "order"},
+    {id::force, "force", 0, nullptr, nullptr,
+     "Replace numbers.dat and teams.dat if they exist."},
+};
+} // namespace
 
 const std::vector<command> &commands() {
   static const std::vector<command> table = {
@@ -27,56 +166,41 @@ const std::vector<command> &commands() {
        "list every place where teampick reads the data files differently "
        "from how they look",
        checkcommand,
-       helpcheck,
+       checkabout,
+       checknotes,
        {teamsoption}},
       {"grid",
-       "[DIR] [--teams N] [--svg [--with T,T,...]]",
-       "draw the season: who meets whom",
-       gridcommand,
-       helpgrid,
-       {teamsoption, {"svg", 0, nullptr}, withoption}},
+       "[DIR] [--teams N] [--svg [--with T,T,...]] [-o FILE] "
+       "[--color WHEN]",
+       "draw the season: who meets whom", gridcommand, gridabout, gridnotes,
+       gridoptions},
       {"best",
        "[DIR] [--teams N] [--with T,T,...] [--limit N] [--count | --one] "
        "[--time SECONDS] [--quiet]",
-       "the largest sets of teams no two of which meet",
-       bestcommand,
-       helpbest,
-       {teamsoption,
-        withoption,
-        limitoption,
-        countoption,
-        {"one", 0, nullptr},
-        timeoption,
-        quietoption}},
+       "the largest sets of teams no two of which meet", bestcommand, bestabout,
+       bestnotes, bestoptions},
       {"fewest",
        "K [DIR] [--teams N] [--with T,T,...] [--limit N] [--count] "
        "[--time SECONDS] [--quiet]",
        "the sets of K teams that play the fewest games among themselves",
-       fewestcommand,
-       helpfewest,
-       {teamsoption, withoption, limitoption, countoption, timeoption,
-        quietoption}},
+       fewestcommand, fewestabout, fewestnotes, searchoptions},
+      {"page", "[DIR] [-o FILE] [--teams N] [--with T,T,...] [--time SECONDS]",
+       "write the season as one web page to look at and pick teams from",
+       pagecommand, pageabout, pagenotes, pageoptions},
       {"import",
        "GAMES.csv [-o DIR] [--home COL --away COL] [--no-header] "
        "[--sep CHAR] [--encoding ENC] [--where COL=VALUE ...] "
        "[--rename OLD=NEW ...] [--names MAP.csv] [--drop TEAM ...] "
        "[--order NAMES.txt] [--force]",
-       "write numbers.dat and teams.dat from a list of games",
-       importcommand,
-       helpimport,
-       {{"output", 'o', "a folder"},
-        {"home", 0, "a column name or number"},
-        {"away", 0, "a column name or number"},
-        {"no-header", 0, nullptr},
-        {"order", 0, "a file of names"},
-        {"teams", 0, "a file of names", false, "order"},
-        {"force", 0, nullptr},
-        {"sep", 0, "a character"},
-        {"encoding", 0, "an encoding"},
-        {"where", 0, "COL=VALUE", true},
-        {"rename", 0, "OLD=NEW", true},
-        {"names", 0, "a file of names"},
-        {"drop", 0, "a team's name", true}}},
+       "write numbers.dat and teams.dat from a list of games", importcommand,
+       importabout, importnotes, importoptions},
+      {"help",
+       "[COMMAND]",
+       "show the help of teamplan or of one command",
+       helpcommand,
+       helpabout,
+       helpnotes,
+       {}},
   };
   return table;
 }
@@ -87,74 +211,39 @@ const command *findcommand(const std::string &name) {
   return nullptr;
 }
 
-// words after prefix, broken into lines of at most width columns at the
-// spaces outside brackets, each further line indented by indent spaces.
-static std::string wrap(const std::string &prefix, const std::string &words,
-                        std::size_t indent, std::size_t width) {
-  std::string text, line = prefix;
-  std::size_t from = 0;
-  while (from < words.size()) {
-    std::size_t end = from;
-    for (int depth = 0; end < words.size(); end++) {
-      char c = words[end];
-      if (c == '[') depth++;
-      if (c == ']') depth--;
-      if (c == ' ' && depth == 0) break;
-    }
-    std::string word = words.substr(from, end - from);
-    bool first = line.size() == prefix.size();
-    if (!first && line.size() + 1 + word.size() > width) {
-      text += line + "\n";
-      line = std::string(indent, ' ');
-      first = true;
-    }
-    line += (first ? "" : " ") + word;
-    from = end + 1;
-  }
-  return text + line + "\n";
-}
-
-std::string helpfor(const std::string &name) {
-  const std::size_t column = 28, width = 76;
-  if (name.empty()) {
-    std::string text = helpintro;
-    for (const command &c : commands()) {
-      std::string head = "  " + std::string(c.name) + " ";
-      std::string usage = wrap(head, c.synopsis, head.size(), 78);
-      // The summary starts beside a short usage, else on a line of its own.
-      std::size_t last = usage.rfind('\n', usage.size() - 2);
-      std::size_t cut = last == std::string::npos ? 0 : last + 1;
-      std::string before = usage.substr(0, cut);
-      std::string lastline = usage.substr(cut, usage.size() - 1 - cut);
-      std::string lead = std::string(column, ' ');
-      if (lastline.size() + 2 <= column)
-        lead = lastline + std::string(column - lastline.size(), ' ');
-      else
-        before = usage;
-      text += before + wrap(lead, c.summary, column, width);
-    }
-    return text + helpend;
-  }
-  const command *c = findcommand(name);
-  if (!c) return "";
-  std::string prefix = "usage: teamplan " + std::string(c->name) + " ";
-  return wrap(prefix, c->synopsis, prefix.size(), 78) + c->help;
+std::string unknowncommand(const std::string &name) {
+  std::vector<std::string> names;
+  for (const command &c : commands()) names.push_back(c.name);
+  std::vector<std::size_t> near = nearmisses(name, names);
+  std::string text = "unknown command '" + name + "'";
+  for (std::size_t i = 0; i < near.size(); i++)
+    text += std::string(i == 0 ? "; did you mean " : " or ") + "'" +
+            names[near[i]] + "'";
+  return text + (near.empty() ? "" : "?");
 }
 
 int runcommand(int argc, char **argv) {
   const command *c = argc > 0 ? findcommand(argv[0]) : nullptr;
-  if (!c)
-    return usage("", "unknown command '" +
-                         std::string(argc > 0 ? argv[0] : "") + "'");
+  if (!c) return usage("", unknowncommand(argc > 0 ? argv[0] : ""));
   invocation inv;
   inv.command = c->name;
-  int status = parseoptions(argc, argv, c->options, inv);
-  if (status >= 0) return status;
+  if (!parseoptions(argc, argv, c->options, inv)) return 2;
   if (inv.help) {
     std::cout << helpfor(c->name);
     return finish(0);
   }
   return c->run(inv);
+}
+
+int helpcommand(const invocation &inv) {
+  if (inv.operands.size() > 1)
+    return usage(inv.command, "one command expected, got '" + inv.operands[0] +
+                                  "' and '" + inv.operands[1] + "'");
+  std::string name = inv.operands.empty() ? "" : inv.operands[0];
+  if (!name.empty() && !findcommand(name))
+    return usage("", unknowncommand(name));
+  std::cout << helpfor(name);
+  return finish(0);
 }
 
 int finish(int status) {

@@ -1,5 +1,6 @@
 // The command table: every teamplan command with its options, its help and
-// the function that runs it; the helps are made from it.
+// the function that runs it; the helps, the man page's options and the
+// shell completions are made from it.
 #ifndef TEAMPLAN_COMMANDS_H
 #define TEAMPLAN_COMMANDS_H
 
@@ -14,7 +15,8 @@ struct command {
   const char *synopsis;               // what follows the name in a usage line
   const char *summary;                // one line in teamplan --help
   int (*run)(const invocation &);     // runs it; returns the exit status
-  const char *help;                   // the rest of COMMAND --help
+  const char *about;                  // its help before the options
+  const char *notes;                  // its help after the options
   std::vector<commandoption> options; // the options it takes besides --help
 };
 
@@ -24,8 +26,12 @@ const std::vector<command> &commands();
 // The command called name, null when there is none.
 const command *findcommand(const std::string &name);
 
+// "unknown command 'chek'; did you mean 'check'?": the commands that come
+// close to name, when any do.
+std::string unknowncommand(const std::string &name);
+
 // The help for the command called name, or for the whole tool when name is
-// empty; "" when there is no such command.
+// empty; "" when there is no such command (help.cc).
 std::string helpfor(const std::string &name);
 
 // Runs the command named by argv[0] with the words after it: its help,
@@ -36,11 +42,14 @@ int runcommand(int argc, char **argv);
 // into 2.
 int finish(int status);
 
-// The commands' runners (leaguecommands.cc, importcommand.cc).
+// The commands' runners (leaguecommands.cc, importcommand.cc, and
+// commands.cc for help).
 int checkcommand(const invocation &inv);
 int gridcommand(const invocation &inv);
 int bestcommand(const invocation &inv);
 int fewestcommand(const invocation &inv);
+int pagecommand(const invocation &inv);
 int importcommand(const invocation &inv);
+int helpcommand(const invocation &inv);
 
 #endif

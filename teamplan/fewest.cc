@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "bestprogress.h"
+#include "gridcolours.h"
 #include "searchrun.h"
 
 // The search under the options' time limit, SIGINT and progress line.
@@ -25,21 +26,11 @@ static fewestsets runsearch(const gamestable &t, int k,
   return findfewest(t, k, picks, o.countonly ? 0 : o.limit, control);
 }
 
-// The games an entry stands for: a positive count as it is, a negative
-// value (still "meet" to teampick) as 1.
-static uint32_t entrygames(short value) {
-  if (value > 0) return static_cast<uint32_t>(value);
-  return value < 0 ? 1 : 0;
-}
-
 gamestable leaguegames(const league &lg) {
   gamestable t = makegamestable(lg.n);
-  std::size_t n = static_cast<std::size_t>(lg.n);
-  for (std::size_t a = 0; a < n; a++)
-    for (std::size_t b = a + 1; b < n; b++)
-      setgames(t, static_cast<int>(a), static_cast<int>(b),
-               std::max(entrygames(lg.value[a * n + b]),
-                        entrygames(lg.value[b * n + a])));
+  for (int a = 0; a < lg.n; a++)
+    for (int b = a + 1; b < lg.n; b++)
+      setgames(t, a, b, static_cast<uint32_t>(pairgames(lg, a, b)));
   return t;
 }
 

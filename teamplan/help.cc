@@ -1,5 +1,11 @@
-// The hand-written parts of teamplan --help and teamplan COMMAND --help.
+// teamplan's helps: the hand-written parts, and the helps put together
+// from them and the command table.
 #include "help.h"
+
+#include <algorithm>
+
+#include "commands.h"
+#include "team.h"
 
 const char helpintro[] =
     "usage: teamplan COMMAND [DIR] [OPTIONS]\n"
@@ -13,20 +19,24 @@ const char helpintro[] =
 const char helpend[] =
     "\n"
     "DIR is the folder holding numbers.dat and teams.dat (default: the\n"
-    "current folder). A league has N teams, 2 to 1000: N from --teams N, or\n"
+    "current folder). A league has N teams, {sizes}: N from --teams N, or\n"
     "else as many as teams.dat holds names, except that a numbers.dat of\n"
     "exactly 900 values makes it 30; numbers.dat holds N x N values, row by\n"
     "row. teampick itself always reads exactly 30 teams.\n"
     "\n"
+    "An option given twice takes its last value, except --with, --where,\n"
+    "--rename and --drop, whose values add up.\n"
+    "\n"
     "Options:\n"
-    "  -h, --help   show this help; teamplan COMMAND --help shows a command's\n"
-    "  --version    show the version\n"
+    "  -h, --help   Show this help; teamplan COMMAND --help, or teamplan\n"
+    "               help COMMAND, shows a command's help.\n"
+    "  --version    Show the version.\n"
     "\n"
     "Exit status: 0 when all is well, 1 when problems were found, 2 for a\n"
     "usage error or a folder or file that cannot be read, 3 when best or\n"
     "fewest was stopped before its proof.\n";
 
-const char helpcheck[] =
+const char checkabout[] =
     "\n"
     "Reads DIR/numbers.dat and DIR/teams.dat exactly as teampick does and\n"
     "writes one line for every place where what teampick uses differs from\n"
@@ -52,22 +62,26 @@ const char helpcheck[] =
     "hexadecimal; 3.5 is 3, then reading stops at .5; numbers are kept\n"
     "modulo 65536, so 65536 is 0, which means the teams never meet); a\n"
     "Ctrl+Z, which ends a file for teampick; carriage returns inside a value\n"
-    "or name, which teampick drops (1\\r2 is 12); names over 19 bytes, which\n"
-    "teampick cuts (never inside a UTF-8 character); duplicate names; a\n"
-    "negative value, which teampick reads as a meeting and which counts as\n"
-    "1 game in fewest and grid --svg; a pair where one team's row says they\n"
-    "meet and the other's says not; a team whose row says it plays every\n"
-    "other team, or none.\n"
+    "or name, which teampick drops (1\\r2 is 12); a UTF-8 byte-order mark at\n"
+    "the start of a file, which teampick reads as part of the first value or\n"
+    "name; names over 19 bytes, which teampick cuts (never inside a UTF-8\n"
+    "character); duplicate names; a negative value, which teampick reads as\n"
+    "a meeting and which counts as 1 game in fewest and grid --svg; a pair\n"
+    "where one team's row says they meet and the other's says not; a team\n"
+    "whose row says it plays every other team, or none.\n"
     "\n"
-    "Options:\n"
-    "  --teams N    read a league of N teams (2 to 1000) instead of the size\n"
-    "               the files give (see teamplan --help)\n"
-    "  -h, --help   show this help\n"
+    "A round robin, where every two teams meet, is no problem: teampick reads\n"
+    "it as it is written, and one line says so as a note:\n"
+    "  numbers.dat:1:1: note: every two teams meet: no two can be picked "
+    "together\n"
+    "\n";
+
+const char checknotes[] =
     "\n"
     "Exit status: 0 when the files are fine, 1 when problems were found, 2\n"
     "for a usage error or a folder that cannot be read.\n";
 
-const char helpgrid[] =
+const char gridabout[] =
     "\n"
     "Draws the season in DIR as a grid: one row per team, with its number\n"
     "first and its name last, and one column per team, numbered downwards\n"
@@ -77,30 +91,23 @@ const char helpgrid[] =
     "  >   only A's row says they meet; B's row says they never do\n"
     "  <   only B's row says they meet\n"
     "A team's own column is blank. A legend ends the picture; 30 teams fit\n"
-    "in 80 columns. The marks are coloured only when the output is a\n"
-    "terminal, NO_COLOR is unset or empty and TERM is not \"dumb\".\n"
+    "in 80 columns. The marks are coloured as --color says.\n"
     "\n"
     "With --svg it writes the grid as one SVG picture instead, with no\n"
     "scripts or fonts of its own, for a browser or an image viewer: each\n"
     "cell shows the games of the two teams (the larger of their entries; a\n"
     "negative one is 1 game), shaded by their number; cells where only one\n"
     "row says the teams meet are outlined; names run along both edges.\n"
-    "\n"
-    "Options:\n"
-    "  --svg        write an SVG picture: teamplan grid --svg >season.svg\n"
-    "  --with T,T,...\n"
-    "               with --svg: highlight these teams (numbers, or names as\n"
-    "               in teams.dat) in gold, and in green the teams that meet\n"
-    "               none of them\n"
-    "  --teams N    read a league of N teams (2 to 1000) instead of the size\n"
-    "               the files give (see teamplan --help)\n"
-    "  -h, --help   show this help\n"
+    "\n";
+
+const char gridnotes[] =
     "\n"
     "When teampick reads the files differently from how they look, a\n"
     "warning goes to the error output (see teamplan check).\n"
-    "Exit status: 0 when drawn, 2 for a usage error or unreadable files.\n";
+    "Exit status: 0 when drawn, 2 for a usage error, unreadable files or a\n"
+    "file that cannot be written.\n";
 
-const char helpbest[] =
+const char bestabout[] =
     "\n"
     "Finds, by an exact search, the largest sets of teams in DIR no two of\n"
     "which meet; two teams meet when either one's row says so. Writes\n"
@@ -108,36 +115,25 @@ const char helpbest[] =
     "then one line per set, in order of their team numbers: the numbers,\n"
     "then the names; and last\n"
     "  showing K of C sets\n"
-    "where C is how many sets of size S there are in all. A search stopped\n"
-    "before its proof (by --time or Ctrl+C; a second Ctrl+C ends teamplan)\n"
-    "writes\n"
+    "where C is how many sets of size S there are in all. With --with the\n"
+    "first line is \"largest size with teams T T: S\"; when two of those\n"
+    "teams meet, best says which pairs and exits with status 1. With --count\n"
+    "the one line is \"S C\" (\"0 0\" when teams given with --with meet).\n"
+    "With --one the size is proven and one largest set written, without\n"
+    "counting the others and with no \"showing\" line: the quickest answer\n"
+    "on a large league.\n"
+    "\n"
+    "A search stopped before its proof (by --time or Ctrl+C; a second\n"
+    "Ctrl+C ends teamplan) writes\n"
     "  largest size found: S (not proven: no set has more than U teams)\n"
     "and the largest sets it found. U is the tighter of the search's bound\n"
     "at its start (groups of teams that all meet give one team each, with\n"
     "reasoning over the groups) and, when every team has the same number k\n"
     "of opponents, the ratio bound n(-l)/(k-l), l the least eigenvalue of\n"
     "the league's matrix.\n"
-    "\n"
-    "Options:\n"
-    "  --with T,T,...  only sets holding these teams (numbers from 1 to N, or\n"
-    "                  names as in teams.dat, any case, space for _; may be\n"
-    "                  given more than once); the first line is then\n"
-    "                  \"largest size with teams T T: S\". When two of them\n"
-    "                  meet, says which pairs and exits with status 1\n"
-    "  --limit N       show at most N sets (default 20; 0 to 1000000)\n"
-    "  --one           prove the largest size and show one largest set,\n"
-    "                  without counting (no \"showing\" line; not with\n"
-    "                  --count or --limit): the quickest answer\n"
-    "  --count         write only one line, \"S C\": the largest size and\n"
-    "                  the number of sets of that size (\"0 0\" when teams\n"
-    "                  given with --with meet); a stopped search writes\n"
-    "                  its \"largest size found\" line to the error output\n"
-    "  --time SECONDS  stop the search after this long (such as 10 or 2.5)\n"
-    "  --quiet         no progress line (shown on the error output when it\n"
-    "                  is a terminal, from the first second on)\n"
-    "  --teams N       read a league of N teams (2 to 1000) instead of the\n"
-    "                  size the files give (see teamplan --help)\n"
-    "  -h, --help      show this help\n"
+    "\n";
+
+const char bestnotes[] =
     "\n"
     "When teampick reads the files differently from how they look, a\n"
     "warning goes to the error output (see teamplan check). A long search\n"
@@ -145,7 +141,7 @@ const char helpbest[] =
     "Exit status: 0 when found, 1 when teams given with --with meet, 2 for a\n"
     "usage error or unreadable files, 3 when stopped before the proof.\n";
 
-const char helpfewest[] =
+const char fewestabout[] =
     "\n"
     "Finds, by an exact search, the sets of K teams in DIR that play the\n"
     "fewest games among themselves, for a league where too few teams never\n"
@@ -159,32 +155,21 @@ const char helpfewest[] =
     "  showing S of C sets\n"
     "where C is how many sets of K teams play G games in all. When K is at\n"
     "most the largest size that teamplan best finds, G is 0 and the sets are\n"
-    "best's sets of that size or parts of larger ones. A search stopped\n"
-    "before its proof (by --time or Ctrl+C; a second Ctrl+C ends teamplan)\n"
-    "writes\n"
+    "best's sets of that size or parts of larger ones. With --with the first\n"
+    "line is \"fewest games among K teams with teams T T: G\"; with --count\n"
+    "the one line is \"G C\".\n"
+    "\n"
+    "A search stopped before its proof (by --time or Ctrl+C; a second\n"
+    "Ctrl+C ends teamplan) writes\n"
     "  fewest games found among K teams: G (not proven: no set plays fewer\n"
     "  than L games)\n"
     "and the sets it found that play G games; when G is already known,\n"
     "  fewest games among K teams: G (stopped before every such set was\n"
     "  counted)\n"
     "instead.\n"
-    "\n"
-    "Options:\n"
-    "  --with T,T,...  only sets holding these teams (numbers from 1 to N, or\n"
-    "                  names as in teams.dat, any case, space for _; may be\n"
-    "                  given more than once); the first line is then\n"
-    "                  \"fewest games among K teams with teams T T: G\"\n"
-    "  --limit N       show at most N sets (default 20; 0 to 1000000)\n"
-    "  --count         write only one line, \"G C\": the fewest games and\n"
-    "                  the number of sets that play them; a stopped search\n"
-    "                  writes its \"fewest games found\" line to the error\n"
-    "                  output\n"
-    "  --time SECONDS  stop the search after this long (such as 10 or 2.5)\n"
-    "  --quiet         no progress line (shown on the error output when it\n"
-    "                  is a terminal, from the first second on)\n"
-    "  --teams N       read a league of N teams (2 to 1000) instead of the\n"
-    "                  size the files give (see teamplan --help)\n"
-    "  -h, --help      show this help\n"
+    "\n";
+
+const char fewestnotes[] =
     "\n"
     "When teampick reads the files differently from how they look, a\n"
     "warning goes to the error output (see teamplan check). 30 teams take\n"
@@ -194,39 +179,44 @@ const char helpfewest[] =
     "when stopped before the proof or before all the sets asked for were\n"
     "listed.\n";
 
-const char helpimport[] =
+const char pageabout[] =
+    "\n"
+    "Writes the season in DIR as one self-contained web page (HTML with its\n"
+    "style, data and script inside; nothing is fetched): the grid of games\n"
+    "as grid --svg draws it (up to 100 teams), the teams with what check\n"
+    "finds at each, and a picker. Tick a team, or click its name in the\n"
+    "grid, to pick it: the teams it meets are greyed out with the reason\n"
+    "(\"plays Dunfell_Foxes twice\"), the teams still compatible with every\n"
+    "pick are listed, and the page shows the largest number of teams the\n"
+    "picks can grow to, how many such sets there are and one of them; where\n"
+    "every two teams meet, the games among the picks and the best next team\n"
+    "by games. The picks go into the page's address (#pick=7,4), to share\n"
+    "or reload. The page's own search is exact for small leagues and gives\n"
+    "up after 1.5 s on large ones, saying so.\n"
+    "\n"
+    "When the page is written, teamplan's own search finds the largest sets\n"
+    "of the league (and with --with, those holding the picks; where every\n"
+    "two teams meet, the fewest games among 4 and among 5 teams) within\n"
+    "--time, and the page shows them, \"not proven\" where it was stopped.\n"
+    "With scripts off the page reads as a report of the first picks.\n"
+    "\n";
+
+const char pagenotes[] =
+    "\n"
+    "When teampick reads the files differently from how they look, a\n"
+    "warning goes to the error output (see teamplan check).\n"
+    "Exit status: 0 when written, 2 for a usage error, unreadable files, a\n"
+    "terminal as the output or a file that cannot be written.\n";
+
+const char importabout[] =
     "\n"
     "Turns a list of games into the season's data files DIR/numbers.dat\n"
     "(how often each two teams meet) and DIR/teams.dat (one name a line).\n"
-    "\n"
-    "  GAMES.csv          one game a row, as a spreadsheet or a league's\n"
-    "                     website exports it (quotes as in CSV); - reads\n"
-    "                     standard input\n"
-    "  -o, --output DIR   the folder to write to, which must exist\n"
-    "                     (default: the current folder)\n"
-    "  --home COL         the home team's column: its header name or its\n"
-    "                     number, counting from 1\n"
-    "  --away COL         the away team's column, the same way\n"
-    "  --no-header        the first row is a game, not column names;\n"
-    "                     columns are then given by number\n"
-    "  --sep CHAR         the character between fields: , ; | or tab\n"
-    "                     (default: the one that splits the first rows\n"
-    "                     into a steady number of fields)\n"
-    "  --encoding ENC     utf-8 (the default: any other byte is an error),\n"
-    "                     cp1252 (Windows-1252) or latin1, read as UTF-8\n"
-    "  --where COL=VALUE  count only the rows whose COL (a name or number)\n"
-    "                     holds VALUE; * and ? are wildcards; COL!=VALUE\n"
-    "                     for the other rows; each --where must hold\n"
-    "  --rename OLD=NEW   call the team OLD (as the games write it) NEW\n"
-    "  --names MAP.csv    rename by a file of two columns: the name or id\n"
-    "                     as the games write it, the name to use\n"
-    "  --drop TEAM        leave out a team and its games\n"
-    "  --order NAMES.txt  the order of the teams, one name a line, each\n"
-    "                     team of the games exactly once, as the games or\n"
-    "                     teams.dat write it (default: alphabetical);\n"
-    "                     --teams NAMES.txt is its old name\n"
-    "  --force            replace numbers.dat and teams.dat if they exist\n"
-    "  -h, --help         show this help\n"
+    "GAMES.csv holds one game a row, as a spreadsheet or a league's website\n"
+    "exports it (quotes as in CSV); - reads standard input.\n"
+    "\n";
+
+const char importnotes[] =
     "\n"
     "Without --home and --away the header must name the two columns by a\n"
     "home word (home, host, local) and an away word (away, visitor,\n"
@@ -239,8 +229,9 @@ const char helpimport[] =
     "than 19 bytes are cut there (never inside a UTF-8 character, and a _\n"
     "left at the end is dropped), and the summary lists every name cut.\n"
     "Names that look like one team written two ways are warned of, with\n"
-    "the --rename that joins them. A season has 2 to 1000 teams; teampick\n"
-    "itself reads exactly 30.\n"
+    "the --rename that joins them. A season has {sizes} teams; teampick\n"
+    "itself reads exactly 30, and when the games have another number the\n"
+    "summary says how to get there.\n"
     "\n"
     "Examples:\n"
     "  teamplan import games.csv --no-header --home 2 --away 3\n"
@@ -254,4 +245,110 @@ const char helpimport[] =
     "files and renamed into place, so they are never left half-written.\n"
     "\n"
     "Exit status: 0 files written, 1 an error in the data or the files,\n"
-    "2 a usage error or a file that cannot be read.\n";
+    "2 a usage error, a file that cannot be read or a folder that cannot be\n"
+    "made.\n";
+
+const char helpabout[] =
+    "\n"
+    "Writes the help of COMMAND, as teamplan COMMAND --help does, or without\n"
+    "one the help of teamplan, as teamplan --help does.\n"
+    "\n";
+
+const char helpnotes[] =
+    "\n"
+    "Exit status: 0 when written, 2 for an unknown command.\n";
+
+std::string leaguesizes() {
+  return std::to_string(leaguemin) + " to " + std::to_string(leaguemax);
+}
+
+std::string expanded(const char *text) {
+  std::string s = text;
+  const std::string mark = "{sizes}";
+  for (std::size_t at; (at = s.find(mark)) != std::string::npos;)
+    s.replace(at, mark.size(), leaguesizes());
+  return s;
+}
+
+std::string wrap(const std::string &prefix, const std::string &words,
+                 std::size_t indent, std::size_t width, bool brackets) {
+  std::string text, line = prefix;
+  std::size_t from = 0;
+  while (from < words.size()) {
+    std::size_t end = from;
+    for (int depth = 0; end < words.size(); end++) {
+      char c = words[end];
+      if (brackets && c == '[') depth++;
+      if (brackets && c == ']') depth--;
+      if (c == ' ' && depth == 0) break;
+    }
+    std::string word = words.substr(from, end - from);
+    bool first = line.size() == prefix.size();
+    if (!first && line.size() + 1 + word.size() > width) {
+      text += line + "\n";
+      line = std::string(indent, ' ');
+      first = true;
+    }
+    line += (first ? "" : " ") + word;
+    from = end + 1;
+  }
+  return text + line + "\n";
+}
+
+// "  -o, --output DIR": an option's name and value as a help shows them.
+static std::string optionhead(const commandoption &o) {
+  std::string head = "  ";
+  if (o.letter) head += std::string("-") + o.letter + ", ";
+  head += std::string("--") + o.name;
+  if (o.value) head += std::string(" ") + o.value;
+  return head;
+}
+
+std::string optionlines(const std::vector<commandoption> &options) {
+  const std::size_t width = 76, most = 22;
+  std::size_t column = 14;
+  for (const commandoption &o : options)
+    if (o.about && optionhead(o).size() + 2 <= most)
+      column = std::max(column, optionhead(o).size() + 2);
+  std::string text = "Options:\n";
+  auto add = [&](const std::string &head, const std::string &about) {
+    std::string lead = std::string(column, ' ');
+    if (head.size() + 2 <= column)
+      lead = head + std::string(column - head.size(), ' ');
+    else
+      text += head + "\n";
+    text += wrap(lead, about, column, width, false);
+  };
+  for (const commandoption &o : options)
+    if (o.about) add(optionhead(o), expanded(o.about));
+  add("  -h, --help", "Show this help.");
+  return text;
+}
+
+std::string helpfor(const std::string &name) {
+  const std::size_t column = 28, width = 76;
+  if (name.empty()) {
+    std::string text = helpintro;
+    for (const command &c : commands()) {
+      std::string head = "  " + std::string(c.name) + " ";
+      std::string usage = wrap(head, c.synopsis, head.size(), 78);
+      // The summary starts beside a short usage, else on a line of its own.
+      std::size_t last = usage.rfind('\n', usage.size() - 2);
+      std::size_t cut = last == std::string::npos ? 0 : last + 1;
+      std::string before = usage.substr(0, cut);
+      std::string lastline = usage.substr(cut, usage.size() - 1 - cut);
+      std::string lead = std::string(column, ' ');
+      if (lastline.size() + 2 <= column)
+        lead = lastline + std::string(column - lastline.size(), ' ');
+      else
+        before = usage;
+      text += before + wrap(lead, c.summary, column, width);
+    }
+    return text + expanded(helpend);
+  }
+  const command *c = findcommand(name);
+  if (!c) return "";
+  std::string prefix = "usage: teamplan " + std::string(c->name) + " ";
+  return wrap(prefix, c->synopsis, prefix.size(), 78) + expanded(c->about) +
+         optionlines(c->options) + expanded(c->notes);
+}

@@ -1,11 +1,13 @@
 // Every help, the whole tool's and each command's, as the executable
-// writes it: made from the command table, in 80 columns, naming every
-// option the command takes.
+// writes it: pinned by a golden file each, made from the command table, in
+// 80 columns, naming every option the command takes in whole sentences.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "commands.h"
+#include "help.h"
+#include "support/files.h"
 #include "support/run.h"
 
 namespace {
@@ -33,15 +35,15 @@ TEST(help, everycommandshelpfromthetable) {
     std::string text = helpfor(c.name);
     EXPECT_EQ(text.rfind("usage: teamplan " + std::string(c.name) + " ", 0), 0u)
         << text;
-    EXPECT_NE(text.find(c.help), std::string::npos) << c.name;
+    EXPECT_NE(text.find(expanded(c.about)), std::string::npos) << c.name;
+    EXPECT_NE(text.find(expanded(c.notes)), std::string::npos) << c.name;
     EXPECT_EQ(widelines(text), std::vector<std::string>()) << c.name;
     // Every option is in the help, old names as well, and in the usage
     // line (long or short) unless it is an old name.
     std::string usageline = text.substr(0, text.find("\n\n"));
     for (const commandoption &o : c.options) {
       std::string name = std::string("--") + o.name;
-      EXPECT_NE(std::string(c.help).find(name), std::string::npos)
-          << c.name << " " << name;
+      EXPECT_NE(text.find(name), std::string::npos) << c.name << " " << name;
       std::string letter = o.letter ? std::string("-") + o.letter : name;
       if (!o.renamed) {
         EXPECT_TRUE(usageline.find(name) != std::string::npos ||
@@ -67,6 +69,54 @@ TEST(help, thewholetoolshelplistseverycommand) {
         << c.name;
   }
   EXPECT_EQ(helpfor("plan"), "");
+}
+
+// The golden file of a help: testdata/help/NAME.txt.
+std::string golden(const std::string &name) {
+  return readwhole(std::string(TESTDATA_DIR) + "/help/" + name + ".txt");
+}
+
+// What to run when a help was changed on purpose.
+std::string remake(const std::string &args, const std::string &name) {
+  return "the help differs from teamplan/testdata/help/" + name +
+         ".txt; when the change is meant, run: build/teamplan " + args +
+         " >teamplan/testdata/help/" + name + ".txt";
+}
+
+// Each help, byte for byte as its golden file holds it, however asked for.
+TEST(help, eachhelpasitsgoldenfile) {
+  for (const char *flag : {"--help", "-h"}) {
+    runresult r = runteamplan({flag});
+    EXPECT_TRUE(r.out == golden("teamplan")) << remake("--help", "teamplan");
+  }
+  EXPECT_TRUE(runteamplan({"help"}).out == golden("teamplan"));
+  for (const command &c : commands()) {
+    std::string want = golden(c.name);
+    EXPECT_FALSE(want.empty()) << c.name;
+    runresult r = runteamplan({c.name, "--help"});
+    EXPECT_TRUE(r.out == want)
+        << remake(std::string(c.name) + " --help", c.name);
+    runresult asked = runteamplan({"help", c.name});
+    EXPECT_TRUE(asked.out == want) << c.name;
+    EXPECT_EQ(asked.status, 0) << c.name;
+  }
+}
+
+// Each option's text is whole sentences: a capital letter first, a full
+// stop last, so no help line stops mid-sentence.
+TEST(help, eachoptionistoldinwholesentences) {
+  for (const command &c : commands())
+    for (const commandoption &o : c.options) {
+      if (!o.about) {
+        EXPECT_NE(o.renamed, nullptr) << c.name << " --" << o.name;
+        continue;
+      }
+      std::string about = expanded(o.about);
+      ASSERT_FALSE(about.empty()) << o.name;
+      EXPECT_TRUE(about[0] >= 'A' && about[0] <= 'Z')
+          << c.name << " --" << o.name << ": " << about;
+      EXPECT_EQ(about.back(), '.') << c.name << " --" << o.name;
+    }
 }
 
 // A help that cannot be written is status 2, whichever help it is.

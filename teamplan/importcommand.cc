@@ -20,21 +20,22 @@ int importcommand(const invocation &inv) {
   for (const givenoption &g : inv.options)
     if (g.option->value && g.value.empty())
       return usage(cmd, std::string("--") + g.option->name + " needs " +
-                            g.option->value + ", not an empty string");
+                            g.option->needs + ", not an empty string");
   struct {
-    const char *name;
+    optionid id;
     std::string *value;
-  } values[] = {{"output", &o.dir},    {"home", &o.home},
-                {"away", &o.away},     {"order", &o.order},
-                {"sep", &o.separator}, {"encoding", &o.encoding},
-                {"names", &o.names}};
+  } values[] = {
+      {optionid::output, &o.dir},    {optionid::home, &o.home},
+      {optionid::away, &o.away},     {optionid::order, &o.order},
+      {optionid::sep, &o.separator}, {optionid::encoding, &o.encoding},
+      {optionid::names, &o.names}};
   for (const auto &v : values)
-    if (const std::string *value = lastvalue(inv, v.name)) *v.value = *value;
-  o.where = allvalues(inv, "where");
-  o.rename = allvalues(inv, "rename");
-  o.drop = allvalues(inv, "drop");
-  o.noheader = given(inv, "no-header");
-  o.force = given(inv, "force");
+    if (const std::string *value = lastvalue(inv, v.id)) *v.value = *value;
+  o.where = allvalues(inv, optionid::where);
+  o.rename = allvalues(inv, optionid::rename);
+  o.drop = allvalues(inv, optionid::drop);
+  o.noheader = given(inv, optionid::noheader);
+  o.force = given(inv, optionid::force);
   std::string wrong = importproblem(o);
   if (!wrong.empty()) return usage(cmd, wrong);
   int status = importfile(o, wrong);

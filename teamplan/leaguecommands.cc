@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,7 +17,9 @@
 #include "fewest.h"
 #include "grid.h"
 #include "gridsvg.h"
+#include "help.h"
 #include "league.h"
+#include "pagerun.h"
 #include "system.h"
 #include "teamref.h"
 
@@ -32,11 +36,11 @@ struct leaguearguments {
 // the exit status after a usage error or a folder that cannot be read.
 static int leaguefolder(const invocation &inv, leaguearguments &a) {
   const std::string &cmd = inv.command;
-  if (const std::string *v = lastvalue(inv, "teams")) {
+  if (const std::string *v = lastvalue(inv, optionid::teams)) {
     long n;
     if (!readnumber(*v, leaguemin, leaguemax, n))
-      return usage(cmd,
-                   "--teams needs a number from 2 to 1000, not '" + *v + "'");
+      return usage(cmd, "--teams needs a number from " + leaguesizes() +
+                            ", not '" + *v + "'");
     a.teams = static_cast<int>(n);
   }
   if (inv.operands.size() > 1)
@@ -53,14 +57,24 @@ static int leaguefolder(const invocation &inv, leaguearguments &a) {
   return -1;
 }
 
-// Whether grid's marks are coloured: standard output is a terminal and
-// neither NO_COLOR nor TERM=dumb says otherwise.
-static bool colourwanted() {
+// Whether grid's marks are coloured: --color always or never, else (auto)
+// when the output is a terminal and neither NO_COLOR nor TERM=dumb says
+// otherwise; returns -1 to go on, else 2 after a usage error.
+static int colouroption(const invocation &inv, bool toterminal, bool &colour) {
+  const std::string *v = lastvalue(inv, optionid::color);
+  std::string when = v ? *v : "auto";
+  if (when == "always" || when == "never") {
+    colour = when == "always";
+    return -1;
+  }
+  if (when != "auto")
+    return usage(inv.command,
+                 "--color needs auto, always or never, not '" + when + "'");
   const char *no = std::getenv("NO_COLOR");
-  if (no && *no) return false;
   const char *term = std::getenv("TERM");
-  if (term && std::strcmp(term, "dumb") == 0) return false;
-  return outputisterminal();
+  colour =
+      toterminal && !(no && *no) && !(term && std::strcmp(term, "dumb") == 0);
+  return -1;
 }
 
 int checkcommand(const invocation &inv) {
@@ -92,7 +106,7 @@ static bool teamlist(const std::string &s, std::vector<std::string> &with) {
 // Reads every --with list into items; returns -1 to go on, else 2 after a
 // usage error.
 static int withlists(const invocation &inv, std::vector<std::string> &items) {
-  for (const std::string &v : allvalues(inv, "with"))
+  for (const std::string &v : allvalues(inv, optionid::with))
     if (!teamlist(v, items))
       return usage(inv.command,
                    "--with needs team numbers separated by commas, such "
@@ -122,7 +136,7 @@ static int withteams(const invocation &inv, const league &lg,
 // error.
 static int limitoption(const invocation &inv, std::size_t &limit) {
   limit = 20;
-  if (const std::string *v = lastvalue(inv, "limit")) {
+  if (const std::string *v = lastvalue(inv, optionid::limit)) {
     long n;
     if (!readnumber(*v, 0, 1000000, n))
       return usage(inv.command,
@@ -152,7 +166,7 @@ static bool readseconds(const std::string &s, double &v) {
 // a usage error.
 static int timeoption(const invocation &inv, double &seconds) {
   seconds = -1;
-  if (const std::string *v = lastvalue(inv, "time"))
+  if (const std::string *v = lastvalue(inv, optionid::time))
     if (!readseconds(*v, seconds))
       return usage(inv.command, "--time needs a number of seconds such as 10 "
                                 "or 2.5, not '" +
@@ -183,27 +197,59 @@ static int searcharguments(const invocation &inv,
   if (status >= 0) return status;
   status = timeoption(inv, o.seconds);
   if (status >= 0) return status;
-  o.countonly = given(inv, "count");
-  o.progress = !given(inv, "quiet") && erroristerminal();
+  o.countonly = given(inv, optionid::count);
+  o.progress = !given(inv, optionid::quiet) && erroristerminal();
   return -1;
+}
+
+// Writes what draw writes to `file` (standard output when empty) and
+// flushes it; returns the exit status: 0, or 2 when it cannot be written.
+static int writeto(const std::string &file,
+                   const std::function<void(std::ostream &)> &draw) {
+  if (file.empty()) {
+    draw(std::cout);
+    return finish(0);
+  }
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (out) draw(out);
+  if (out) out.close();
+  if (!out) {
+    std::cerr << "teamplan: cannot write " << file << ": "
+              << std::strerror(errno ? errno : EIO) << '\n';
+    return 2;
+  }
+  return 0;
 }
 
 int gridcommand(const invocation &inv) {
   std::vector<std::string> items;
   int status = withlists(inv, items);
   if (status >= 0) return status;
-  bool svg = given(inv, "svg");
+  bool svg = given(inv, optionid::svg);
   if (!items.empty() && !svg)
     return usage(inv.command, "--with draws only with --svg");
+  const std::string *output = lastvalue(inv, optionid::output);
+  std::string file = output ? *output : "";
+  if (output && file.empty())
+    return usage(inv.command, "-o needs a file name, not an empty string");
+  // A picture of 100 KB of XML is no use on a terminal.
+  if (svg && file.empty() && outputisterminal())
+    return usage(inv.command,
+                 "the SVG picture is not written to a terminal: give -o "
+                 "FILE, as in teamplan grid --svg -o season.svg");
+  bool colour = false;
+  status = colouroption(inv, file.empty() && outputisterminal(), colour);
+  if (status >= 0) return status;
   league lg;
   std::vector<int> with;
   status = loadwith(inv, inv, items, lg, with);
   if (status >= 0) return status;
-  if (svg)
-    writegridsvg(lg, with, std::cout);
-  else
-    writegrid(lg, std::cout, colourwanted());
-  return finish(0);
+  return writeto(file, [&](std::ostream &out) {
+    if (svg)
+      writegridsvg(lg, with, out);
+    else
+      writegrid(lg, out, colour);
+  });
 }
 
 int bestcommand(const invocation &inv) {
@@ -211,8 +257,8 @@ int bestcommand(const invocation &inv) {
   searchoptions options;
   int status = searcharguments(inv, items, options);
   if (status >= 0) return status;
-  options.one = given(inv, "one");
-  if (options.one && (options.countonly || given(inv, "limit")))
+  options.one = given(inv, optionid::one);
+  if (options.one && (options.countonly || given(inv, optionid::limit)))
     return usage(inv.command, std::string("--one does not go with --") +
                                   (options.countonly ? "count" : "limit"));
   league lg;
@@ -228,7 +274,8 @@ int fewestcommand(const invocation &inv) {
     return usage(cmd, "fewest needs K, how many teams a set holds");
   long k;
   if (!readnumber(inv.operands[0], 1, leaguemax, k))
-    return usage(cmd, "K needs a number from 1 to 1000, not '" +
+    return usage(cmd, "K needs a number from 1 to " +
+                          std::to_string(leaguemax) + ", not '" +
                           inv.operands[0] + "'");
   std::vector<std::string> items;
   searchoptions options;
@@ -245,4 +292,33 @@ int fewestcommand(const invocation &inv) {
   if (!misfit.empty()) return usage(cmd, misfit);
   return finish(
       runfewest(lg, static_cast<int>(k), with, options, std::cout, std::cerr));
+}
+
+int pagecommand(const invocation &inv) {
+  std::vector<std::string> items;
+  int status = withlists(inv, items);
+  if (status >= 0) return status;
+  pagerequest request;
+  status = timeoption(inv, request.seconds);
+  if (status >= 0) return status;
+  if (request.seconds < 0) request.seconds = 5;
+  if (const std::string *v = lastvalue(inv, optionid::output))
+    request.output = *v;
+  if (given(inv, optionid::output) && request.output.empty())
+    return usage(inv.command, "-o needs a file name");
+  if (request.output.empty() && outputisterminal())
+    return usage(inv.command, "the page is HTML for a browser, not for a "
+                              "terminal: write it to a file with -o FILE");
+  leaguearguments a;
+  status = leaguefolder(inv, a);
+  if (status >= 0) return status;
+  league lg;
+  if (!loadleague(a.dir, a.shown, a.teams, lg, std::cerr, &request.findings))
+    return 2;
+  std::vector<finding> cross = crosscheck(lg);
+  request.findings.insert(request.findings.end(), cross.begin(), cross.end());
+  status = withteams(inv, lg, items, request.with);
+  if (status >= 0) return status;
+  request.folder = a.shown;
+  return finish(runpage(lg, request, std::cout, std::cerr));
 }

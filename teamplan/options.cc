@@ -13,6 +13,12 @@ int usage(const std::string &command, const std::string &message) {
   return 2;
 }
 
+// Reports a usage error as usage() does; false, to stop the parse.
+static bool refused(const std::string &command, const std::string &message) {
+  usage(command, message);
+  return false;
+}
+
 // The option a word names: by long name or letter; null when none does.
 static const commandoption *findoption(const std::vector<commandoption> &known,
                                        const std::string &name) {
@@ -32,15 +38,15 @@ static const commandoption *current(const std::vector<commandoption> &known,
   return now ? now : o;
 }
 
-int parseoptions(int argc, char **argv, const std::vector<commandoption> &known,
-                 invocation &inv) {
+bool parseoptions(int argc, char **argv,
+                  const std::vector<commandoption> &known, invocation &inv) {
   const std::string &cmd = inv.command;
   for (int i = 1; i < argc; i++) {
     if (std::strcmp(argv[i], "--") == 0) break;
     if (std::strcmp(argv[i], "-h") == 0 ||
         std::strcmp(argv[i], "--help") == 0) {
       inv.help = true;
-      return -1;
+      return true;
     }
   }
   bool flags = true;
@@ -71,40 +77,38 @@ int parseoptions(int argc, char **argv, const std::vector<commandoption> &known,
     // A short flag takes nothing after its letter: -cx is no option.
     if (named && !named->value && attached && arg[1] != '-') named = nullptr;
     if (!named)
-      return usage(cmd, "unknown option '" + (arg[1] == '-' ? name : arg) +
-                            "' for " + cmd);
+      return refused(cmd, "unknown option '" + (arg[1] == '-' ? name : arg) +
+                              "' for " + cmd);
     if (named->renamed)
       std::cerr << "teamplan: note: --" << named->name << " is now --"
                 << named->renamed << '\n';
     const commandoption *o = current(known, named);
     std::string shown = std::string("--") + o->name;
-    if (!o->value && attached) return usage(cmd, shown + " takes no value");
+    if (!o->value && attached) return refused(cmd, shown + " takes no value");
     if (o->value && !attached) {
-      if (i + 1 >= argc) return usage(cmd, shown + " needs " + o->value);
+      if (i + 1 >= argc) return refused(cmd, shown + " needs " + o->needs);
       value = argv[++i];
     }
-    if (!o->repeatable && given(inv, o->name))
-      return usage(cmd, shown + " given twice");
     inv.options.push_back({o, value});
   }
-  return -1;
+  return true;
 }
 
-bool given(const invocation &inv, const char *name) {
-  return lastvalue(inv, name) != nullptr;
+bool given(const invocation &inv, optionid id) {
+  return lastvalue(inv, id) != nullptr;
 }
 
-const std::string *lastvalue(const invocation &inv, const char *name) {
+const std::string *lastvalue(const invocation &inv, optionid id) {
   const std::string *found = nullptr;
   for (const givenoption &g : inv.options)
-    if (std::strcmp(g.option->name, name) == 0) found = &g.value;
+    if (g.option->id == id) found = &g.value;
   return found;
 }
 
-std::vector<std::string> allvalues(const invocation &inv, const char *name) {
+std::vector<std::string> allvalues(const invocation &inv, optionid id) {
   std::vector<std::string> values;
   for (const givenoption &g : inv.options)
-    if (std::strcmp(g.option->name, name) == 0) values.push_back(g.value);
+    if (g.option->id == id) values.push_back(g.value);
   return values;
 }
 

@@ -6,13 +6,47 @@
 #include <string>
 #include <vector>
 
+// Every option of every command, by what it does: the handlers ask for an
+// option by its id, so a misspelt one does not compile.
+enum class optionid {
+  teams,    // a league of N teams
+  with,     // teams a set must hold (grid --svg: teams to highlight)
+  svg,      // grid as an SVG picture
+  output,   // the file (grid) or folder (import) to write to
+  color,    // grid's colours: auto, always, never
+  limit,    // how many sets to show
+  count,    // only the size and the number of sets
+  one,      // best: the size proven and one set, no count
+  time,     // stop the search after this long
+  quiet,    // no progress line
+  home,     // import's home column
+  away,     // import's away column
+  noheader, // import: the first row is a game
+  order,    // import's team order file
+  force,    // import: replace existing files
+  sep,      // import's field separator
+  encoding, // import's input encoding
+  where,    // import's row filters
+  rename,   // import's renames
+  names,    // import's file of renames
+  drop,     // import's teams left out
+};
+
+// What the shell completes after an option that takes a value.
+enum class valuekind { text, file, folder, words };
+
 // One option of a command, as the command table declares it.
 struct commandoption {
-  const char *name;              // the long name without "--", as "teams"
-  char letter;                   // the short form's letter (-o), 0 for none
-  const char *value;             // what its value is ("a number"); null: a flag
-  bool repeatable = false;       // may be given more than once, each kept
-  const char *renamed = nullptr; // set on an old name: the name it now has
+  optionid id;
+  const char *name;        // the long name without "--", as "teams"
+  char letter;             // the short form's letter (-o), 0 for none
+  const char *value;       // its value in usage and help ("N"); null: a flag
+  const char *needs;       // what the value must be, for errors ("a number")
+  const char *about;       // its help: whole sentences
+  bool repeatable = false; // may be given more than once, each kept
+  valuekind kind = valuekind::text; // what completes its value
+  const char *words = nullptr;      // kind words: the values, space-separated
+  const char *renamed = nullptr;    // set on an old name: the name it now has
 };
 
 // One option as given on the command line.
@@ -34,19 +68,21 @@ struct invocation {
 int usage(const std::string &command, const std::string &message);
 
 // Parses argv[1..argc-1] (the words after the command's name) into inv by
-// the options in known; returns -1 to go on, or 2 after a usage error. A
-// -h or --help before any "--" sets inv.help and skips the rest.
-int parseoptions(int argc, char **argv, const std::vector<commandoption> &known,
-                 invocation &inv);
+// the options in known; returns true to go on, or false after a usage
+// error (status 2). A -h or --help before any "--" sets inv.help and skips
+// the rest. An option that is not repeatable may still be given again: the
+// last value counts, as in most command-line tools.
+bool parseoptions(int argc, char **argv,
+                  const std::vector<commandoption> &known, invocation &inv);
 
-// Whether the option called name was given.
-bool given(const invocation &inv, const char *name);
+// Whether the option was given.
+bool given(const invocation &inv, optionid id);
 
-// The value of the option called name given last, null when not given.
-const std::string *lastvalue(const invocation &inv, const char *name);
+// The value of the option given last, null when not given.
+const std::string *lastvalue(const invocation &inv, optionid id);
 
-// Every value of the option called name, in the order given.
-std::vector<std::string> allvalues(const invocation &inv, const char *name);
+// Every value of the option, in the order given.
+std::vector<std::string> allvalues(const invocation &inv, optionid id);
 
 // Reads s as a plain decimal number from lo to hi with nothing around it.
 bool readnumber(const std::string &s, long lo, long hi, long &v);

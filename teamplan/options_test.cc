@@ -10,11 +10,12 @@
 namespace {
 
 const std::vector<commandoption> known = {
-    {"output", 'o', "a folder"},
-    {"with", 0, "team numbers", true},
-    {"count", 0, nullptr},
-    {"order", 0, "a file of names"},
-    {"teams", 0, "a file of names", false, "order"},
+    {optionid::output, "output", 'o', "DIR", "a folder", "The folder."},
+    {optionid::with, "with", 0, "T,T", "team numbers", "Teams.", true},
+    {optionid::count, "count", 0, nullptr, nullptr, "Count."},
+    {optionid::order, "order", 0, "FILE", "a file of names", "Order."},
+    {optionid::order, "teams", 0, "FILE", "a file of names", nullptr, false,
+     valuekind::file, nullptr, "order"},
 };
 
 struct parse {
@@ -32,7 +33,8 @@ parse run(std::vector<std::string> words) {
   inv.command = "cmd";
   testing::internal::CaptureStderr();
   int status =
-      parseoptions(static_cast<int>(argv.size()), argv.data(), known, inv);
+      parseoptions(static_cast<int>(argv.size()), argv.data(), known, inv) ? -1
+                                                                           : 2;
   parse p{status, inv.help, "", testing::internal::GetCapturedStderr()};
   for (const givenoption &g : inv.options)
     p.seen += std::string(g.option->name) + "=" + g.value + " ";
@@ -48,8 +50,8 @@ TEST(options, everyformandeveryerror) {
     parse want;
   } cases[] = {
       {{"-o", "d", "x"}, {-1, false, "output=d | x", ""}},
-      {{"-od", "--output=e=f"},
-       {2, false, "output=d |", "teamplan: --output given twice\n" + hint}},
+      // A value given again: both kept, the last one counts.
+      {{"-od", "--output=e=f"}, {-1, false, "output=d output=e=f |", ""}},
       {{"--output=e=f", "-", ""}, {-1, false, "output=e=f | - ", ""}},
       {{"--with", "1", "--with=2", "--count"},
        {-1, false, "with=1 with=2 count= |", ""}},
@@ -65,15 +67,12 @@ TEST(options, everyformandeveryerror) {
        {2, false, "|", "teamplan: unknown option '-xyz' for cmd\n" + hint}},
       {{"--count=yes"},
        {2, false, "|", "teamplan: --count takes no value\n" + hint}},
-      {{"--count", "--count"},
-       {2, false, "count= |", "teamplan: --count given twice\n" + hint}},
+      {{"--count", "--count"}, {-1, false, "count= count= |", ""}},
       {{"--output"},
        {2, false, "|", "teamplan: --output needs a folder\n" + hint}},
       {{"--order", "a", "--teams", "b"},
-       {2, false, "order=a |",
-        "teamplan: note: --teams is now --order\n"
-        "teamplan: --order given twice\n" +
-            hint}},
+       {-1, false, "order=a order=b |",
+        "teamplan: note: --teams is now --order\n"}},
   };
   for (const auto &c : cases) {
     parse got = run(c.words);
@@ -85,15 +84,16 @@ TEST(options, everyformandeveryerror) {
   }
 }
 
-TEST(options, valuesbyname) {
+TEST(options, valuesbyid) {
   invocation inv;
   inv.options = {{&known[1], "1"}, {&known[0], "d"}, {&known[1], "2"}};
-  EXPECT_TRUE(given(inv, "with"));
-  EXPECT_FALSE(given(inv, "count"));
-  ASSERT_NE(lastvalue(inv, "with"), nullptr);
-  EXPECT_EQ(*lastvalue(inv, "with"), "2");
-  EXPECT_EQ(lastvalue(inv, "order"), nullptr);
-  EXPECT_EQ(allvalues(inv, "with"), (std::vector<std::string>{"1", "2"}));
+  EXPECT_TRUE(given(inv, optionid::with));
+  EXPECT_FALSE(given(inv, optionid::count));
+  ASSERT_NE(lastvalue(inv, optionid::with), nullptr);
+  EXPECT_EQ(*lastvalue(inv, optionid::with), "2");
+  EXPECT_EQ(lastvalue(inv, optionid::order), nullptr);
+  EXPECT_EQ(allvalues(inv, optionid::with),
+            (std::vector<std::string>{"1", "2"}));
 }
 
 TEST(options, numbers) {

@@ -22,6 +22,9 @@ TEST(usage, helpandversion) {
       {{"grid", "-h"}, helpfor("grid")},
       {{"best", "--limit", "x", "--help"}, helpfor("best")},
       {{"fewest", "3", "--help", "--with=x"}, helpfor("fewest")},
+      {{"help"}, helpfor("")},
+      {{"help", "import"}, helpfor("import")},
+      {{"help", "help"}, helpfor("help")},
   };
   for (const auto &c : cases) {
     runresult r = runteamplan(c.args);
@@ -63,7 +66,8 @@ TEST(usage, errors) {
       {{},
        2,
        "",
-       "teamplan: missing command (check, grid, best, fewest or import)\n" +
+       "teamplan: missing command (check, grid, best, fewest, page, import "
+       "or help)\n" +
            hint},
       {{"plan"}, 2, "", "teamplan: unknown command 'plan'\n" + hint},
       {{"--verbose"}, 2, "", "teamplan: unknown option '--verbose'\n" + hint},
@@ -134,14 +138,28 @@ TEST(usage, errors) {
        2,
        "",
        "teamplan: --count takes no value\n" + in("best")},
-      {{"check", "--teams", "5", "--teams=6"},
+      // An option given again: its last value counts.
+      {{"check", "--teams", "5", "--teams=1"},
        2,
        "",
-       "teamplan: --teams given twice\n" + in("check")},
-      {{"best", "--count", "--count"},
+       "teamplan: --teams needs a number from 2 to 1000, not '1'\n" +
+           in("check")},
+      {{"chek"},
        2,
        "",
-       "teamplan: --count given twice\n" + in("best")},
+       "teamplan: unknown command 'chek'; did you mean 'check'?\n" + hint},
+      {{"fewst"},
+       2,
+       "",
+       "teamplan: unknown command 'fewst'; did you mean 'fewest'?\n" + hint},
+      {{"help", "chek"},
+       2,
+       "",
+       "teamplan: unknown command 'chek'; did you mean 'check'?\n" + hint},
+      {{"help", "best", "grid"},
+       2,
+       "",
+       "teamplan: one command expected, got 'best' and 'grid'\n" + in("help")},
       {{"best", "-cx"},
        2,
        "",

@@ -1,5 +1,5 @@
-// Checking UTF-8 and converting Windows-1252 and Latin-1 to it, with the
-// place of the first byte that does not belong.
+// Checking UTF-8 and converting Windows-1252, Latin-1 and UTF-16 to it,
+// with the place of the first byte that does not belong.
 #include "encoding.h"
 
 #include <cstdio>
@@ -15,6 +15,10 @@ bool encodingnamed(const std::string &name, textencoding &encoding) {
     encoding = textencoding::cp1252;
   else if (k == "latin1" || k == "iso88591")
     encoding = textencoding::latin1;
+  else if (k == "utf16le" || k == "utf16")
+    encoding = textencoding::utf16le;
+  else if (k == "utf16be")
+    encoding = textencoding::utf16be;
   else
     return false;
   return true;
@@ -42,30 +46,111 @@ static std::size_t utf8(unsigned u, char *p) {
     p[1] = static_cast<char>(0x80 | (u & 0x3F));
     return 2;
   }
-  p[0] = static_cast<char>(0xE0 | (u >> 12));
-  p[1] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-  p[2] = static_cast<char>(0x80 | (u & 0x3F));
-  return 3;
+  if (u < 0x10000) {
+    p[0] = static_cast<char>(0xE0 | (u >> 12));
+    p[1] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    p[2] = static_cast<char>(0x80 | (u & 0x3F));
+    return 3;
+  }
+  p[0] = static_cast<char>(0xF0 | (u >> 18));
+  p[1] = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+  p[2] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+  p[3] = static_cast<char>(0x80 | (u & 0x3F));
+  return 4;
+}
+
+void textbuf::refuse(unsigned byte) {
+  bad = true;
+  badbyte = byte;
+  badline = line;
+  badcolumn = column;
+}
+
+bool textbuf::takemark() {
+  started = true;
+  int c = src->sgetc();
+  if (c != 0xFF && c != 0xFE) return true;
+  bool wide = encoding != textencoding::utf8;
+  src->sbumpc();
+  int next = src->sgetc();
+  if (next == (c == 0xFF ? 0xFE : 0xFF)) {
+    src->sbumpc();
+    encoding = c == 0xFF ? textencoding::utf16le : textencoding::utf16be;
+    return true;
+  }
+  if (wide) {
+    // Half of a UTF-16 unit already taken: put it back in front.
+    pending = c;
+    return true;
+  }
+  refuse(static_cast<unsigned>(c)); // a lone FF or FE is no UTF-8
+  return false;
+}
+
+bool textbuf::takeutf16(std::size_t &n, unsigned &u) {
+  bool little = encoding == textencoding::utf16le;
+  // One 16-bit unit; -1 at the end, -2 at a lone last byte.
+  auto unit = [&]() -> long {
+    int a = pending >= 0 ? pending : src->sbumpc();
+    pending = -1;
+    if (a == EOF) return -1;
+    int b = src->sbumpc();
+    if (b == EOF) {
+      refuse(static_cast<unsigned>(a));
+      return -2;
+    }
+    unsigned lo = static_cast<unsigned>(little ? a : b);
+    unsigned hi = static_cast<unsigned>(little ? b : a);
+    return static_cast<long>(hi << 8 | lo);
+  };
+  long first = unit();
+  if (first < 0) return false;
+  u = static_cast<unsigned>(first);
+  unsigned lead = static_cast<unsigned>(little ? u & 0xFF : u >> 8);
+  if (u >= 0xDC00 && u <= 0xDFFF) {
+    refuse(lead); // a second half with no first
+    return false;
+  }
+  if (u >= 0xD800 && u <= 0xDBFF) {
+    long second = unit();
+    if (second == -2) return false;
+    if (second < 0xDC00 || second > 0xDFFF) {
+      refuse(lead);
+      return false;
+    }
+    u = 0x10000 + ((u - 0xD800) << 10) +
+        (static_cast<unsigned>(second) - 0xDC00);
+  }
+  n += utf8(u, block + n);
+  return true;
 }
 
 bool textbuf::takechar(std::size_t &n) {
-  int c = src->sbumpc();
-  if (c == EOF) return false;
-  unsigned b = static_cast<unsigned>(c);
+  bool wide =
+      encoding == textencoding::utf16le || encoding == textencoding::utf16be;
+  if (!started && (wide || encoding == textencoding::utf8) && !takemark())
+    return false;
+  wide = encoding == textencoding::utf16le || encoding == textencoding::utf16be;
   std::size_t start = n;
-  if (encoding != textencoding::utf8) {
+  unsigned b = 0;
+  int c = wide ? 0 : src->sbumpc();
+  if (c == EOF) return false;
+  if (wide) {
+    if (!takeutf16(n, b)) return false;
+  } else if (encoding != textencoding::utf8) {
+    b = static_cast<unsigned>(c);
     unsigned u = b;
     if (encoding == textencoding::cp1252 && b >= 0x80 && b < 0xA0)
       u = cp1252high[b - 0x80];
     if (u == 0) {
-      bad = true;
-      badbyte = b;
-      badline = line;
-      badcolumn = column;
+      refuse(b);
       return false;
     }
     n += utf8(u, block + n);
   } else {
+    b = static_cast<unsigned>(c);
+    if (bytes < 4096) zeros[bytes % 2] += b == 0;
+    bytes++;
     // The length of the sequence b starts and the range of its second
     // byte, which rules out overlong forms, surrogates and code points
     // past U+10FFFF.
@@ -96,10 +181,7 @@ bool textbuf::takechar(std::size_t &n) {
     }
     if (!fits) {
       n = start;
-      bad = true;
-      badbyte = b;
-      badline = line;
-      badcolumn = column;
+      refuse(b);
       return false;
     }
   }
@@ -129,10 +211,28 @@ textbuf::int_type textbuf::underflow() {
   return traits_type::to_int_type(*gptr());
 }
 
+std::string utf16look(const textbuf &t) {
+  unsigned long counted = t.bytes < 4096 ? t.bytes : 4096;
+  // ASCII text in UTF-16 has a zero in every other byte.
+  for (int at = 0; at < 2; at++)
+    if (counted >= 4 && t.zeros[at] * 3 >= counted && t.zeros[1 - at] == 0)
+      return at == 1 ? "utf-16le" : "utf-16be";
+  return "";
+}
+
 std::string encodingmessage(const textbuf &t, textencoding encoding) {
   char hex[8];
   std::snprintf(hex, sizeof hex, "0x%02X", t.badbyte & 0xFF);
   std::string b = std::string("byte ") + hex;
+  if (t.readas() == textencoding::utf16le ||
+      t.readas() == textencoding::utf16be)
+    return b + " ends the file in the middle of a UTF-16 character, or " +
+           "begins half a character";
+  std::string wide = utf16look(t);
+  if (encoding == textencoding::utf8 && !wide.empty())
+    return b + " is not UTF-8; with a zero byte beside each letter the " +
+           "file looks like UTF-16 without a byte-order mark: pass " +
+           "--encoding " + wide;
   if (encoding == textencoding::cp1252)
     return b + " is not a Windows-1252 character; if the file is Latin-1, " +
            "pass --encoding latin1";

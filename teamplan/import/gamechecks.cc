@@ -1,13 +1,38 @@
 // Name clashes and counts too large for teampick.
 #include "gamechecks.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
 #include "columns.h"
+#include "nearmiss.h"
 #include "summary.h"
-
 #include "teamname.h"
+
+std::string nearteams(const std::string &want, const gamelist &s) {
+  std::vector<std::string> names;
+  for (const teamentry &t : s.teams) names.push_back(nameform(t.name));
+  std::vector<std::size_t> near = nearmisses(nameform(want), names);
+  if (near.empty()) return "";
+  std::string text = "; near misses:";
+  std::size_t shown = std::min<std::size_t>(near.size(), 5);
+  for (std::size_t i = 0; i < shown; i++)
+    text += (i ? ", " : " ") + inquotes(s.teams[near[i]].name);
+  if (near.size() > shown)
+    text += " and " + decimal(near.size() - shown) + " more";
+  return text;
+}
+
+void checkrenames(const gamelist &s, const namemap &names,
+                  const std::string &file, errorlog &nerr) {
+  for (const std::string &old : names.given)
+    if (!s.renamedfrom.count(old))
+      fault(nerr, "teamplan",
+            "--rename " + inquotes(old + "=" + renamed(names, old)) +
+                ": no team called " + inquotes(old) + " plays in " + file +
+                nearteams(old, s));
+}
 
 void checkclashes(const gamelist &s, const std::string &file, errorlog &nerr) {
   std::unordered_map<std::string, std::size_t> seen;
@@ -17,10 +42,16 @@ void checkclashes(const gamelist &s, const std::string &file, errorlog &nerr) {
     auto got = seen.emplace(w, i);
     if (got.second) continue;
     const teamentry &first = s.teams[got.first->second];
+    // Joined, the name with fewer games takes the other's.
+    bool fewer = t.games <= first.games;
+    const std::string &from = fewer ? t.name : first.name;
+    const std::string &to = fewer ? first.name : t.name;
     fault(nerr, fileposition(file, t.line, t.column),
           inquotes(t.name) + " and " + inquotes(first.name) + " (line " +
               std::to_string(first.line) + ") both become " + inquotes(w) +
-              " in teams.dat; rename one of them");
+              " in teams.dat; rename one of them, or when they are one team "
+              "join them with --rename " +
+              shellword(from + "=" + to));
   }
 }
 
@@ -41,7 +72,20 @@ void checkdrops(const gamelist &s, const std::string &file, errorlog &nerr) {
     if (d.names.empty())
       fault(nerr, "teamplan",
             "--drop " + inquotes(d.given) + ": no team of that name plays in " +
-                file);
+                file + nearteams(d.given, s));
+}
+
+void noteheadergame(const gamelist &s, const std::string &file,
+                    std::FILE *err) {
+  const std::string *cell = s.headerteam;
+  if (s.headerline == 0 || cell[0].empty() || cell[1].empty() ||
+      cell[0] == cell[1] || !s.index.count(cell[0]) || !s.index.count(cell[1]))
+    return;
+  std::fprintf(err,
+               "%s: note: the header row looks like a game: %s and %s play "
+               "in the rows below; if it is one, pass --no-header\n",
+               fileposition(file, s.headerline, s.headercolumn).c_str(),
+               inquotes(cell[0]).c_str(), inquotes(cell[1]).c_str());
 }
 
 // A name as the similar-name check compares it: its words, lower case,

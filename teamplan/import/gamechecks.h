@@ -8,14 +8,29 @@
 #include "games.h"
 #include "importerrors.h"
 
-// Reports teams whose names become the same word in teams.dat.
+// "; near misses: 'A', 'B'": the teams of s whose names come close to
+// want (compared without regard to ASCII case, a space the same as _),
+// or "" when none does.
+std::string nearteams(const std::string &want, const gamelist &s);
+
+// Reports each --rename whose old name no team of the games has.
+void checkrenames(const gamelist &s, const namemap &names,
+                  const std::string &file, errorlog &nerr);
+
+// Reports teams whose names become the same word in teams.dat, with the
+// --rename that joins them when they are one team.
 void checkclashes(const gamelist &s, const std::string &file, errorlog &nerr);
 
 // Reports pairs that meet more often than numbers.dat can say.
 void checkcounts(const gamelist &s, const std::string &file, errorlog &nerr);
 
-// Reports each --drop that matched no team of the games.
+// Reports each --drop that matched no team of the games, with the names
+// that come close.
 void checkdrops(const gamelist &s, const std::string &file, errorlog &nerr);
+
+// Notes on err a header row whose team cells are teams that play in the
+// rows below: a first game taken for the header, for want of --no-header.
+void noteheadergame(const gamelist &s, const std::string &file, std::FILE *err);
 
 // Warns on err of names that may be one team written two ways: equal but
 // for case, spaces and punctuation, or one the other's leading words with

@@ -66,10 +66,11 @@ static int dropof(gamelist &s, const std::string &t) {
   return -1;
 }
 
-// Counts the game in one row, or reports what is wrong with it.
+// Counts the game in one row, or reports what is wrong with it; header is
+// the header row's cells (none without one).
 static void addgame(const std::vector<csvfield> &row, const std::string &file,
                     int home, int away, const importplan &plan, gamelist &s,
-                    errorlog &nerr) {
+                    const std::vector<std::string> &header, errorlog &nerr) {
   std::size_t have = row.size();
   std::size_t h = static_cast<std::size_t>(home);
   std::size_t a = static_cast<std::size_t>(away);
@@ -94,6 +95,8 @@ static void addgame(const std::vector<csvfield> &row, const std::string &file,
   for (int k = 0; k < 2; k++) {
     std::string given = trimname(f[k]->text);
     t[k] = given.empty() ? given : renamed(plan.names, given);
+    if (!plan.names.given.empty() && plan.names.to.count(given))
+      s.renamedfrom.insert(given);
     std::string where = fileposition(file, f[k]->line, f[k]->column);
     int b = badbyte(t[k]);
     char hex[8];
@@ -133,6 +136,7 @@ static void addgame(const std::vector<csvfield> &row, const std::string &file,
   s.teams[static_cast<std::size_t>(x)].games++;
   s.teams[static_cast<std::size_t>(y)].games++;
   s.games++;
+  notesplits(s.splits, header, row, h, a, x, y);
 }
 
 // Whether a cell reads as a header's name for a team column (team_home,
@@ -147,6 +151,17 @@ int readgames(guardbuf &in, const std::string &file, const importoptions &o,
   textbuf text(&in, plan.encoding);
   bool ended = false;
   std::string sample = takesample(&text, ended);
+  // UTF-16 without its mark reads as UTF-8 with a zero beside each letter:
+  // no column would be found, so say what it is.
+  std::string wide = utf16look(text);
+  if (text.readas() == textencoding::utf8 && !wide.empty()) {
+    fault(nerr, fileposition(file, 1, 1),
+          "the file looks like UTF-16 without a byte-order mark (a zero "
+          "byte beside each letter); pass --encoding " +
+              wide);
+    s.cutshort = true;
+    return -1;
+  }
   char separator =
       plan.separator != 0 ? plan.separator : findseparator(sample, ended);
   replaybuf again(std::move(sample), &text);
@@ -198,6 +213,14 @@ int readgames(guardbuf &in, const std::string &file, const importoptions &o,
         return 2;
       }
       for (const csvfield &cell : row) names.push_back(trimname(cell.text));
+      for (int k = 0; k < 2; k++) {
+        const std::string &cell =
+            names[static_cast<std::size_t>(k == 0 ? home : away)];
+        if (!headerlike(cell, k == 1))
+          s.headerteam[k] = cell.empty() ? cell : renamed(plan.names, cell);
+      }
+      s.headerline = row[0].line;
+      s.headercolumn = row[0].column;
       header = false;
       continue;
     }
@@ -222,6 +245,6 @@ int readgames(guardbuf &in, const std::string &file, const importoptions &o,
       s.filtered++;
       continue;
     }
-    addgame(row, file, home, away, plan, s, nerr);
+    addgame(row, file, home, away, plan, s, names, nerr);
   }
 }

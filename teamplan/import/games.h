@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -16,10 +17,12 @@
 #include "importerrors.h"
 #include "renames.h"
 #include "rowfilter.h"
+#include "splits.h"
+#include "team.h"
 
 // Most teams in a season and most bytes in one team's name as written in
 // a file, before it becomes one word.
-const std::size_t maxteams = 1000;
+const std::size_t maxteams = static_cast<std::size_t>(leaguemax);
 const std::size_t maxname = 255;
 
 // Most games between two teams that teampick reads as a count: it keeps
@@ -63,6 +66,11 @@ struct gamelist {
   unsigned long dropgames = 0;      // games left out with a dropped team
   std::vector<droppedteam> dropped; // one a --drop, given before reading
   std::unordered_map<std::string, std::size_t> dropof; // name -> its --drop
+  std::unordered_set<std::string> renamedfrom; // names that a rename met
+  std::vector<splitcolumn> splits;             // the other columns' few values
+  std::string headerteam[2]; // the header's home and away cells, renamed
+  int headerline = 0;        // where the header starts; 0: no header
+  int headercolumn = 0;
 };
 
 // Reads every game of in (called file in messages) into s as plan says,

@@ -17,6 +17,7 @@
 #include "guardbuf.h"
 #include "importerrors.h"
 #include "importplan.h"
+#include "outfolder.h"
 #include "renames.h"
 #include "replacepair.h"
 #include "rowfilter.h"
@@ -29,18 +30,12 @@ int importgames(std::streambuf *games, const std::string &file,
                 const importoptions &o, std::FILE *out, std::FILE *err,
                 std::string &usage) {
   std::error_code ec;
+  // A missing folder is made once the games read without error.
   auto st = std::filesystem::status(o.dir, ec);
-  if (!std::filesystem::exists(st)) {
-    std::fprintf(err,
-                 "teamplan: the folder %s does not exist; create it "
-                 "first\n",
-                 inquotes(o.dir).c_str());
-    return 1;
-  }
-  if (!std::filesystem::is_directory(st)) {
+  if (std::filesystem::exists(st) && !std::filesystem::is_directory(st)) {
     std::fprintf(err, "teamplan: %s is not a folder\n",
                  inquotes(o.dir).c_str());
-    return 1;
+    return 2;
   }
   importplan plan;
   usage = makeplan(o, plan);
@@ -84,14 +79,18 @@ int importgames(std::streambuf *games, const std::string &file,
   if (!s.cutshort) {
     checkfilters(plan.filters, file, nerr);
     checkdrops(s, file, nerr);
+    checkrenames(s, plan.names, file, nerr);
     if (s.games == 0 && nerr.count == 0)
-      fault(nerr, file, "no games found; a season needs at least 2 teams");
+      fault(nerr, file,
+            "no games found; a season needs at least " +
+                std::to_string(leaguemin) + " teams");
     checkclashes(s, file, nerr);
+    noteheadergame(s, file, err);
     warnsimilar(s, file, err);
     if (!o.order.empty()) {
       listorder(list, o.order, file, s, order, nerr);
     } else {
-      order = alphabetical(s);
+      order = naturalorder(s);
     }
     checkcounts(s, file, nerr);
   }
@@ -99,7 +98,15 @@ int importgames(std::streambuf *games, const std::string &file,
   // From the check for existing files to the last rename the folder is
   // this run's: a second import waits, then sees what this one wrote.
   folderlock lock;
+  madefolders made;
   if (nerr.count == 0) {
+    if (!makefolders(o.dir, made, why)) {
+      std::fprintf(err,
+                   "teamplan: cannot make the folder %s: %s; nothing "
+                   "written\n",
+                   inquotes(o.dir).c_str(), why.c_str());
+      return 2;
+    }
     if (!lockdir(o.dir, lock, why)) {
       std::fprintf(err,
                    "teamplan: cannot lock the folder %s: %s; nothing "
@@ -124,7 +131,9 @@ int importgames(std::streambuf *games, const std::string &file,
                      pteam, err);
   unlockdir(lock);
   if (status != 0) return status;
-  return writesummary(s, order, file, o.dir, pnum, pteam, out, err);
+  made.keep = true;
+  return writesummary(s, order, file, o.dir, !made.made.empty(), pnum, pteam,
+                      out, err);
 }
 
 int importfile(const importoptions &o, std::string &usage) {

@@ -12,7 +12,7 @@ struct importoptions {
   std::string games;      // the list of games; "-" is standard input
   std::string dir = ".";  // where the data files go
   std::string home, away; // team columns, names or numbers; empty: find
-  std::string order;      // the team order file; empty: alphabetical
+  std::string order;      // the team order file; empty: by name or number
   bool noheader = false;  // the first row is a game
   bool force = false;     // replace existing data files
   std::string separator;  // --sep: one character or "tab"; empty: find it

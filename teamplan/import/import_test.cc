@@ -73,9 +73,12 @@ static std::string summary(const std::string &file, int games, int teams,
   if (teams == 30)
     return s + "Next: check them with 'teamplan check out', then run "
                "teampick in out.\n";
-  return s + "Note: teampick itself reads exactly 30 teams, so with " +
-         std::to_string(teams) +
-         " teams only teamplan can use these files.\n"
+  std::string k = std::to_string(teams);
+  return s + "Note: teampick itself reads exactly 30 teams, so with " + k +
+         " teams only teamplan can use these files.\n" + "With " + k +
+         " teams teampick would list teams " + std::to_string(teams + 1) +
+         " to 30 with empty names and read numbers.dat's " + k + " x " + k +
+         " values as rows of 30, so its lists would not be this season's.\n"
          "Next: check them with 'teamplan check out', then plan with "
          "'teamplan best out'.\n";
 }
@@ -99,6 +102,10 @@ TEST(Import, Dialects) {
       // CR line ends; Host/Guest headers.
       {"mac.csv", 3, 3, 3, 3, "Bears\nLions\nTigers\n",
        "0 1 1\n1 0 1\n1 1 0\n"},
+      // A spreadsheet's "Unicode text": UTF-16LE with its byte-order mark,
+      // tab-separated, CR LF.
+      {"unicode.txt", 2, 3, 3, 2, "Bremen\nK\xc3\xb6ln\nM\xc3\xbcnchen\n",
+       "0 1 1\n1 0 0\n1 0 0\n"},
       // Columns by name, in any case, and by number; two games of a pair.
       {"named.csv --home club --away OPPONENT", 4, 4, 6, 3,
        "Bears\nLions\nTigers\nWolves\n",
@@ -209,6 +216,9 @@ TEST(Import, StandardInputAndCurrentFolder) {
             "Wrote numbers.dat and teams.dat.\n"
             "Note: teampick itself reads exactly 30 teams, so with 4 teams "
             "only teamplan can use these files.\n"
+            "With 4 teams teampick would list teams 5 to 30 with empty names "
+            "and read numbers.dat's 4 x 4 values as rows of 30, so its lists "
+            "would not be this season's.\n"
             "Next: check them with 'teamplan check', then plan with "
             "'teamplan best'.\n");
   EXPECT_EQ(readwhole(s.work / "teams.dat"), "Bears\nLions\nRed_Sox\nTigers\n");
@@ -253,6 +263,105 @@ TEST(Import, ReadsBackThroughTeampick) {
     for (int y = 1; y <= 30; y++)
       EXPECT_EQ(teamarray[x].opponents[y], plays(x - 1, y - 1) ? 2 : 0)
           << x << " " << y;
+  }
+}
+
+// Over 30 teams, the summary offers the ways to 30: the values of a
+// column with few of them as --where lines, and the teams with the fewest
+// games as --drop lines.
+TEST(Import, WaysToThirtyTeams) {
+  scratch s;
+  // 30 league teams, each playing the next two; 3 cup teams playing each
+  // other and team 1 in the cup. A date column with many values and a
+  // column of one value are no split.
+  std::string csv = "Date,Home,Away,Kind,Round\n";
+  auto name = [](int i) { return "Club " + std::to_string(i); };
+  int day = 0;
+  for (int i = 1; i <= 30; i++)
+    for (int d = 1; d <= 2; d++)
+      csv += std::to_string(++day) + "," + name(i) + "," +
+             name((i + d - 1) % 30 + 1) + ",League,1\n";
+  for (const char *g : {"Cup A,Cup B", "Cup B,Cup C", "Cup A,Club 1"})
+    csv += std::to_string(++day) + "," + g + ",Cup Final,1\n";
+  ASSERT_TRUE(writewhole(s.work / "many.csv", csv));
+  runresult r = runimport(s, "many.csv -o out");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Read 63 games between 33 teams from many.csv.\n"
+            "Pairs of teams: 528; 63 meet, 465 never meet.\n"
+            "Wrote out/numbers.dat and out/teams.dat.\n"
+            "Note: teampick itself reads exactly 30 teams, so with 33 teams "
+            "only teamplan can use these files.\n"
+            "To reach 30 teams, keep the games of one value of a column:\n"
+            "  --where Kind=League       60 games, 30 teams\n"
+            "  --where \"Kind=Cup Final\"  3 games, 4 teams\n"
+            "or leave out the 3 teams with the fewest games:\n"
+            "  --drop \"Cup C\"  1 game\n"
+            "  --drop \"Cup A\"  2 games\n"
+            "  --drop \"Cup B\"  2 games\n"
+            "Next: check them with 'teamplan check out', then plan with "
+            "'teamplan best out'.\n");
+  // Following the first line gives 30 teams.
+  r = runimport(s, "many.csv -o out --force --where Kind=League");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Next: check them with 'teamplan check out', then run "
+                       "teampick in out.\n"),
+            std::string::npos)
+      << r.out;
+}
+
+// A first game read as the header, for want of --no-header, gets a note:
+// its team cells are teams of the games below. A real header does not.
+TEST(Import, AHeaderThatLooksLikeAGame) {
+  struct {
+    std::string args, note;
+  } cases[] = {
+      {"noheader.csv --home 2 --away 3 -o out",
+       "noheader.csv:1:1: note: the header row looks like a game: 'Lions' "
+       "and 'Red Sox' play in the rows below; if it is one, pass "
+       "--no-header\n"},
+      // Renamed as the games are.
+      {"noheader.csv --home 2 --away 3 -o out --rename Lions=Cats",
+       "noheader.csv:1:1: note: the header row looks like a game: 'Cats' "
+       "and 'Red Sox' play in the rows below; if it is one, pass "
+       "--no-header\n"},
+      {"noheader.csv --home 2 --away 3 -o out --no-header", ""},
+      {"crlf.csv -o out", ""},
+      {"named.csv --home club --away OPPONENT -o out", ""},
+  };
+  for (const auto &c : cases) {
+    scratch s;
+    runresult r = runimport(s, c.args);
+    EXPECT_EQ(r.status, 0) << c.args << ": " << r.err;
+    EXPECT_EQ(r.err, c.note) << c.args;
+  }
+}
+
+// Numbered teams come in the order of their numbers, so that team 4 in
+// teamplan is the team with id 4; other names stay alphabetical.
+TEST(Import, NumberedTeamsInNumericOrder) {
+  struct {
+    std::vector<std::string> names; // in the order the games meet them
+    std::string teamsdat;
+  } cases[] = {
+      {{"1", "10", "12", "2", "3"}, "1\n2\n3\n10\n12\n"},
+      {{"Team 10", "Team 2", "Team 1"}, "Team_1\nTeam_2\nTeam_10\n"},
+      {{"7", "07", "100"}, "07\n7\n100\n"},
+      {{"F10 Club", "F9 Club"}, "F9_Club\nF10_Club\n"},
+      // Not all the same text around the number: by name.
+      {{"Lions", "2", "10"}, "10\n2\nLions\n"},
+      {{"Team 10", "Squad 2"}, "Squad_2\nTeam_10\n"},
+      {{"1-10", "1-9"}, "1-10\n1-9\n"},
+  };
+  for (const auto &c : cases) {
+    scratch s;
+    std::string csv = "home,away\n";
+    for (std::size_t k = 0; k + 1 < c.names.size(); k++)
+      csv += c.names[k] + "," + c.names[k + 1] + "\n";
+    ASSERT_TRUE(writewhole(s.work / "ids.csv", csv));
+    runresult r = runimport(s, "ids.csv -o out");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(readwhole(s.work / "out/teams.dat"), c.teamsdat) << csv;
   }
 }
 
@@ -346,12 +455,15 @@ TEST(Import, Errors) {
        "name.csv", longname},
       {"clash.csv", 1,
        "clash.csv:3:7: 'Red  Sox' and 'Red Sox' (line 2) both become "
-       "'Red_Sox' in teams.dat; rename one of them\n"
+       "'Red_Sox' in teams.dat; rename one of them, or when they are one "
+       "team join them with --rename \"Red  Sox=Red Sox\"\n"
        "clash.csv:4:1: 'Red_Sox' and 'Red Sox' (line 2) both become "
-       "'Red_Sox' in teams.dat; rename one of them\n"
+       "'Red_Sox' in teams.dat; rename one of them, or when they are one "
+       "team join them with --rename \"Red_Sox=Red Sox\"\n"
        "clash.csv:6:1: 'Los Angeles Angels' and 'Los Angeles Angels of "
        "Anaheim' (line 5) both become 'Los_Angeles_Angels' in teams.dat; "
-       "rename one of them\n"
+       "rename one of them, or when they are one team join them with "
+       "--rename \"Los Angeles Angels=Los Angeles Angels of Anaheim\"\n"
        "teamplan: 3 errors; nothing written\n"},
       // League size.
       {"headeronly.csv", 1,
@@ -405,10 +517,33 @@ TEST(Import, Errors) {
       {"none.csv", 2,
        "teamplan: cannot read none.csv: No such file or directory\n"},
       {"out", 2, "teamplan: cannot read out: it is a folder\n"},
-      {"crlf.csv -o nowhere", 1,
-       "teamplan: the folder 'nowhere' does not exist; create it "
-       "first\n"},
-      {"crlf.csv -o crlf.csv", 1, "teamplan: 'crlf.csv' is not a folder\n"},
+      {"crlf.csv -o crlf.csv", 2, "teamplan: 'crlf.csv' is not a folder\n"},
+      // Unknown names get the names that come close.
+      {"crlf.csv -o out --drop Lion", 1,
+       "teamplan: --drop 'Lion': no team of that name plays in crlf.csv; "
+       "near misses: 'Lions'\n" +
+           none},
+      {"crlf.csv -o out --rename Tiger=Cats --rename Lions=Cats", 1,
+       "teamplan: --rename 'Tiger=Cats': no team called 'Tiger' plays in "
+       "crlf.csv; near misses: 'Tigers'\n" +
+           none},
+      {"crlf.csv -o out --order typo.txt", 1,
+       "typo.txt:2: 'Lion' is listed but plays no games in crlf.csv; near "
+       "misses: 'Lions'\n"
+       "crlf.csv:2:1: 'Lions' plays in the games but is not in typo.txt\n"
+       "teamplan: 2 errors; nothing written\n"},
+      {"crlf.csv -o out --rename Bison=Cats", 1,
+       "teamplan: --rename 'Bison=Cats': no team called 'Bison' plays in "
+       "crlf.csv\n" +
+           none},
+      // UTF-16 without its mark: the zero bytes say what it is.
+      {"nobom16.txt", 1,
+       "nobom16.txt:1:1: the file looks like UTF-16 without a byte-order "
+       "mark (a zero byte beside each letter); pass --encoding utf-16le\n" +
+           none},
+      {"crlf.csv -o crlf.csv/season", 2,
+       "teamplan: cannot make the folder 'crlf.csv/season': Not a "
+       "directory; nothing written\n"},
       {"crlf.csv -o . --order order.txt", 1,
        "order.txt:3: 'Red_Sox' is listed but plays no games in crlf.csv\n" +
            none},
@@ -467,18 +602,20 @@ TEST(Import, Errors) {
        "teamplan: note: --teams is now --order\n"
        "teamplan: --order needs a file of names\n" +
            hint},
+      // An option given again: the last value counts.
       {"noheader.csv --order a.txt --teams b.txt", 2,
        "teamplan: note: --teams is now --order\n"
-       "teamplan: --order given twice\n" +
-           hint},
+       "teamplan: cannot read b.txt: No such file or directory\n"},
       {"noheader.csv --home=", 2,
        "teamplan: --home needs a column name or number, not an empty "
        "string\n" +
            hint},
-      {"noheader.csv -o out --output out", 2,
-       "teamplan: --output given twice\n" + hint},
-      {"noheader.csv --force --force", 2,
-       "teamplan: --force given twice\n" + hint},
+      {"noheader.csv -o out --output= --no-header --home 2 --away 3", 2,
+       "teamplan: --output needs a folder, not an empty string\n" + hint},
+      {"noheader.csv --force --force --sep x --sep ,,", 2,
+       "teamplan: --sep ',,': expected one character such as , ; | or the "
+       "word tab\n" +
+           hint},
       {"noheader.csv crlf.csv", 2,
        "teamplan: one games file expected, got 'noheader.csv' and "
        "'crlf.csv'\n" +
@@ -574,6 +711,38 @@ TEST(Import, FailedWritesLeaveNothing) {
   EXPECT_EQ(r.err, "teamplan: cannot replace out/numbers.dat: Is a "
                    "directory; nothing written\n");
   EXPECT_EQ(snapshot(s.work), before);
+
+  // The folders made for a write that fails are taken back.
+  fs::remove(s.work / "out/numbers.dat");
+  before = snapshot(s.work);
+  r = runimport(s, "big.csv -o new/season", "trap '' XFSZ; ulimit -f 1;");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "teamplan: cannot write new/season/numbers.dat: File too "
+                   "large; nothing written\n");
+  EXPECT_EQ(snapshot(s.work), before);
+}
+
+// A missing output folder is made with its parents, as mkdir -p makes it,
+// and the summary says so; one that is there is used as it is.
+TEST(Import, MakesTheFolderWithItsParents) {
+  scratch s;
+  runresult r = runimport(s, "crlf.csv -o a/b/season");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Read 3 games between 3 teams from crlf.csv.\n"
+                   "Pairs of teams: 3; 3 meet, 0 never meet.\n"
+                   "Made the folder a/b/season.\n"
+                   "Wrote a/b/season/numbers.dat and a/b/season/teams.dat.\n"
+                   "Note: every two teams meet: no two can be picked "
+                   "together.\n");
+  EXPECT_EQ(readwhole(s.work / "a/b/season/teams.dat"),
+            "Bears\nLions\nTigers\n");
+  r = runimport(s, "crlf.csv -o a/b/season --force");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.find("Made the folder"), std::string::npos);
+  // An error in the games makes no folder.
+  r = runimport(s, "noheader.csv -o c/d");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_FALSE(fs::exists(s.work / "c"));
 }
 
 // Games that cannot be read, wholly or from some point on: status 2, the
@@ -654,8 +823,6 @@ static std::string fact(const std::string &text, const std::string &label) {
 
 TEST(Import, RealSeasons) {
   fs::path real = realdatadir();
-  if (!fs::is_directory(real))
-    GTEST_SKIP() << "no real seasons at " << real << " (shared folder absent)";
   std::set<fs::path> seasons;
   for (const auto &e : fs::directory_iterator(real))
     if (fs::exists(e.path() / "games.csv")) seasons.insert(e.path());

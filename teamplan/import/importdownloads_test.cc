@@ -28,12 +28,16 @@ struct importcase {
   std::string teams; // teams.dat, or "" when nothing may be written
 };
 
-// The lines that end the summary of a season of n teams (not 30) written
+// The lines that end the summary of a season of n teams (under 30) written
 // to out, where some pairs never meet.
 std::string next(int n) {
-  return "Note: teampick itself reads exactly 30 teams, so with " +
-         std::to_string(n) +
+  std::string k = std::to_string(n);
+  return "Note: teampick itself reads exactly 30 teams, so with " + k +
          " teams only teamplan can use these files.\n"
+         "With " +
+         k + " teams teampick would list teams " + std::to_string(n + 1) +
+         " to 30 with empty names and read numbers.dat's " + k + " x " + k +
+         " values as rows of 30, so its lists would not be this season's.\n"
          "Next: check them with 'teamplan check out', then plan with "
          "'teamplan best out'.\n";
 }
@@ -302,11 +306,12 @@ TEST(ImportDownloads, Encodings) {
        "K\xc3\xb6ln\n\xe2\x82\xac\n"},
       {"an encoding not known",
        {{"g.csv", "home,away\nA,B\n"}},
-       {"g.csv", "--encoding", "utf-16"},
+       {"g.csv", "--encoding", "utf-32"},
        2,
        "",
-       "teamplan: --encoding 'utf-16': expected utf-8, cp1252 "
-       "(Windows-1252) or latin1 (ISO-8859-1)\n" +
+       "teamplan: --encoding 'utf-32': expected utf-8, cp1252 "
+       "(Windows-1252), latin1 (ISO-8859-1) or utf-16 (utf-16le, "
+       "utf-16be)\n" +
            hint,
        ""},
   });
@@ -570,7 +575,9 @@ TEST(ImportDownloads, Drop) {
        {"g.csv", "--drop", "E"},
        1,
        "",
-       "teamplan: --drop 'E': no team of that name plays in g.csv\n" + none,
+       "teamplan: --drop 'E': no team of that name plays in g.csv; near "
+       "misses: 'A', 'B', 'C', 'D'\n" +
+           none,
        ""},
   });
 }

@@ -159,6 +159,7 @@ static std::string decoded(const std::string &text, textencoding encoding) {
 }
 
 TEST(ImportParts, Encodings) {
+  using namespace std::string_literals;
   const textencoding utf8 = textencoding::utf8, cp1252 = textencoding::cp1252,
                      latin1 = textencoding::latin1;
   struct {
@@ -186,6 +187,37 @@ TEST(ImportParts, Encodings) {
        "N\xc3\xbcrnberg \xe2\x82\xac \xc5\xb8"},
       {"Windows-1252 has no 0x81", "ab\n\x81", cp1252, "ab\n!2:1 81"},
       {"Latin-1 has every byte", "\x81\xfc", latin1, "\xc2\x81\xc3\xbc"},
+      // UTF-16 by its byte-order mark: the mark takes no column, a pair
+      // of halves is one character, CR LF is one line end.
+      {"UTF-16LE by its mark",
+       "\xff\xfe"
+       "a\0\t\0\xe9\0\r\0\n\0\x3c\xd8\xc8\xdf"s,
+       utf8, "a\t\xc3\xa9\r\n\xf0\x9f\x8f\x88"},
+      {"UTF-16BE by its mark", "\xfe\xff\0a\x20\xac"s, utf8, "a\xe2\x82\xac"},
+      {"UTF-16 cut in half a unit",
+       "\xff\xfe"
+       "a\0b"s,
+       utf8, "a!1:2 62"},
+      {"UTF-16 second half alone",
+       "\xff\xfe"
+       "a\0\0\xdc"s,
+       utf8, "a!1:2 00"},
+      {"UTF-16 first half alone", "\xfe\xff\xd8\0\0a"s, utf8, "!1:1 D8"},
+      {"FF not followed by FE is no mark",
+       "\xff"
+       "a",
+       utf8, "!1:1 FF"},
+      {"a mark after the start is no mark", "a\xff\xfe", utf8, "a!1:2 FF"},
+      {"UTF-16LE asked for", "a\0b\0"s, textencoding::utf16le, "ab"},
+      {"UTF-16 asked for, its mark says big-endian", "\xfe\xff\0a"s,
+       textencoding::utf16le, "a"},
+      {"UTF-16BE asked for, its mark says little-endian",
+       "\xff\xfe"
+       "a\0"s,
+       textencoding::utf16be, "a"},
+      {"UTF-16LE starting with FF 00", "\xff\0a\0"s, textencoding::utf16le,
+       "\xc3\xbf"
+       "a"},
   };
   for (const auto &c : cases)
     EXPECT_EQ(decoded(c.text, c.encoding), c.want) << c.name;
@@ -202,7 +234,10 @@ TEST(ImportParts, EncodingNames) {
                {"Windows-1252", true, textencoding::cp1252},
                {"latin1", true, textencoding::latin1},
                {"ISO-8859-1", true, textencoding::latin1},
-               {"utf-16", false, textencoding::utf8},
+               {"utf-16le", true, textencoding::utf16le},
+               {"UTF-16BE", true, textencoding::utf16be},
+               {"utf-16", true, textencoding::utf16le},
+               {"utf-32", false, textencoding::utf8},
                {"", false, textencoding::utf8}};
   for (const auto &c : cases) {
     textencoding got = textencoding::utf8;

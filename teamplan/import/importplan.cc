@@ -11,7 +11,8 @@
 std::string makeplan(const importoptions &o, importplan &plan) {
   if (!o.encoding.empty() && !encodingnamed(o.encoding, plan.encoding))
     return "--encoding " + inquotes(o.encoding) +
-           ": expected utf-8, cp1252 (Windows-1252) or latin1 (ISO-8859-1)";
+           ": expected utf-8, cp1252 (Windows-1252), latin1 (ISO-8859-1) or "
+           "utf-16 (utf-16le, utf-16be)";
   if (!o.separator.empty()) {
     plan.separator = separatornamed(o.separator);
     if (plan.separator == 0)

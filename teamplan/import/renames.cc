@@ -47,6 +47,7 @@ std::string addrename(const std::string &given, namemap &m) {
   if (!got.second && got.first->second != to)
     return "--rename " + inquotes(old) + " given twice, as " +
            inquotes(got.first->second) + " and as " + inquotes(to);
+  if (got.second) m.given.push_back(old);
   return "";
 }
 

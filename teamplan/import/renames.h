@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "encoding.h"
 #include "importerrors.h"
@@ -12,6 +13,7 @@
 // Each name (or id) as the games write it, trimmed, and the name to use.
 struct namemap {
   std::unordered_map<std::string, std::string> to;
+  std::vector<std::string> given; // the old names of --rename, in order
 };
 
 // Why name cannot be a team's name ("is empty", "is longer than...",

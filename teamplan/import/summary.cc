@@ -2,6 +2,7 @@
 // shell.
 #include "summary.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -30,7 +31,8 @@ std::string shellword(const std::string &s) {
 }
 
 // "1 row" or "3 rows", and the like.
-static std::string counted(unsigned long n, const char *one, const char *many) {
+static std::string counted(unsigned long long n, const char *one,
+                           const char *many) {
   return decimal(n) + " " + (n == 1 ? one : many);
 }
 
@@ -78,8 +80,69 @@ static std::string cutnames(const gamelist &s, const std::vector<int> &order) {
          " bytes in teams.dat (teampick reads no more):\n" + cut;
 }
 
+// lines, each "  " + its first part padded to the longest + its second.
+static std::string
+columns(const std::vector<std::pair<std::string, std::string>> &lines) {
+  std::size_t width = 0;
+  for (const auto &l : lines) width = std::max(width, l.first.size());
+  std::string text;
+  for (const auto &l : lines)
+    text += "  " + l.first + std::string(width + 2 - l.first.size(), ' ') +
+            l.second + "\n";
+  return text;
+}
+
+// How a season of n teams, not 30, gets to the 30 teampick reads: the
+// columns whose few values split the games, as --where lines, and over
+// 30 the teams with the fewest games as --drop lines; under 30, what
+// teampick would show.
+static std::string waysto30(const gamelist &s, std::size_t n) {
+  const std::size_t want = static_cast<std::size_t>(nteams);
+  if (n < want)
+    return "With " + decimal(n) + " teams teampick would list teams " +
+           decimal(n + 1) + " to " + decimal(want) +
+           " with empty names and read numbers.dat's " + decimal(n) + " x " +
+           decimal(n) + " values as rows of " + decimal(want) +
+           ", so its lists would not be this season's.\n";
+  std::string text;
+  std::vector<std::pair<std::string, std::string>> lines;
+  for (const splitcolumn &c : s.splits) {
+    if (c.many || c.values.size() < 2) continue;
+    for (const splitvalue &v : c.values)
+      lines.push_back({"--where " + shellword(c.name + "=" + v.value),
+                       counted(v.rows, "game", "games") + ", " +
+                           counted(v.nteams, "team", "teams")});
+  }
+  if (!lines.empty())
+    text += "To reach " + decimal(want) +
+            " teams, keep the games of one value of a column:\n" +
+            columns(lines);
+  // The teams with the fewest games, fewest first, then by name.
+  std::vector<std::size_t> byplay;
+  for (std::size_t k = 0; k < s.teams.size(); k++) byplay.push_back(k);
+  std::stable_sort(byplay.begin(), byplay.end(),
+                   [&](std::size_t a, std::size_t b) {
+                     if (s.teams[a].games != s.teams[b].games)
+                       return s.teams[a].games < s.teams[b].games;
+                     return s.teams[a].name < s.teams[b].name;
+                   });
+  std::size_t over = n - want, shown = std::min<std::size_t>(over, 10);
+  lines.clear();
+  for (std::size_t i = 0; i < shown; i++) {
+    const teamentry &t = s.teams[byplay[i]];
+    lines.push_back(
+        {"--drop " + shellword(t.name), counted(t.games, "game", "games")});
+  }
+  text += std::string(text.empty() ? "To reach " + decimal(want) + " teams, l"
+                                   : "or l") +
+          "eave out the " + counted(over, "team", "teams") +
+          " with the fewest games:\n" + columns(lines);
+  if (over > shown) text += "  and " + decimal(over - shown) + " more\n";
+  return text;
+}
+
 int writesummary(const gamelist &s, const std::vector<int> &order,
-                 const std::string &file, const std::string &dir,
+                 const std::string &file, const std::string &dir, bool made,
                  const std::string &pnum, const std::string &pteam,
                  std::FILE *out, std::FILE *err) {
   std::size_t n = order.size();
@@ -89,8 +152,9 @@ int writesummary(const gamelist &s, const std::vector<int> &order,
       "Read " + decimal(s.games) + (s.games == 1 ? " game" : " games") +
       " between " + decimal(n) + " teams from " + file + ".\n" + leftout(s) +
       "Pairs of teams: " + decimal(pairs) + "; " + decimal(meet) + " meet, " +
-      decimal(pairs - meet) + " never meet.\n" + "Wrote " + pnum + " and " +
-      pteam + ".\n" + cutnames(s, order);
+      decimal(pairs - meet) + " never meet.\n" +
+      (made ? "Made the folder " + dir + ".\n" : "") + "Wrote " + pnum +
+      " and " + pteam + ".\n" + cutnames(s, order);
   if (meet == pairs) {
     // No two teams can be picked together: teampick would show empty
     // lists and teamplan best sets of one.
@@ -102,7 +166,7 @@ int writesummary(const gamelist &s, const std::vector<int> &order,
   } else {
     text += "Note: teampick itself reads exactly 30 teams, so with " +
             decimal(n) + " teams only teamplan can use these files.\n" +
-            "Next: check them with 'teamplan check" + arg +
+            waysto30(s, n) + "Next: check them with 'teamplan check" + arg +
             "', then plan with 'teamplan best" + arg + "'.\n";
   }
   std::fputs(text.c_str(), out);

@@ -17,11 +17,11 @@ std::string infolder(const std::string &dir, const char *name);
 std::string shellword(const std::string &s);
 
 // Writes to out the counts read from file, the rows and teams left out,
-// the names cut, the files written and what to do next for a season of
-// the teams in order; returns the exit status (1 with a message on err
-// when out cannot be written).
+// the folder made (when made is set), the names cut, the files written and
+// what to do next for a season of the teams in order; returns the exit
+// status (1 with a message on err when out cannot be written).
 int writesummary(const gamelist &s, const std::vector<int> &order,
-                 const std::string &file, const std::string &dir,
+                 const std::string &file, const std::string &dir, bool made,
                  const std::string &pnum, const std::string &pteam,
                  std::FILE *out, std::FILE *err);
 

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "gamechecks.h"
 #include "guardbuf.h"
 #include "teamname.h"
 
@@ -113,7 +114,8 @@ void listorder(const std::string &text, const std::string &list,
     auto team = byword.find(w);
     if (team == byword.end()) {
       fault(nerr, where,
-            inquotes(t) + " is listed but plays no games in " + file);
+            inquotes(t) + " is listed but plays no games in " + file +
+                nearteams(t, s));
       continue;
     }
     if (team->second < 0) continue;
@@ -135,15 +137,51 @@ void listorder(const std::string &text, const std::string &list,
                 list);
 }
 
-std::vector<int> alphabetical(const gamelist &s) {
+// A name as text, a number and text ("Team ", "10", ""); false when it
+// holds no digit or more than one run of digits.
+static bool numbered(const std::string &name, std::string &before,
+                     std::string &digits, std::string &after) {
+  std::size_t from = name.find_first_of("0123456789");
+  if (from == std::string::npos) return false;
+  std::size_t to = name.find_first_not_of("0123456789", from);
+  if (to == std::string::npos) to = name.size();
+  if (name.find_first_of("0123456789", to) != std::string::npos) return false;
+  before = name.substr(0, from);
+  after = name.substr(to);
+  digits = name.substr(from, to - from);
+  while (digits.size() > 1 && digits[0] == '0') digits.erase(0, 1);
+  return true;
+}
+
+std::vector<int> naturalorder(const gamelist &s) {
   std::vector<int> order;
   std::vector<std::string> cut;
   for (std::size_t k = 0; k < s.teams.size(); k++) {
     order.push_back(static_cast<int>(k));
     cut.push_back(cutword(s.teams[k].word));
   }
+  // Numbered teams ("1", "10", "Team 2"): by their numbers, so that team 4
+  // in teamplan is the team with id 4.
+  std::vector<std::string> number(cut.size());
+  bool bynumber = !cut.empty();
+  std::string before0, after0;
+  for (std::size_t k = 0; bynumber && k < cut.size(); k++) {
+    std::string before, after;
+    bynumber = numbered(cut[k], before, number[k], after) &&
+               (k == 0 || (before == before0 && after == after0));
+    if (k == 0) {
+      before0 = before;
+      after0 = after;
+    }
+  }
   std::sort(order.begin(), order.end(), [&](int a, int b) {
-    return cut[static_cast<std::size_t>(a)] < cut[static_cast<std::size_t>(b)];
+    std::size_t x = static_cast<std::size_t>(a),
+                y = static_cast<std::size_t>(b);
+    if (bynumber && number[x] != number[y])
+      return number[x].size() != number[y].size()
+                 ? number[x].size() < number[y].size()
+                 : number[x] < number[y];
+    return cut[x] < cut[y];
   });
   return order;
 }

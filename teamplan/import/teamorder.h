@@ -1,4 +1,5 @@
-// The order of the teams in the data files: a list's, or alphabetical.
+// The order of the teams in the data files: a list's, or alphabetical
+// (numbered teams by their numbers).
 #ifndef TEAMPLAN_TEAMORDER_H
 #define TEAMPLAN_TEAMORDER_H
 
@@ -20,7 +21,10 @@ void listorder(const std::string &text, const std::string &list,
                const std::string &file, const gamelist &s,
                std::vector<int> &order, errorlog &nerr);
 
-// The teams of s sorted by their names as teams.dat will hold them.
-std::vector<int> alphabetical(const gamelist &s);
+// The teams of s sorted by their names as teams.dat will hold them; when
+// every name is a number, or the same text around a number ("Team 2",
+// "Team 10"), by that number (names of equal numbers, as 7 and 07, then
+// by name).
+std::vector<int> naturalorder(const gamelist &s);
 
 #endif

@@ -62,14 +62,17 @@ std::vector<finding> crosscheck(const league &lg) {
                              " is picked, but not " + nq + " after " + np
                        : std::string("teamplan counts them as meeting")));
     }
-  // When every row plays every other team, one line says so for all.
+  // When every row plays every other team (a round robin), one line says
+  // so for all: a note, since the file says just what teampick reads.
   bool allmeet = lg.n >= 2 && isread(lg.n - 1, lg.n - 1);
   for (int a = 0; allmeet && a < lg.n; a++)
     for (int b = 0; allmeet && b < lg.n; b++)
       allmeet = a == b || lg.value[cell(lg, a, b)] != 0;
-  if (allmeet)
+  if (allmeet) {
     note(found, lg.numbersfile, lg.where[cell(lg, 0, 0)],
          "every two teams meet: no two can be picked together");
+    found.back().fact = true;
+  }
   for (int a = 0; !allmeet && a < lg.n; a++) {
     if (!isread(a, lg.n - 1)) break;
     int meets = 0;
@@ -140,7 +143,8 @@ int runcheck(const std::string &dir, const std::string &shown, int teams,
   std::vector<finding> cross = crosscheck(lg);
   found.insert(found.end(), cross.begin(), cross.end());
   for (const finding &f : found) writefinding(out, f);
-  std::size_t problems = found.size();
+  std::size_t problems = static_cast<std::size_t>(std::count_if(
+      found.begin(), found.end(), [](const finding &f) { return !f.fact; }));
   if (!size.empty()) {
     out << size << '\n';
     problems++;

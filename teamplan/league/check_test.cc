@@ -234,8 +234,25 @@ const editcase edits[] = {
          for (int b = 1; b <= 30; b++)
            if (a != b) entry(s, a, b, "2");
      },
-     {"numbers.dat:1:1: every two teams meet: no two can be picked together",
-      "1 problem found"},
+     {"numbers.dat:1:1: note: every two teams meet: no two can be picked "
+      "together",
+      "numbers.dat and teams.dat are fine: 30 teams, 435 pairs meet, 0 never "
+      "meet"},
+     0},
+    // A round robin with a problem in it: the note stays a note.
+    {"all_meet_octal",
+     [](season &s) {
+       for (int a = 1; a <= 30; a++)
+         for (int b = 1; b <= 30; b++)
+           if (a != b) entry(s, a, b, "2");
+       entry(s, 1, 2, "010");
+       entry(s, 2, 1, "010");
+     },
+     {"numbers.dat:1:3: \"010\" is octal (it starts with 0): teampick reads 8",
+      "numbers.dat:2:1: \"010\" is octal (it starts with 0): teampick reads 8",
+      "numbers.dat:1:1: note: every two teams meet: no two can be picked "
+      "together",
+      "2 problems found"},
      1},
     {"plays_none",
      [](season &s) {
@@ -386,7 +403,7 @@ TEST(check, namesthefolderitwasgiven) {
 // The four real seasons read cleanly; the pair counts come from reading
 // the plain decimal files here.
 TEST(check, realseasonsarefine) {
-  std::vector<realseason> seasons = realseasonsorskip();
+  std::vector<realseason> seasons = realseasonsintree();
   if (seasons.empty()) return;
   EXPECT_EQ(seasons.size(), 4u);
   for (const realseason &rs : seasons) {

@@ -16,5 +16,5 @@ void note(std::vector<finding> &found, const std::string &file,
 void writefinding(std::ostream &out, const finding &f) {
   out << f.file << ':';
   if (f.placed) out << f.at.line << ':' << f.at.column << ':';
-  out << ' ' << f.text << '\n';
+  out << (f.fact ? " note: " : " ") << f.text << '\n';
 }

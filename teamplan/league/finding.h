@@ -15,6 +15,7 @@ struct finding {
   bool placed = false; // whether `at` holds a line and column
   place at;            // where in the file
   std::string text;    // the message
+  bool fact = false;   // a note on how the league is, no problem with it
 };
 
 // Adds a finding at a place in file.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "league.h"
+#include "markup.h"
 
 // Writes lg as an SVG grid to out: one cell per ordered pair of teams (row
 // A, column B) shaded by the games the two play and showing them, cells of
@@ -15,9 +16,5 @@
 // meet none of them highlighted; a legend under the grid.
 void writegridsvg(const league &lg, const std::vector<int> &with,
                   std::ostream &out);
-
-// s as XML character data or attribute text: & < > " ' escaped, bytes that
-// are not UTF-8 and characters XML cannot hold written as U+FFFD.
-std::string xmltext(const std::string &s);
 
 #endif

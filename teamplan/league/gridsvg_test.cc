@@ -13,20 +13,6 @@
 
 namespace {
 
-// Whether a program is on the PATH.
-bool have(const std::string &program) {
-  return runshell("command -v " + shellquote(program)).status == 0;
-}
-
-// How many times `what` occurs in s.
-std::size_t occurrences(const std::string &s, const std::string &what) {
-  std::size_t n = 0;
-  for (std::size_t at = s.find(what); at != std::string::npos;
-       at = s.find(what, at + 1))
-    n++;
-  return n;
-}
-
 // Writes into dir a league of 4 teams whose names need escaping: & < " ' ,
 // a byte that is not UTF-8 and a control byte. 1-2 and 3-4 meet (3-4 only by
 // 3's row); 1-3 play 5 games.
@@ -94,9 +80,19 @@ TEST(gridsvg, drawsonecellperpairwithnamesescaped) {
       2);
   EXPECT_EQ(occurrences(r.out, ": 5 games</title>"), 2u);
   EXPECT_EQ(occurrences(r.out, ": 2 games (only 3's row says they meet)"), 2u);
-  if (!have("xmllint"))
-    GTEST_SKIP() << "no xmllint (Debian: libxml2-utils) to check the XML";
-  ASSERT_TRUE(writewhole(dir + "/grid.svg", r.out));
+}
+
+// Registered only where xmllint was found when the build was configured.
+TEST(gridsvg, isxmlthatxmllintaccepts) {
+  scratchfolder scratch;
+  const std::string &dir = scratch.path;
+  ASSERT_TRUE(writeawkwardleague(dir));
+  runsetup in;
+  in.dir = dir;
+  runsetup to = in;
+  to.outto = dir + "/grid.svg";
+  runresult r = runteamplan({"grid", "--svg"}, to);
+  ASSERT_EQ(r.status, 0) << r.err;
   runresult lint = runshell("xmllint --noout grid.svg", in);
   EXPECT_EQ(lint.status, 0) << lint.err;
 }
@@ -125,26 +121,11 @@ TEST(gridsvg, theexamplepictureisuptodate) {
   EXPECT_EQ(r.err, "");
   EXPECT_TRUE(r.out == readwhole(in.dir + "/grid.svg"))
       << "examples/season/grid.svg differs: run teamplan grid --svg "
-         "examples/season >examples/season/grid.svg";
+         "examples/season -o examples/season/grid.svg";
 }
 
-// A PNG's width and height from its header; 0 0 when it is no PNG.
-std::pair<unsigned, unsigned> pngsize(const std::string &png) {
-  if (png.size() < 24 || png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 ||
-      png.compare(12, 4, "IHDR") != 0)
-    return {0, 0};
-  auto word = [&](std::size_t at) {
-    unsigned v = 0;
-    for (std::size_t i = 0; i < 4; i++)
-      v = v << 8 | static_cast<unsigned char>(png[at + i]);
-    return v;
-  };
-  return {word(16), word(20)};
-}
-
+// Registered only where rsvg-convert was found when the build was configured.
 TEST(gridsvg, rendersasapngofitssize) {
-  if (!have("rsvg-convert"))
-    GTEST_SKIP() << "no rsvg-convert (Debian: librsvg2-bin) to render with";
   scratchfolder scratch;
   const std::string &dir = scratch.path;
   std::string season = std::string(TESTDATA_DIR) + "/../../examples/season";

@@ -11,10 +11,7 @@
 
 #include "finding.h"
 #include "posbuf.h"
-
-// Fewest and most teams teamplan reads; teampick itself reads 30.
-const int leaguemin = 2;
-const int leaguemax = 1000;
+#include "team.h"
 
 // A data file that could not be read to its end: a folder, a failing disk.
 struct readfailure {
@@ -91,9 +88,11 @@ int leaguesize(const std::string &dir, int &names, readfailure &failed);
 // For grid and best: reads the league of `teams` teams (0: as many as
 // teams.dat names) or, when a file cannot be opened or read or the size is
 // outside 2..1000, writes "teamplan: ..." to err and returns false. Warns
-// on err when teampick's reading of the files has problems.
+// on err when teampick's reading of the files has problems; when findings
+// is not null, they are kept there.
 bool loadleague(const std::string &dir, const std::string &shown, int teams,
-                league &lg, std::ostream &err);
+                league &lg, std::ostream &err,
+                std::vector<finding> *findings = nullptr);
 
 // "teamplan: DIR/numbers.dat: cannot read: REASON" for a failed read of a
 // file of the folder shown as `shown`, with its line end.

@@ -14,7 +14,7 @@ std::string cantread(const std::string &shown, const readfailure &failed) {
 }
 
 bool loadleague(const std::string &dir, const std::string &shown, int teams,
-                league &lg, std::ostream &err) {
+                league &lg, std::ostream &err, std::vector<finding> *findings) {
   for (const char *file : {"numbers.dat", "teams.dat"}) {
     std::filebuf fb;
     int error;
@@ -50,6 +50,7 @@ bool loadleague(const std::string &dir, const std::string &shown, int teams,
     err << cantread(shown, lg.unreadable);
     return false;
   }
+  if (findings) *findings = found;
   if (!found.empty())
     err << "teamplan: warning: the data files"
         << (shown.empty() ? "" : " in " + shown) << " have "

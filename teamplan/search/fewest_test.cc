@@ -216,7 +216,7 @@ TEST(fewest, countsbeyondsixtyfourbits) {
 
 // Real 30-team seasons with their counts of games.
 TEST(fewest, realseasons) {
-  std::vector<realseason> seasons = realseasonsorskip();
+  std::vector<realseason> seasons = realseasonsintree();
   if (seasons.empty()) return;
   EXPECT_EQ(seasons.size(), 4u);
   for (const realseason &season : seasons) {

@@ -148,7 +148,7 @@ TEST(FindBest, KnownAnswersForGeneratedLeagues) {
 }
 
 TEST(FindBest, RealSeasonsMatchTheOracle) {
-  std::vector<realseason> seasons = realseasonsorskip();
+  std::vector<realseason> seasons = realseasonsintree();
   if (seasons.empty()) return;
   EXPECT_EQ(seasons.size(), 4u);
   for (const realseason &season : seasons) {

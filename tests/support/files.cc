@@ -22,3 +22,24 @@ bool writewhole(const std::string &path, const std::string &bytes) {
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   return std::fclose(f) == 0 && ok;
 }
+
+std::pair<unsigned, unsigned> pngsize(const std::string &png) {
+  if (png.size() < 24 || png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 ||
+      png.compare(12, 4, "IHDR") != 0)
+    return {0, 0};
+  auto word = [&](std::size_t at) {
+    unsigned v = 0;
+    for (std::size_t i = 0; i < 4; i++)
+      v = v << 8 | static_cast<unsigned char>(png[at + i]);
+    return v;
+  };
+  return {word(16), word(20)};
+}
+
+std::size_t occurrences(const std::string &s, const std::string &what) {
+  std::size_t n = 0;
+  for (std::size_t at = s.find(what); at != std::string::npos;
+       at = s.find(what, at + 1))
+    n++;
+  return n;
+}

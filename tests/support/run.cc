@@ -124,3 +124,8 @@ std::string shellquote(const std::string &s) {
     quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return quoted + "'";
 }
+
+bool have(const std::string &program) {
+  return runshell("command -v " + shellquote(program) + " >/dev/null").status ==
+         0;
+}

@@ -47,6 +47,9 @@ runresult runteampick(const std::string &dir, const std::string &input,
 const char *teamplanexe();
 const char *teampickexe();
 
+// Whether a program is on the PATH (or, given as a path, there).
+bool have(const std::string &program);
+
 // s in single quotes for the shell.
 std::string shellquote(const std::string &s);
 

@@ -182,11 +182,11 @@ TEST(seasons, readsthetablesbyeitherrow) {
   EXPECT_TRUE(got[0].meet[0][29] && got[0].meet[29][0]);
 }
 
-// Where the shared folder is, its four seasons; elsewhere a skip.
-TEST(seasons, theshareduponesortheskip) {
-  std::vector<realseason> seasons = realseasonsorskip();
-  if (seasons.empty()) return;
-  EXPECT_EQ(seasons.size(), 4u);
+// The four seasons kept in the source tree, each a 30-team table.
+TEST(seasons, thefourintreeread) {
+  std::vector<realseason> seasons = realseasonsintree();
+  ASSERT_EQ(seasons.size(), 4u);
+  for (const realseason &r : seasons) EXPECT_EQ(r.meet.size(), 30u) << r.name;
 }
 
 } // namespace

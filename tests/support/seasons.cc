@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 std::vector<realseason> realseasons(const std::string &root) {
@@ -26,14 +25,13 @@ std::vector<realseason> realseasons(const std::string &root) {
 }
 
 std::string realdatadir() {
-  return std::string(SHARED_DIR) + "/realdata";
+  return REALDATA_DIR;
 }
 
-std::vector<realseason> realseasonsorskip() {
+std::vector<realseason> realseasonsintree() {
   std::string root = realdatadir();
-  std::vector<realseason> found;
-  if (std::filesystem::is_directory(root)) found = realseasons(root);
-  // GTEST_SKIP returns from the function it is in: here the lambda.
-  if (found.empty()) [&] { GTEST_SKIP() << "no real seasons at " << root; }();
+  std::vector<realseason> found = realseasons(root);
+  EXPECT_EQ(found.size(), 4u)
+      << "the real seasons in " << root << " do not all read";
   return found;
 }

@@ -1,5 +1,4 @@
-// For the tests: the real 30-team seasons in the shared folder, and the
-// skip with a message where that folder is absent.
+// For the tests: the real 30-team seasons kept in tests/realdata.
 #ifndef SUPPORT_SEASONS_H
 #define SUPPORT_SEASONS_H
 
@@ -17,13 +16,11 @@ struct realseason {
 // as 900 decimal values is left out, which the callers' counts catch.
 std::vector<realseason> realseasons(const std::string &root);
 
-// The folder of the real seasons: realdata in the shared folder the build
-// was configured with.
+// The folder of the real seasons: tests/realdata of the source tree.
 std::string realdatadir();
 
-// The real seasons in realdatadir(); when there are none, the running test
-// is marked skipped with a message naming the folder and the list is
-// empty, so the test returns at once.
-std::vector<realseason> realseasonsorskip();
+// The real seasons in realdatadir(); each of them must read, so a missing
+// or damaged one fails the running test (the list is then shorter).
+std::vector<realseason> realseasonsintree();
 
 #endif

@@ -1,0 +1,112 @@
+// What the build makes from the command table, as `cmake --install` puts
+// it in place: the man page's options against the table, and the bash
+// completion run in bash.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+
+#include "commands.h"
+#include "support/files.h"
+#include "support/folder.h"
+#include "support/run.h"
+
+namespace {
+
+// The build installed into a scratch prefix, once for all the tests here.
+class installed : public testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    prefix = new scratchfolder;
+    result = runshell(shellquote(CMAKE_PROGRAM) + " --install " +
+                      shellquote(BUILD_DIR) + " --prefix " +
+                      shellquote(prefix->path))
+                 .status;
+  }
+  static void TearDownTestSuite() {
+    delete prefix;
+    prefix = nullptr;
+  }
+  static scratchfolder *prefix;
+  static int result;
+};
+scratchfolder *installed::prefix = nullptr;
+int installed::result = -1;
+
+// Every option of the table, long names as "--name" and letters as "-x",
+// with --help, -h and --version.
+std::set<std::string> tableoptions() {
+  std::set<std::string> names = {"--help", "-h", "--version"};
+  for (const command &c : commands())
+    for (const commandoption &o : c.options) {
+      if (!o.about) continue; // an old name, told of in its new one's text
+      names.insert(std::string("--") + o.name);
+      if (o.letter) names.insert(std::string("-") + o.letter);
+    }
+  return names;
+}
+
+TEST_F(installed, themanpagelistseveryoptionofthetable) {
+  ASSERT_EQ(result, 0);
+  runresult man = runshell(
+      "gzip -dc " + shellquote(prefix->path + "/share/man/man1/teamplan.1.gz"));
+  ASSERT_EQ(man.status, 0) << man.err;
+  std::size_t from = man.out.find("\n.SH OPTIONS\n");
+  ASSERT_NE(from, std::string::npos);
+  std::size_t to = man.out.find("\n.SH ", from + 1);
+  std::string section = man.out.substr(from, to - from);
+  // The line after each .TP names the option.
+  std::set<std::string> listed;
+  std::regex head("\n\\.TP\n([^\n]*)");
+  std::regex name("(?:^|[ \"])(--[a-z][a-z-]*|-[a-z])(?=[ \"]|$)");
+  for (std::sregex_iterator m(section.begin(), section.end(), head), end;
+       m != end; ++m) {
+    // roff writes each - as \-.
+    std::string line =
+        std::regex_replace(std::string((*m)[1]), std::regex("\\\\-"), "-");
+    for (std::sregex_iterator n(line.begin(), line.end(), name); n != end; ++n)
+      listed.insert((*n)[1]);
+  }
+  EXPECT_EQ(listed, tableoptions());
+  EXPECT_EQ(man.out.find("@OPTIONS@"), std::string::npos);
+}
+
+// What the installed bash completion offers for the words so far.
+std::string complete(const std::string &script, const std::string &words) {
+  runresult r = runshell(
+      "bash -c " +
+      shellquote(". " + shellquote(script) + "; COMP_WORDS=(" + words +
+                 "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _teamplan; "
+                 "printf '%s\\n' \"${COMPREPLY[@]}\" | sort"));
+  return r.status == 0 ? r.out : "failed: " + r.err;
+}
+
+TEST_F(installed, thebashcompletionoffersthetable) {
+  ASSERT_EQ(result, 0);
+  std::string script =
+      prefix->path + "/share/bash-completion/completions/teamplan";
+  for (const char *other : {"/share/zsh/vendor-completions/_teamplan",
+                            "/share/fish/vendor_completions.d/teamplan.fish"})
+    EXPECT_FALSE(readwhole(prefix->path + other).empty()) << other;
+  std::string all;
+  for (const command &c : commands()) all += std::string(c.name) + "\n";
+  std::string sorted = runshell("printf %s " + shellquote(all) + " | sort").out;
+  struct {
+    std::string words, want;
+  } cases[] = {
+      {"teamplan ''", "--help\n--version\n" + sorted},
+      {"teamplan ch", "check\n"},
+      {"teamplan best --l", "--limit\n"},
+      {"teamplan fewest 3 --qu", "--quiet\n"},
+      {"teamplan grid --color ''", "always\nauto\nnever\n"},
+      {"teamplan import g.csv --encoding c", "cp1252\n"},
+      {"teamplan import g.csv --no", "--no-header\n"},
+      {"teamplan help i", "import\n"},
+      {"teamplan best --limit ''", "\n"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(complete(script, c.words), c.want) << c.words;
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+// Counting the few values of the columns beside the teams.
+#include "splits.h"
+
+#include "teamname.h"
+
+// Whether value can stand in a --where line as it is: no wildcard, no
+// comparison, not too long to be a category.
+static bool plainvalue(const std::string &value) {
+  return !value.empty() && value.size() <= 40 &&
+         value.find_first_of("*?=!") == std::string::npos;
+}
+
+void notesplits(std::vector<splitcolumn> &columns,
+                const std::vector<std::string> &header,
+                const std::vector<csvfield> &row, std::size_t home,
+                std::size_t away, int x, int y) {
+  if (columns.size() < row.size()) {
+    std::size_t from = columns.size();
+    columns.resize(row.size());
+    for (std::size_t k = from; k < row.size(); k++) {
+      bool named =
+          k < header.size() && plainvalue(header[k]) &&
+          header[k].find_first_not_of("0123456789") != std::string::npos;
+      columns[k].name = named ? header[k] : std::to_string(k + 1);
+      columns[k].many = k == home || k == away || (k < header.size() && !named);
+    }
+  }
+  for (std::size_t k = 0; k < row.size(); k++) {
+    splitcolumn &c = columns[k];
+    if (c.many) continue;
+    std::string value = trimname(row[k].text);
+    splitvalue *v = nullptr;
+    for (splitvalue &have : c.values)
+      if (have.value == value) v = &have;
+    if (!v) {
+      if (c.values.size() == maxsplits || !plainvalue(value)) {
+        c.many = true;
+        c.values.clear();
+        continue;
+      }
+      c.values.push_back({value, 0, {}, 0});
+      v = &c.values.back();
+    }
+    v->rows++;
+    for (int t : {x, y}) {
+      std::size_t at = static_cast<std::size_t>(t);
+      if (v->teams.size() <= at) v->teams.resize(at + 1);
+      if (!v->teams[at]) v->nteams++;
+      v->teams[at] = true;
+    }
+  }
+}

@@ -1,0 +1,23 @@
+// A name made safe for the markup and script data it is written into:
+// XML, HTML, and a JSON string inside an HTML script block.
+#ifndef TEAMPLAN_LEAGUE_MARKUP_H
+#define TEAMPLAN_LEAGUE_MARKUP_H
+
+#include <string>
+
+// s as XML character data or attribute text: & < > " ' escaped, bytes that
+// are not UTF-8 and characters XML cannot hold written as U+FFFD.
+std::string xmltext(const std::string &s);
+
+// s as HTML text or attribute text: as xmltext, with ' as &#39; (which
+// every HTML parser knows, unlike &apos;).
+std::string htmltext(const std::string &s);
+
+// s as a JSON string with its quotes, safe inside an HTML script block:
+// " and \ escaped, < > & as \u003c \u003e \u0026 (so no "</script>" or
+// "<!--" can end the block), the characters xmltext replaces as U+FFFD
+// (so the page shows a name alike in its text and from its script), and
+// U+2028, U+2029 escaped.
+std::string jsonstring(const std::string &s);
+
+#endif

@@ -1,0 +1,9 @@
+// The page's style sheet and script, made at build time from
+// pagestyle.css and pagescript.js beside this header.
+#ifndef TEAMPLAN_PAGE_PAGEASSETS_H
+#define TEAMPLAN_PAGE_PAGEASSETS_H
+
+extern const char pagestyle[];
+extern const char pagescript[];
+
+#endif

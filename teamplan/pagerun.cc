@@ -1,0 +1,105 @@
+// The answers the page shows precomputed, each search given its share of
+// the time, and the page written whole to its file or standard output.
+#include "pagerun.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "best.h"
+#include "fewest.h"
+#include "largest.h"
+#include "page.h"
+#include "searchrun.h"
+
+// How many sets of each answer the page lists.
+static const std::size_t pagesets = 10;
+
+// The largest sets holding picks, stopped after `seconds` or Ctrl+C.
+static pageresult largestanswer(const search::graph &g,
+                                const std::vector<int> &picks, double seconds) {
+  search::searchcontrol control;
+  stopguard stop(control, seconds, std::chrono::steady_clock::now());
+  search::largestrequest request;
+  request.with = picks;
+  request.limit = pagesets;
+  request.control = &control;
+  search::largestresult found = search::findlargest(g, request);
+  pageresult r;
+  r.done = true;
+  r.picks = picks;
+  r.proven = found.proven;
+  r.value = found.size;
+  r.bound = found.upper;
+  r.count = found.count.text();
+  r.sets = found.sets;
+  return r;
+}
+
+// The sets of k teams with the fewest games, stopped the same way.
+static pageresult fewestanswer(const gamestable &t, int k, double seconds) {
+  fewestcontrol control;
+  stopguard stop(control.stop, seconds, std::chrono::steady_clock::now());
+  fewestsets found = findfewest(t, k, {}, pagesets, control);
+  pageresult r;
+  r.done = true;
+  r.k = k;
+  r.proven = found.proven;
+  r.counted = found.proven && !found.stopped;
+  r.value = static_cast<long long>(found.games);
+  r.bound = static_cast<long long>(found.lower);
+  r.count = r.counted ? found.count.text() : "";
+  r.sets = found.sets;
+  return r;
+}
+
+// Whether two of the picks meet.
+static bool clash(const league &lg, const std::vector<int> &picks) {
+  for (int a : picks)
+    for (int b : picks)
+      if (a != b && plays(lg, a, b)) return true;
+  return false;
+}
+
+int runpage(const league &lg, const pagerequest &request, std::ostream &out,
+            std::ostream &err) {
+  pageinput in;
+  in.lg = &lg;
+  in.folder = request.folder;
+  in.findings = request.findings;
+  in.with = request.with;
+  in.seconds = request.seconds;
+  std::vector<int> picks = request.with;
+  std::sort(picks.begin(), picks.end());
+  const bool allmeet = everyonemeets(lg);
+  const bool withpicks = !picks.empty() && !clash(lg, picks);
+  std::vector<int> ks;
+  for (int k : {4, 5})
+    if (allmeet && k <= lg.n) ks.push_back(k);
+  const double share =
+      request.seconds / static_cast<double>(1 + withpicks + ks.size());
+  search::graph g = leaguegraph(lg);
+  in.best = largestanswer(g, {}, share);
+  if (withpicks) in.bestwith = largestanswer(g, picks, share);
+  gamestable games = leaguegames(lg);
+  for (int k : ks) in.fewest.push_back(fewestanswer(games, k, share));
+
+  std::ostringstream page;
+  writepage(in, page);
+  if (request.output.empty()) {
+    out << page.str();
+    return 0;
+  }
+  std::ofstream file(request.output, std::ios::binary | std::ios::trunc);
+  if (file) file << page.str();
+  if (file) file.close();
+  if (!file) {
+    err << "teamplan: " << request.output
+        << ": cannot write: " << std::strerror(errno ? errno : EIO) << '\n';
+    return 2;
+  }
+  return 0;
+}
