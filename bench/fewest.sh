@@ -1,76 +1,111 @@
 #!/bin/bash
 # Figures for the fewest-games search: per league and K, the fewest games,
-# how many sets play them, and the whole `teamplan fewest K --count`
-# process time (fastest of three runs). Leagues: generated ones (every
-# pair that meets plays 1 game), the same with 1 to 4 games a pair, the
-# example season, and the real seasons in tests/realdata.
-# Usage: bench/fewest.sh [BUILD_DIR]   (default build; run from the repo)
-# CAP=seconds caps each run (default 60).
+# how many sets play them, `teamplan fewest K --count` on one thread
+# (TEAMPLAN_THREADS=1) and on all workers (CPU seconds of the whole process,
+# and wall seconds on all workers), and, where the fewest is 0, the plain
+# bitset counter bench/plaincount (it closes the last two picks) on the
+# same count, with its count beside teamplan's. Leagues: those of the
+# fewest notes (random with 12, n/2 and 0.9n opponents, an all-meet round
+# robin, "-w14" with 1 to 4 games a pair; seed 1), the example season and
+# the real seasons in tests/realdata. The machine's load
+# shows in the wall times; the CPU times move less.
+# Usage: bench/fewest.sh [BUILD_DIR] [LEAGUE...]  (default build; all)
+# CAP=seconds caps each run (default 60); KS="6 8" overrides the K values.
 set -u
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
+shift || true
 gen=${GEN_SEASON:-$here/../shared/bench/gen_season.py}
-real=${REALDATA:-$here/../tests/realdata}
+real=${REALDATA:-$here/tests/realdata}
 cap=${CAP:-60}
 tp=$build/teamplan
+plain=$build/plaincount
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-if [ ! -x "$tp" ]; then
-  echo "fewest.sh: no teamplan at $tp; build it first" >&2
-  exit 1
-fi
+for f in "$tp" "$plain"; do
+  if [ ! -x "$f" ]; then
+    echo "fewest.sh: no $f; build it first" >&2
+    exit 1
+  fi
+done
 if [ ! -f "$gen" ]; then
   echo "fewest.sh: no league generator at $gen" >&2
   exit 1
 fi
-# name:model:flag:value:teams:K values
-leagues="R30-k12:random:-k:12:30:4,6,8,10
-R30-k16:random:-k:16:30:4,6,8,10
-D30-d12:division:-c:8:30:4,6,8,10
-RR30:roundrobin:-k:29:30:4,8,12
-R200-k12:random:-k:12:200:3,4,5,6
-R200-k16:random:-k:16:200:3,4,5,6
-D200-d16:division:-c:12:200:3,4,5,6
-R200-k180:random:-k:180:200:4,6"
-# The fastest of three runs of one command, in milliseconds, or "-".
-fastest() {
-  local best=- start end ms
-  for _ in 1 2 3; do
-    start=$(date +%s%N)
-    timeout "$cap" "$@" >"$work/out" || { echo -; return; }
-    end=$(date +%s%N)
-    ms=$(( (end - start) / 1000000 ))
-    if [ "$best" = - ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
-  done
-  echo "$best"
+# name:model:flag:value:teams:weights (w14: 1 to 4 games a pair)
+leagues="R60-k12:random:-k:12:60:1
+R60-k30:random:-k:30:60:1
+R60-k54:random:-k:54:60:1
+R60-k54-w14:random:-k:54:60:w14
+A60-w14:roundrobin:-k:59:60:w14
+R100-k12:random:-k:12:100:1
+R100-k50:random:-k:50:100:1
+R100-k90:random:-k:90:100:1
+A100-w14:roundrobin:-k:99:100:w14
+R200-k12:random:-k:12:200:1
+R200-k100:random:-k:100:200:1
+R200-k180:random:-k:180:200:1
+A200-w14:roundrobin:-k:199:200:w14"
+ks=${KS:-6 8 10 12}
+# Runs a command under the cap: sets out (its first line), cpu and wall
+# (seconds), or out "-" when it failed or ran out of time.
+measure() {
+  local started ended
+  started=$(date +%s%N)
+  if /usr/bin/time -f '%U %S' -o "$work/time" timeout "$cap" "$@" \
+    >"$work/out" 2>/dev/null; then
+    ended=$(date +%s%N)
+    out=$(head -n 1 "$work/out")
+    cpu=$(awk '{ printf "%.2f", $1 + $2 }' "$work/time")
+    wall=$(awk -v ns=$((ended - started)) 'BEGIN { printf "%.2f", ns / 1e9 }')
+  else
+    out=- cpu=- wall=-
+  fi
 }
-row() { # league folder, K list
-  local name=$1 dir=$2 ks=$3 k ms
-  for k in ${ks//,/ }; do
-    ms=$(fastest "$tp" fewest "$k" "$dir" --count)
-    if [ "$ms" = - ]; then
-      printf '%-14s %3s %8s %14s %10s\n' "$name" "$k" - - "over ${cap}s"
-    else
-      read -r games count <"$work/out"
-      printf '%-14s %3s %8s %14s %10s\n' "$name" "$k" "$games" "$count" "$ms"
+row() { # league name, folder
+  local name=$1 dir=$2 k games count one all allwall plainfig
+  for k in $ks; do
+    TEAMPLAN_THREADS=1 measure "$tp" fewest "$k" "$dir" --count
+    one=$cpu
+    read -r games count <<<"$out"
+    measure "$tp" fewest "$k" "$dir" --count
+    all=$cpu allwall=$wall
+    if [ "$games" = - ]; then
+      read -r games count <<<"$out"
     fi
+    plainfig=
+    if [ "$games" = 0 ]; then
+      measure "$plain" "$dir" "$k"
+      if [ "$out" = - ]; then
+        plainfig="over ${cap}s"
+      else
+        read -r pcount pms <<<"$out"
+        plainfig="$cpu s ($([ "$pcount" = "$count" ] && echo same ||
+          echo "DIFFERS: $pcount"))"
+      fi
+    fi
+    printf '%-12s %3s %6s %24s %9s %9s %8s  %s\n' "$name" "$k" "${games:--}" \
+      "${count:--}" "$one" "$all" "$allwall" "$plainfig"
   done
 }
-printf '%-14s %3s %8s %14s %10s\n' league K games sets process_ms
+printf '%-12s %3s %6s %24s %9s %9s %8s  %s\n' league K games sets \
+  one_cpu all_cpu all_wall "plain counter cpu (its count)"
 for l in $leagues; do
-  IFS=: read -r name model flag value n ks <<<"$l"
-  mkdir -p "$work/$name" "$work/W$name"
+  IFS=: read -r name model flag value n weights <<<"$l"
+  if [ $# -gt 0 ] && ! printf '%s\n' "$@" | grep -qx "$name"; then continue; fi
+  mkdir -p "$work/$name"
   python3 "$gen" "$model" -n "$n" "$flag" "$value" --seed 1 -f dat \
-    -o "$work/$name"
-  row "$name" "$work/$name" "$ks"
-  # The same league with 1 to 4 games a pair (fixed seed).
-  cp "$work/$name/teams.dat" "$work/W$name/"
-  awk 'BEGIN { srand(7) } { for (i = 1; i <= NF; i++) if ($i != 0)
-    $i = 1 + int(rand() * 4); print }' "$work/$name/numbers.dat" \
-    >"$work/W$name/numbers.dat"
-  row "$name-w1..4" "$work/W$name" "$ks"
+    -o "$work/$name" >/dev/null
+  if [ "$weights" = w14 ]; then # 1 to 4 games a pair (fixed seed)
+    awk 'BEGIN { srand(7) } { for (i = 1; i <= NF; i++) if ($i != 0)
+      $i = 1 + int(rand() * 4); print }' "$work/$name/numbers.dat" \
+      >"$work/$name/w" && mv "$work/$name/w" "$work/$name/numbers.dat"
+  fi
+  row "$name" "$work/$name"
 done
-row season "$here/examples/season" 4,6,8,10,12
-for d in "$real"/*/; do
-  [ -f "$d/numbers.dat" ] && row "$(basename "$d")" "$d" 4,6,8,10
-done
+if [ $# -eq 0 ]; then
+  row season "$here/examples/season"
+  for d in "$real"/*/; do
+    [ -f "$d/numbers.dat" ] && row "$(basename "$d")" "$d"
+  done
+fi

@@ -31,7 +31,7 @@ std::string roff(const std::string &text) {
   return out;
 }
 
-// "'a[b]'" made safe inside a zsh _arguments spec's brackets and quotes.
+// "'a[b]'" made safe inside the brackets and quotes of a zsh _arguments entry.
 std::string zshtext(const std::string &text) {
   std::string out;
   for (char c : text) {

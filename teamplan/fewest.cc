@@ -9,10 +9,11 @@
 #include "searchrun.h"
 
 // The search under the options' time limit, SIGINT and progress line.
-static fewestsets runsearch(const gamestable &t, int k,
-                            const std::vector<int> &picks,
-                            const searchoptions &o, std::ostream &err) {
-  fewestcontrol control;
+static search::fewestresult runsearch(const search::gamestable &t, int k,
+                                      const std::vector<int> &picks,
+                                      const searchoptions &o,
+                                      std::ostream &err) {
+  search::fewestcontrol control;
   auto started = std::chrono::steady_clock::now();
   stopguard stop(control.stop, o.seconds, started);
   auto state = [&control] {
@@ -23,14 +24,19 @@ static fewestsets runsearch(const gamestable &t, int k,
            std::to_string(control.lower.load(std::memory_order_relaxed));
   };
   progressline line(control.stop, started, o.progress ? &err : nullptr, state);
-  return findfewest(t, k, picks, o.countonly ? 0 : o.limit, control);
+  search::fewestrequest request;
+  request.k = k;
+  request.with = picks;
+  request.limit = o.countonly ? 0 : o.limit;
+  request.control = &control;
+  return search::findfewest(t, request);
 }
 
-gamestable leaguegames(const league &lg) {
-  gamestable t = makegamestable(lg.n);
+search::gamestable leaguegames(const league &lg) {
+  search::gamestable t = search::makegamestable(lg.n);
   for (int a = 0; a < lg.n; a++)
     for (int b = a + 1; b < lg.n; b++)
-      setgames(t, a, b, static_cast<uint32_t>(pairgames(lg, a, b)));
+      search::setgames(t, a, b, static_cast<uint32_t>(pairgames(lg, a, b)));
   return t;
 }
 
@@ -50,8 +56,8 @@ int runfewest(const league &lg, int k, const std::vector<int> &with,
               const searchoptions &o, std::ostream &out, std::ostream &err) {
   std::vector<int> picks = with;
   std::sort(picks.begin(), picks.end());
-  gamestable t = leaguegames(lg);
-  fewestsets found = runsearch(t, k, picks, o, err);
+  search::gamestable t = leaguegames(lg);
+  search::fewestresult found = runsearch(t, k, picks, o, err);
   std::string count = found.count.text();
   // A stop can come when the fewest games are already known (the bound
   // has reached them) and only the count is unfinished: say so, rather
@@ -79,7 +85,7 @@ int runfewest(const league &lg, int k, const std::vector<int> &with,
     std::string pairs;
     for (std::size_t i = 0; i < set.size(); i++)
       for (std::size_t j = i + 1; j < set.size(); j++) {
-        uint32_t games = gamesof(t, set[i], set[j]);
+        uint32_t games = search::gamesof(t, set[i], set[j]);
         if (games == 0) continue;
         pairs += (pairs.empty() ? "  " : ", ") + std::to_string(set[i] + 1) +
                  "-" + std::to_string(set[j] + 1) + ": " +

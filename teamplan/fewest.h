@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "fewestgames.h"
 #include "league.h"
-#include "search/fewest.h"
 #include "searchrun.h"
 
 // The games each two teams of lg play: the larger of the two entries, a
 // negative entry (which teampick reads as meeting) counting as 1 game.
-gamestable leaguegames(const league &lg);
+search::gamestable leaguegames(const league &lg);
 
 // Why K and `with` ask for no set of lg ("" when they are fine): K outside
 // 1..N, or more teams in `with` than K.

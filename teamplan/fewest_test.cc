@@ -88,7 +88,10 @@ TEST(fewest, readsthegamesfromtheentries) {
         }
         if (games == fewest) count++;
       });
-      fewestsets f = findfewest(leaguegames(lg), k, with, 0);
+      search::fewestrequest request;
+      request.k = k;
+      request.with = with;
+      search::fewestresult f = search::findfewest(leaguegames(lg), request);
       std::string what = std::to_string(round) + " k " + std::to_string(k);
       EXPECT_EQ(static_cast<long long>(f.games), fewest) << what;
       EXPECT_EQ(f.count.text(), std::to_string(count)) << what;

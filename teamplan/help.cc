@@ -173,8 +173,10 @@ const char fewestnotes[] =
     "\n"
     "When teampick reads the files differently from how they look, a\n"
     "warning goes to the error output (see teamplan check). 30 teams take\n"
-    "well under a second for K up to 8, 200 teams a few seconds for K up to\n"
-    "6; larger K on large leagues can take very long (see --time).\n"
+    "well under a second for K up to 12, 200 teams a few seconds for K up\n"
+    "to 6; larger K on large leagues can take very long (see --time). The\n"
+    "search is shared among one thread per core; TEAMPLAN_THREADS=N sets\n"
+    "fewer.\n"
     "Exit status: 0 when found, 2 for a usage error or unreadable files, 3\n"
     "when stopped before the proof or before all the sets asked for were\n"
     "listed.\n";

@@ -40,10 +40,15 @@ static pageresult largestanswer(const search::graph &g,
 }
 
 // The sets of k teams with the fewest games, stopped the same way.
-static pageresult fewestanswer(const gamestable &t, int k, double seconds) {
-  fewestcontrol control;
+static pageresult fewestanswer(const search::gamestable &t, int k,
+                               double seconds) {
+  search::fewestcontrol control;
   stopguard stop(control.stop, seconds, std::chrono::steady_clock::now());
-  fewestsets found = findfewest(t, k, {}, pagesets, control);
+  search::fewestrequest request;
+  request.k = k;
+  request.limit = pagesets;
+  request.control = &control;
+  search::fewestresult found = search::findfewest(t, request);
   pageresult r;
   r.done = true;
   r.k = k;
@@ -84,7 +89,7 @@ int runpage(const league &lg, const pagerequest &request, std::ostream &out,
   search::graph g = leaguegraph(lg);
   in.best = largestanswer(g, {}, share);
   if (withpicks) in.bestwith = largestanswer(g, picks, share);
-  gamestable games = leaguegames(lg);
+  search::gamestable games = leaguegames(lg);
   for (int k : ks) in.fewest.push_back(fewestanswer(games, k, share));
 
   std::ostringstream page;

@@ -1,14 +1,15 @@
 // The problem the fewest-games search works on: the teams left to choose
-// from in search order, their games, and the tables its bound reads; with
-// the first guess that starts the search.
-#ifndef TEAMPLAN_SEARCH_FEWESTPROBLEM_H
-#define TEAMPLAN_SEARCH_FEWESTPROBLEM_H
+// from in search order, their games, and the tables its bound reads.
+#ifndef TEAMPLAN_SEARCH_INNER_FEWESTPROBLEM_H
+#define TEAMPLAN_SEARCH_INNER_FEWESTPROBLEM_H
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "fewest.h"
+#include "gamestable.h"
+
+namespace search {
 
 // The teams left to choose from, in search order, and what the search
 // knows about them before it starts.
@@ -27,11 +28,14 @@ struct fewestproblem {
   std::vector<uint32_t> smallest;
 };
 
-// Index of the sums for position v and first candidate q in `smallest`.
-inline std::size_t smallestat(const fewestproblem &p, int v, int q) {
-  std::size_t x = static_cast<std::size_t>(v);
-  return (x * (x + 1) / 2 + static_cast<std::size_t>(q)) *
-         static_cast<std::size_t>(p.depth);
+// The sums of j + 1 smallest games (j below depth) with first candidate q,
+// for the positions v from q on: row[v - q]. Laid out by j, then q, then
+// v, so that a node of the search reads one row from start to end.
+inline const uint32_t *smallestrow(const fewestproblem &p, int j, int q) {
+  std::size_t n = static_cast<std::size_t>(p.n),
+              x = static_cast<std::size_t>(q);
+  return &p.smallest[static_cast<std::size_t>(j) * (n * (n + 1) / 2) + x * n -
+                     x * (x - 1) / 2];
 }
 
 // Builds the problem of picking k - |with| more teams, in `order`.
@@ -39,15 +43,10 @@ fewestproblem makeproblem(const gamestable &t, int k,
                           const std::vector<int> &with,
                           const std::vector<int> &order);
 
-// The games of a good set found greedily and mended by swaps: a first
-// bound for the exact search. The set's positions, ascending, go to `set`
-// (none: nowhere); the swaps end early once `control` (none: never) says
-// time is up.
-uint64_t firstguess(const fewestproblem &p, std::vector<int> *set = nullptr,
-                    const searchcontrol *control = nullptr);
-
 // True when every team left plays the same games against the `with` teams
 // and each two of them play the same games.
 bool uniform(const fewestproblem &p);
+
+} // namespace search
 
 #endif

@@ -1,30 +1,10 @@
-// The teams' games as the fewest-games search sees them, the tables of
-// smallest games its bound reads, and its first guess.
-#include "fewestproblem.h"
+// The teams' games as the fewest-games search sees them, and the tables of
+// smallest games its bound reads.
+#include "inner/fewestproblem.h"
 
 #include <algorithm>
 
-#include "control.h"
-
-gamestable makegamestable(int n) {
-  gamestable t;
-  t.n = n;
-  t.games.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0);
-  return t;
-}
-
-void setgames(gamestable &t, int a, int b, uint32_t games) {
-  if (a == b) return;
-  std::size_t n = static_cast<std::size_t>(t.n);
-  std::size_t x = static_cast<std::size_t>(a), y = static_cast<std::size_t>(b);
-  t.games[x * n + y] = games;
-  t.games[y * n + x] = games;
-}
-
-uint32_t gamesof(const gamestable &t, int a, int b) {
-  std::size_t n = static_cast<std::size_t>(t.n);
-  return t.games[static_cast<std::size_t>(a) * n + static_cast<std::size_t>(b)];
-}
+namespace search {
 
 // Most entries of the table of smallest games, to bound its memory.
 const std::size_t tablemost = 4000000;
@@ -76,73 +56,19 @@ fewestproblem makeproblem(const gamestable &t, int k,
         }
       }
       if (q > v) continue;
-      std::size_t at = smallestat(p, v, q);
+      std::size_t x = static_cast<std::size_t>(q);
+      std::size_t at =
+          x * n - x * (x - 1) / 2 + static_cast<std::size_t>(v - q);
       uint32_t sum = 0;
       for (std::size_t j = 0; j < depth; j++) {
         // Fewer candidates than depth: the sums stop growing, which only
         // happens where too few are left to pick from anyway.
         if (j < low.size()) sum += low[j];
-        p.smallest[at + j] = sum;
+        p.smallest[j * triangle + at] = sum;
       }
     }
   }
   return p;
-}
-
-uint64_t firstguess(const fewestproblem &p, std::vector<int> *set,
-                    const searchcontrol *control) {
-  std::size_t n = static_cast<std::size_t>(p.n);
-  std::vector<uint64_t> against = p.base; // games against the set
-  std::vector<bool> in(n, false);
-  std::vector<uint64_t> total(n, 0);
-  for (std::size_t u = 0; u < n; u++)
-    for (std::size_t v = 0; v < n; v++) total[u] += p.games[u * n + v];
-  auto take = [&](std::size_t u, bool join) {
-    in[u] = join;
-    for (std::size_t v = 0; v < n; v++)
-      if (join)
-        against[v] += p.games[u * n + v];
-      else
-        against[v] -= p.games[u * n + v];
-  };
-  uint64_t cost = p.fixed;
-  for (int i = 0; i < p.pick; i++) {
-    std::size_t pickme = n;
-    for (std::size_t v = 0; v < n; v++)
-      if (!in[v] &&
-          (pickme == n || against[v] < against[pickme] ||
-           (against[v] == against[pickme] && total[v] < total[pickme])))
-        pickme = v;
-    cost += against[pickme];
-    take(pickme, true);
-  }
-  // Swap one team out and one in while that lowers the games.
-  for (int round = 0; round < 200 && !timeisup(control); round++) {
-    std::size_t leaving = n, joining = n;
-    uint64_t gain = 0;
-    for (std::size_t u = 0; u < n; u++) {
-      if (!in[u]) continue;
-      for (std::size_t v = 0; v < n; v++) {
-        if (in[v]) continue;
-        uint64_t leave = against[u], enter = against[v] - p.games[u * n + v];
-        if (leave > enter && leave - enter > gain) {
-          gain = leave - enter;
-          leaving = u;
-          joining = v;
-        }
-      }
-    }
-    if (leaving == n) break;
-    take(leaving, false);
-    take(joining, true);
-    cost -= gain;
-  }
-  if (set) {
-    set->clear();
-    for (std::size_t v = 0; v < n; v++)
-      if (in[v]) set->push_back(static_cast<int>(v));
-  }
-  return cost;
 }
 
 bool uniform(const fewestproblem &p) {
@@ -154,3 +80,5 @@ bool uniform(const fewestproblem &p) {
   }
   return true;
 }
+
+} // namespace search
