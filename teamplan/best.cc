@@ -19,7 +19,10 @@ runsearch(const search::graph &g, const std::vector<int> &picks,
   progressline line(control, started, o.progress ? &err : nullptr);
   search::largestrequest request;
   request.with = picks;
-  request.limit = o.countonly ? 0 : std::min(o.limit, keptsets(g.n));
+  request.limit = o.countonly ? 0
+                  : o.one     ? 1
+                              : std::min(o.limit, keptsets(g.n));
+  if (o.one) request.mode = search::largestmode::oneset;
   request.control = &control;
   return search::findlargest(g, request);
 }
@@ -100,13 +103,15 @@ int runbest(const league &lg, const std::vector<int> &with,
   if (!picks.empty()) out << " with teams " << teamnumbers(picks);
   out << ": " << size << '\n';
   // The stop is asked at a low rate while the sets are written, too.
+  const std::size_t shown = o.one ? 1 : o.limit;
   std::size_t written = 0;
   bool cut = false;
-  for (; written < found.sets.size() && written < o.limit && !cut; written++) {
+  for (; written < found.sets.size() && written < shown && !cut; written++) {
     out << setline(lg, found.sets[written]) << '\n';
     cut = (written & 1023) == 1023 && search::timeisup(&control);
   }
   if (!found.proven) return 3;
+  if (o.one) return 0;
   search::listresult rest;
   if (!cut) rest = listrest(g, lg, picks, found, o, control, out);
   rest.stopped = rest.stopped || cut;

@@ -106,6 +106,41 @@ TEST(best, writesthesetsofasmallleague) {
     EXPECT_EQ(r.err, warning) << what;
     EXPECT_EQ(r.status, c.status) << what;
   }
+  // --one: the size, then one of the sets, with or without --with; it
+  // takes no --count or --limit.
+  struct onecase {
+    std::vector<std::string> args; // after "best --one"
+    std::string head;
+    std::string sets; // the lines of which one is shown
+  };
+  const onecase ones[] = {
+      {{}, "largest size: 4\n", all},
+      {{"--with", "1"},
+       "largest size with teams 1: 2\n",
+       "   1  8  Ashvale_Otters Hollowmere_Voles\n"
+       "   1 10  Ashvale_Otters Juniper_Kites\n"},
+  };
+  for (const onecase &c : ones) {
+    std::vector<std::string> args{"best", "--one"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    runresult r = runin(args, dir);
+    std::string what = testing::PrintToString(c.args);
+    ASSERT_EQ(r.out.compare(0, c.head.size(), c.head), 0) << what << r.out;
+    std::string line = r.out.substr(c.head.size());
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << what << r.out;
+    EXPECT_NE(c.sets.find(line), std::string::npos) << what << r.out;
+    EXPECT_EQ(r.err, warning) << what;
+    EXPECT_EQ(r.status, 0) << what;
+  }
+  for (const char *other : {"--count", "--limit=3"}) {
+    runresult r = runin({"best", "--one", other}, dir);
+    std::string name = std::string(other).substr(2, 5);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "teamplan: --one does not go with --" + name +
+                         "\nTry 'teamplan best --help' for more "
+                         "information.\n");
+    EXPECT_EQ(r.status, 2);
+  }
 }
 
 // Who meets whom in lg, for the oracle.
@@ -156,6 +191,28 @@ TEST(best, agreeswithbruteforce) {
             << what;
         EXPECT_EQ(status, 0) << what;
       }
+      // --one: the size and the line of one of the largest sets.
+      searchoptions one;
+      one.one = true;
+      std::ostringstream oneout;
+      int onestatus = runbest(lg, with, one, oneout, std::cerr);
+      if (want.count == 0) {
+        EXPECT_EQ(onestatus, 1) << what;
+        continue;
+      }
+      EXPECT_EQ(onestatus, 0) << what;
+      std::vector<int> picks = with;
+      std::sort(picks.begin(), picks.end());
+      std::string head = "largest size" +
+                         (picks.empty() ? std::string()
+                                        : " with teams " + teamnumbers(picks)) +
+                         ": " + std::to_string(want.size) + "\n";
+      std::string got = oneout.str();
+      ASSERT_EQ(got.compare(0, head.size(), head), 0) << what << got;
+      bool listed = false;
+      for (const std::vector<int> &set : want.sets)
+        listed = listed || got.substr(head.size()) == setline(lg, set) + "\n";
+      EXPECT_TRUE(listed) << what << got;
     }
   }
 }

@@ -63,6 +63,18 @@ const commandoption quietoption = {
 const std::vector<commandoption> searchoptions = {teamsoption, setwithoption,
                                                   limitoption, countoption,
                                                   timeoption,  quietoption};
+// best's: the shared ones and its one-set mode.
+const std::vector<commandoption> bestoptions = {
+    teamsoption,
+    setwithoption,
+    limitoption,
+    countoption,
+    {id::one, "one", 0, nullptr, nullptr,
+     "Prove the largest size and show one largest set, without counting "
+     "the others and with no \"showing\" line: the quickest answer on a "
+     "large league. It does not go with --count or --limit."},
+    timeoption,
+    quietoption};
 
 const std::vector<commandoption> gridoptions = {
     teamsoption,
@@ -163,17 +175,16 @@ const std::vector<command> &commands() {
        "draw the season: who meets whom", gridcommand, gridabout, gridnotes,
        gridoptions},
       {"best",
-       "[DIR] [--teams N] [--with T,T,...] [--limit N] [--count] "
+       "[DIR] [--teams N] [--with T,T,...] [--limit N] [--count | --one] "
        "[--time SECONDS] [--quiet]",
        "the largest sets of teams no two of which meet", bestcommand, bestabout,
-       bestnotes, searchoptions},
+       bestnotes, bestoptions},
       {"fewest",
        "K [DIR] [--teams N] [--with T,T,...] [--limit N] [--count] "
        "[--time SECONDS] [--quiet]",
        "the sets of K teams that play the fewest games among themselves",
        fewestcommand, fewestabout, fewestnotes, searchoptions},
-      {"page",
-       "[DIR] [-o FILE] [--teams N] [--with T,T,...] [--time SECONDS]",
+      {"page", "[DIR] [-o FILE] [--teams N] [--with T,T,...] [--time SECONDS]",
        "write the season as one web page to look at and pick teams from",
        pagecommand, pageabout, pagenotes, pageoptions},
       {"import",

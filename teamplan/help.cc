@@ -119,11 +119,18 @@ const char bestabout[] =
     "first line is \"largest size with teams T T: S\"; when two of those\n"
     "teams meet, best says which pairs and exits with status 1. With --count\n"
     "the one line is \"S C\" (\"0 0\" when teams given with --with meet).\n"
+    "With --one the size is proven and one largest set written, without\n"
+    "counting the others and with no \"showing\" line: the quickest answer\n"
+    "on a large league.\n"
     "\n"
     "A search stopped before its proof (by --time or Ctrl+C; a second\n"
     "Ctrl+C ends teamplan) writes\n"
     "  largest size found: S (not proven: no set has more than U teams)\n"
-    "and the largest sets it found.\n"
+    "and the largest sets it found. U is the tighter of the search's bound\n"
+    "at its start (groups of teams that all meet give one team each, with\n"
+    "reasoning over the groups) and, when every team has the same number k\n"
+    "of opponents, the ratio bound n(-l)/(k-l), l the least eigenvalue of\n"
+    "the league's matrix.\n"
     "\n";
 
 const char bestnotes[] =

@@ -276,6 +276,10 @@ int bestcommand(const invocation &inv) {
   searchoptions options;
   int status = searcharguments(inv, items, options);
   if (status >= 0) return status;
+  options.one = given(inv, optionid::one);
+  if (options.one && (options.countonly || given(inv, optionid::limit)))
+    return usage(inv.command, std::string("--one does not go with --") +
+                                  (options.countonly ? "count" : "limit"));
   league lg;
   std::vector<int> with;
   status = loadwith(inv, inv, items, lg, with);
@@ -317,7 +321,8 @@ int pagecommand(const invocation &inv) {
   status = timeoption(inv, request.seconds);
   if (status >= 0) return status;
   if (request.seconds < 0) request.seconds = 5;
-  if (const std::string *v = lastvalue(inv, optionid::output)) request.output = *v;
+  if (const std::string *v = lastvalue(inv, optionid::output))
+    request.output = *v;
   if (given(inv, optionid::output) && request.output.empty())
     return usage(inv.command, "-o needs a file name");
   if (request.output.empty() && outputisterminal())

@@ -16,6 +16,7 @@ enum class optionid {
   color,    // grid's colours: auto, always, never
   limit,    // how many sets to show
   count,    // only the size and the number of sets
+  one,      // best: the size proven and one set, no count
   time,     // stop the search after this long
   quiet,    // no progress line
   home,     // import's home column

@@ -16,6 +16,7 @@
 struct searchoptions {
   std::size_t limit = 20; // sets shown
   bool countonly = false; // just the one line of two numbers
+  bool one = false;       // best: the size proven and one set, no count
   double seconds = -1;    // stop the search after this long (< 0: never)
   bool progress = false;  // a progress line on the error output meanwhile
 };

@@ -11,7 +11,9 @@
 #include "inner/closedform.h"
 #include "inner/exact.h"
 #include "inner/local.h"
+#include "inner/order.h"
 #include "inner/parts.h"
+#include "inner/ratio.h"
 #include "inner/start.h"
 #include "inner/unions.h"
 
@@ -71,7 +73,9 @@ component preparecomponent(const graph &left, const std::vector<int> &members,
   int greedy = static_cast<int>(localbest(p.g, 0, 0, control).size());
   p.upper = upperbound(p.g, greedy, control);
   int agree = 0;
-  p.start = localstart(p.g, threads, agree, p.upper, control, offset);
+  walklength length =
+      divisionleague(p.g) ? walklength::brief : walklength::full;
+  p.start = localstart(p.g, threads, agree, p.upper, control, offset, length);
   if (agree >= 2) p.guess = startguess::likely;
   return p;
 }
@@ -181,6 +185,8 @@ largestresult findlargest(const graph &g, const largestrequest &request) {
   }
   out.size = found;
   out.upper = upper;
+  // Unproven, the ratio bound may be the tighter one (regular leagues).
+  if (!out.proven) out.upper = std::min(upper, ratiobound(g));
   // Unproven, at least the largest set found is shown; proven without
   // counting, one largest set.
   if (!counting) out.count = 0;

@@ -1,8 +1,12 @@
 // The bound: a greedy cover of the candidates by groups of teams that all
 // meet each other (colour classes of the complement), then for each team
 // left over a try to fit it in without a new group, by moving one team
-// between groups or by showing with unit propagation that it and some
-// groups cannot all give a team (those groups are then closed).
+// between groups or by showing with unit propagation (and failed
+// literals) that it and some groups cannot all give a team. Such a team
+// becomes a group of its own, and one escape team, a team of no row that
+// only one group can give, joins it and every group the contradiction
+// depends on: those groups stay usable for later contradictions, and the
+// cover counts one group fewer for each escape team.
 #include "bound.h"
 
 #include <algorithm>
@@ -11,92 +15,138 @@ namespace search {
 
 namespace {
 
+// Failed-literal tests per left-over team: more prune a little more and
+// cost more per node.
+const int literaltries = 4;
+
 // Starts a new round of marks; on wrap-around no old mark may pass for a
 // fresh one.
-void newround(searchstate &s) {
-  if (++s.bound.round == 0) {
-    std::fill(s.bound.groupround.begin(), s.bound.groupround.end(), 0u);
-    std::fill(s.bound.teamround.begin(), s.bound.teamround.end(), 0u);
-    s.bound.round = 1;
+void newround(cover &c) {
+  if (++c.round == 0) {
+    std::fill(c.groupround.begin(), c.groupround.end(), 0u);
+    std::fill(c.teamround.begin(), c.teamround.end(), 0u);
+    c.round = 1;
   }
 }
 
 // Starts group k's count of teams still possible this round.
-void opengroup(searchstate &s, int k) {
+void opengroup(cover &c, int k) {
   size_t kk = toindex(k);
-  if (s.bound.groupround[kk] == s.bound.round) return;
-  s.bound.groupround[kk] = s.bound.round;
-  s.bound.opened.push_back(k);
-  s.bound.opencount[kk] = static_cast<int>(s.bound.groups[kk].size());
-  s.bound.state[kk] = s.bound.live[kk] ? groupstate::open : groupstate::closed;
+  if (c.groupround[kk] == c.round) return;
+  c.groupround[kk] = c.round;
+  c.opened.push_back(k);
+  c.opencount[kk] = static_cast<int>(c.groups[kk].size());
+  c.state[kk] = groupstate::open;
 }
 
-// Rules out, in the open groups, the teams that taken[t] meets. Returns a
-// group left with none, or -1; groups left with one team join units.
+// Rules out team x in group k (open this round) as taken[t] demands.
+// Returns true when k is left with none; a group left with one team joins
+// units.
+bool ruleoutin(cover &c, int x, int k, size_t t) {
+  size_t kk = toindex(k);
+  c.teamround[toindex(x)] = c.round;
+  c.ruledoutby[toindex(x)] = static_cast<int>(t);
+  if (c.trying) {
+    c.undoteams.push_back(x);
+    c.undofrom.push_back(k);
+  }
+  if (--c.opencount[kk] == 0) return true;
+  if (c.opencount[kk] == 1) c.units.push_back(k);
+  return false;
+}
+
+// Rules out, in the open groups, the teams that taken[t] meets: for an
+// escape team, itself in its other groups. Returns a group left with none,
+// or -1; groups left with one team join units.
 int ruleout(searchstate &s, size_t t) {
-  const bitword *rt = s.row(s.bound.taken[t]);
+  cover &c = s.bound;
+  const int v = c.taken[t];
+  if (v >= s.n) {
+    for (int k : c.escapegroups[toindex(v - s.n)]) {
+      if (k == c.takenfrom[t]) continue;
+      opengroup(c, k);
+      if (c.state[toindex(k)] != groupstate::open) continue;
+      if (ruleoutin(c, v, k, t)) return k;
+    }
+    return -1;
+  }
+  const bitword *rt = s.row(v);
   for (int i = 0; i < s.w; i++)
-    for (bitword m = rt[i] & s.bound.ingroups[toindex(i)]; m; m &= m - 1) {
+    for (bitword m = rt[i] & c.ingroups[toindex(i)]; m; m &= m - 1) {
       int x = i * 64 + __builtin_ctzll(m);
-      if (s.bound.teamround[toindex(x)] == s.bound.round) continue;
-      int k = s.bound.groupof[toindex(x)];
-      opengroup(s, k);
-      size_t kk = toindex(k);
-      if (s.bound.state[kk] != groupstate::open) continue;
-      s.bound.teamround[toindex(x)] = s.bound.round;
-      s.bound.ruledoutby[toindex(x)] = static_cast<int>(t);
-      if (s.bound.trying) s.bound.undoteams.push_back(x);
-      if (--s.bound.opencount[kk] == 0) return k;
-      if (s.bound.opencount[kk] == 1) s.bound.units.push_back(k);
+      if (c.teamround[toindex(x)] == c.round) continue;
+      int k = c.groupof[toindex(x)];
+      opengroup(c, k);
+      if (c.state[toindex(k)] != groupstate::open) continue;
+      if (ruleoutin(c, x, k, t)) return k;
     }
   return -1;
 }
 
 // The team of group k not yet ruled out this round.
-int survivor(const searchstate &s, int k) {
-  for (int x : s.bound.groups[toindex(k)])
-    if (s.bound.teamround[toindex(x)] != s.bound.round) return x;
+int survivor(const cover &c, int k) {
+  for (int x : c.groups[toindex(k)])
+    if (c.teamround[toindex(x)] != c.round) return x;
   return -1;
 }
 
 // Puts team v into group k.
-void join(searchstate &s, int v, int k) {
-  s.bound.groups[toindex(k)].push_back(v);
-  s.bound.groupof[toindex(v)] = k;
+void join(cover &c, int v, int k) {
+  c.groups[toindex(k)].push_back(v);
+  c.groupof[toindex(v)] = k;
+}
+
+// A new empty group, with room for its marks.
+int addgroup(cover &c) {
+  const int k = c.count++;
+  const size_t size = toindex(c.count);
+  if (c.groups.size() < size) {
+    c.groups.resize(size);
+    c.state.resize(size);
+    c.opencount.resize(size);
+    c.groupround.resize(size, 0);
+    c.closemark.resize(size, 0);
+    c.visitmark.resize(size, 0);
+    c.hitround.resize(size, 0);
+    c.hits.resize(size, 0);
+  }
+  c.groups[toindex(k)].clear();
+  c.groupround[toindex(k)] = 0;
+  return k;
 }
 
 // Tries to fit v by moving the one team u that v does not meet in some
 // group k to another group whose teams all meet u. Only groups of teams u
 // meets can take it, so u's conflicts are counted per group instead of
-// scanning every group.
+// scanning every group. Runs before any escape team exists.
 bool move(searchstate &s, int v) {
-  for (int k : s.bound.units) {
-    int u = survivor(s, k);
+  cover &c = s.bound;
+  for (int k : c.units) {
+    int u = survivor(c, k);
     const bitword *ru = s.row(u);
-    if (++s.bound.trial == 0) {
-      std::fill(s.bound.hitround.begin(), s.bound.hitround.end(), 0u);
-      s.bound.trial = 1;
+    if (++c.trial == 0) {
+      std::fill(c.hitround.begin(), c.hitround.end(), 0u);
+      c.trial = 1;
     }
     int to = -1;
     for (int i = 0; i < s.w; i++)
-      for (bitword m = ru[i] & s.bound.ingroups[toindex(i)]; m; m &= m - 1) {
+      for (bitword m = ru[i] & c.ingroups[toindex(i)]; m; m &= m - 1) {
         int x = i * 64 + __builtin_ctzll(m);
-        int j = s.bound.groupof[toindex(x)];
+        int j = c.groupof[toindex(x)];
         size_t jj = toindex(j);
-        if (j == k || !s.bound.live[jj] || (to >= 0 && j > to)) continue;
-        if (s.bound.hitround[jj] != s.bound.trial) {
-          s.bound.hitround[jj] = s.bound.trial;
-          s.bound.hits[jj] = 0;
+        if (j == k || (to >= 0 && j > to)) continue;
+        if (c.hitround[jj] != c.trial) {
+          c.hitround[jj] = c.trial;
+          c.hits[jj] = 0;
         }
-        if (++s.bound.hits[jj] == static_cast<int>(s.bound.groups[jj].size()))
-          to = j;
+        if (++c.hits[jj] == static_cast<int>(c.groups[jj].size())) to = j;
       }
     if (to >= 0) {
-      auto &mk = s.bound.groups[toindex(k)];
+      auto &mk = c.groups[toindex(k)];
       mk.erase(std::find(mk.begin(), mk.end(), u));
-      join(s, v, k);
-      addbit(s.bound.ingroups.data(), v);
-      join(s, u, to);
+      join(c, v, k);
+      addbit(c.ingroups.data(), v);
+      join(c, u, to);
       return true;
     }
   }
@@ -106,17 +156,18 @@ bool move(searchstate &s, int v) {
 // Unit propagation from units[from] on: a group left with one team must
 // give it, which rules out more. Returns a group left with none, or -1.
 int unitpropagate(searchstate &s, size_t from) {
+  cover &c = s.bound;
   int conflict = -1;
-  for (size_t qi = from; qi < s.bound.units.size() && conflict < 0; qi++) {
-    int k = s.bound.units[qi];
+  for (size_t qi = from; qi < c.units.size() && conflict < 0; qi++) {
+    int k = c.units[qi];
     size_t kk = toindex(k);
-    if (s.bound.state[kk] != groupstate::open) continue;
-    int u = survivor(s, k);
-    s.bound.state[kk] = groupstate::forced;
-    if (s.bound.trying) s.bound.undogroups.push_back(k);
-    s.bound.taken.push_back(u);
-    s.bound.takenfrom.push_back(k);
-    conflict = ruleout(s, s.bound.taken.size() - 1);
+    if (c.state[kk] != groupstate::open) continue;
+    int u = survivor(c, k);
+    c.state[kk] = groupstate::forced;
+    if (c.trying) c.undogroups.push_back(k);
+    c.taken.push_back(u);
+    c.takenfrom.push_back(k);
+    conflict = ruleout(s, c.taken.size() - 1);
   }
   return conflict;
 }
@@ -126,117 +177,133 @@ int unitpropagate(searchstate &s, size_t from) {
 // depends on, as things stand now. Each call walks afresh (the same group
 // may owe its state to other teams in another failed-literal test) and
 // adds to what earlier calls collected.
-void collect(searchstate &s, int k) {
-  if (++s.bound.visitround == 0) {
-    std::fill(s.bound.visitmark.begin(), s.bound.visitmark.end(), 0u);
-    s.bound.visitround = 1;
+void collect(cover &c, int k) {
+  if (++c.visitround == 0) {
+    std::fill(c.visitmark.begin(), c.visitmark.end(), 0u);
+    c.visitround = 1;
   }
   auto visit = [&](int g) {
-    if (s.bound.visitmark[toindex(g)] == s.bound.visitround) return false;
-    s.bound.visitmark[toindex(g)] = s.bound.visitround;
-    if (s.bound.closemark[toindex(g)] != s.bound.closeround) {
-      s.bound.closemark[toindex(g)] = s.bound.closeround;
-      s.bound.closeset.push_back(g);
+    if (c.visitmark[toindex(g)] == c.visitround) return false;
+    c.visitmark[toindex(g)] = c.visitround;
+    if (c.closemark[toindex(g)] != c.closeround) {
+      c.closemark[toindex(g)] = c.closeround;
+      c.closeset.push_back(g);
     }
     return true;
   };
   visit(k);
-  s.bound.closing.assign(1, k);
-  while (!s.bound.closing.empty()) {
-    int g = s.bound.closing.back();
-    s.bound.closing.pop_back();
-    for (int x : s.bound.groups[toindex(g)]) {
-      if (s.bound.teamround[toindex(x)] != s.bound.round)
-        continue; // not ruled out
-      int j = s.bound.takenfrom[toindex(s.bound.ruledoutby[toindex(x)])];
-      if (j >= 0 && visit(j)) s.bound.closing.push_back(j);
+  c.closing.assign(1, k);
+  while (!c.closing.empty()) {
+    int g = c.closing.back();
+    c.closing.pop_back();
+    for (int x : c.groups[toindex(g)]) {
+      if (c.teamround[toindex(x)] != c.round) continue; // not ruled out
+      int j = c.takenfrom[toindex(c.ruledoutby[toindex(x)])];
+      if (j >= 0 && visit(j)) c.closing.push_back(j);
     }
   }
 }
 
 // Starts an empty closeset.
-void newcloseset(searchstate &s) {
-  s.bound.closeset.clear();
-  if (++s.bound.closeround == 0) {
-    std::fill(s.bound.closemark.begin(), s.bound.closemark.end(), 0u);
-    s.bound.closeround = 1;
+void newcloseset(cover &c) {
+  c.closeset.clear();
+  if (++c.closeround == 0) {
+    std::fill(c.closemark.begin(), c.closemark.end(), 0u);
+    c.closeround = 1;
   }
 }
 
 // Undoes a failed-literal test back to the given sizes.
-void undo(searchstate &s, size_t taken, size_t units) {
-  for (int x : s.bound.undoteams) {
-    s.bound.teamround[toindex(x)] = 0;
-    s.bound.opencount[toindex(s.bound.groupof[toindex(x)])]++;
+void undo(cover &c, size_t taken, size_t units) {
+  for (size_t i = 0; i < c.undoteams.size(); i++) {
+    c.teamround[toindex(c.undoteams[i])] = 0;
+    c.opencount[toindex(c.undofrom[i])]++;
   }
-  for (int k : s.bound.undogroups) s.bound.state[toindex(k)] = groupstate::open;
-  s.bound.undoteams.clear();
-  s.bound.undogroups.clear();
-  s.bound.taken.resize(taken);
-  s.bound.takenfrom.resize(taken);
-  s.bound.units.resize(units);
+  for (int k : c.undogroups) c.state[toindex(k)] = groupstate::open;
+  c.undoteams.clear();
+  c.undofrom.clear();
+  c.undogroups.clear();
+  c.taken.resize(taken);
+  c.takenfrom.resize(taken);
+  c.units.resize(units);
+}
+
+// v and the groups of closeset cannot all give a team: v becomes a group,
+// and one escape team joins it and every group of closeset.
+void transform(searchstate &s, int v) {
+  cover &c = s.bound;
+  int k = addgroup(c);
+  join(c, v, k);
+  addbit(c.ingroups.data(), v);
+  const int x = s.n + c.escapes++;
+  std::vector<int> &to = c.escapegroups[toindex(x - s.n)];
+  to.assign(c.closeset.begin(), c.closeset.end());
+  to.push_back(k);
+  for (int g : to) c.groups[toindex(g)].push_back(x);
 }
 
 // Failed literals: an open group of two teams left each of whose teams,
 // taken, leads by propagation to a contradiction cannot give a team
-// either. Closes that group and every group the contradictions depend on,
-// and returns true; else false. Tries a few groups.
+// either. Collects into closeset that group and every group the
+// contradictions depend on, and returns true; else false. Tries a few
+// groups.
 bool failedliteral(searchstate &s) {
+  cover &c = s.bound;
   int tries = 0;
-  for (size_t i = 0; i < s.bound.opened.size() && tries < 1; i++) {
-    int k = s.bound.opened[i];
+  for (size_t i = 0; i < c.opened.size() && tries < literaltries; i++) {
+    int k = c.opened[i];
     size_t kk = toindex(k);
-    if (s.bound.state[kk] != groupstate::open || s.bound.opencount[kk] != 2)
-      continue;
+    if (c.state[kk] != groupstate::open || c.opencount[kk] != 2) continue;
     tries++;
     int pair[2], found = 0;
-    for (int x : s.bound.groups[kk])
-      if (s.bound.teamround[toindex(x)] != s.bound.round && found < 2)
-        pair[found++] = x;
-    newcloseset(s);
-    const size_t taken = s.bound.taken.size(), units = s.bound.units.size();
+    for (int x : c.groups[kk])
+      if (c.teamround[toindex(x)] != c.round && found < 2) pair[found++] = x;
+    newcloseset(c);
+    const size_t taken = c.taken.size(), units = c.units.size();
     bool failed = true;
     for (int u : pair) {
-      s.bound.trying = true;
-      s.bound.state[kk] = groupstate::forced;
-      s.bound.undogroups.push_back(k);
-      s.bound.taken.push_back(u);
-      s.bound.takenfrom.push_back(k);
-      int conflict = ruleout(s, s.bound.taken.size() - 1);
+      c.trying = true;
+      c.state[kk] = groupstate::forced;
+      c.undogroups.push_back(k);
+      c.taken.push_back(u);
+      c.takenfrom.push_back(k);
+      int conflict = ruleout(s, c.taken.size() - 1);
       if (conflict < 0) conflict = unitpropagate(s, units);
-      if (conflict >= 0) collect(s, conflict);
-      undo(s, taken, units);
-      s.bound.trying = false;
+      if (conflict >= 0) collect(c, conflict);
+      undo(c, taken, units);
+      c.trying = false;
       if (conflict < 0) {
         failed = false;
         break;
       }
     }
     if (!failed) continue;
-    collect(s, k);
-    for (int g : s.bound.closeset) s.bound.live[toindex(g)] = 0;
+    collect(c, k);
     return true;
   }
   return false;
 }
 
-// Unit propagation from v, then failed literals. On a contradiction closes
-// only the groups it depends on: for each ruled-out team of an involved
-// group, the group of the team that ruled it out. True when a
-// contradiction was found (v then adds nothing beyond the closed groups).
-bool propagate(searchstate &s) {
+// Unit propagation from v, then failed literals. On a contradiction v
+// becomes a group with an escape team shared with the groups it depends
+// on: for each ruled-out team of an involved group, the group of the team
+// that ruled it out. True when a contradiction was found.
+bool propagate(searchstate &s, int v) {
+  cover &c = s.bound;
   // Groups of one team untouched by v are units too.
-  for (int k : s.bound.singles) {
-    opengroup(s, k);
-    if (s.bound.state[toindex(k)] == groupstate::open &&
-        s.bound.opencount[toindex(k)] == 1)
-      s.bound.units.push_back(k);
+  for (int k : c.singles) {
+    opengroup(c, k);
+    if (c.state[toindex(k)] == groupstate::open && c.opencount[toindex(k)] == 1)
+      c.units.push_back(k);
   }
   int conflict = unitpropagate(s, 0);
-  if (conflict < 0) return failedliteral(s);
-  newcloseset(s);
-  collect(s, conflict);
-  for (int g : s.bound.closeset) s.bound.live[toindex(g)] = 0;
+  if (conflict >= 0) {
+    newcloseset(c);
+    collect(c, conflict);
+  } else if (!failedliteral(s)) {
+    return false;
+  }
+  transform(s, v);
   return true;
 }
 
@@ -246,63 +313,64 @@ bool propagate(searchstate &s) {
 // rules out the teams it meets, so only the groups holding teams it meets
 // are touched.
 bool absorb(searchstate &s, int v, bool deep) {
-  newround(s);
-  s.bound.units.clear();
-  s.bound.opened.clear();
-  s.bound.taken.assign(1, v);
-  s.bound.takenfrom.assign(1, -1);
+  cover &c = s.bound;
+  newround(c);
+  c.units.clear();
+  c.opened.clear();
+  c.taken.assign(1, v);
+  c.takenfrom.assign(1, -1);
   int fit = ruleout(s, 0);
   if (fit >= 0) {
-    join(s, v, fit);
-    addbit(s.bound.ingroups.data(), v);
+    join(c, v, fit);
+    addbit(c.ingroups.data(), v);
     return true;
   }
   // The deep pass comes after every team's moves were tried.
-  return deep ? propagate(s) : move(s, v);
+  return deep ? propagate(s, v) : move(s, v);
+}
+
+// Makes q groups greedily from the candidates p; the teams left out stay
+// in c.uncovered.
+void greedygroups(searchstate &s, const bitword *p, int q) {
+  cover &c = s.bound;
+  const int w = s.w;
+  c.count = 0;
+  c.escapes = 0;
+  c.uncovered.assign(p, p + w);
+  c.ingroups.assign(toindex(w), 0);
+  c.fits.resize(toindex(w));
+  c.singles.clear();
+  const size_t teams = toindex(s.n) * 2;
+  if (c.teamround.size() < teams) {
+    c.teamround.resize(teams, 0);
+    c.ruledoutby.resize(teams, 0);
+    c.escapegroups.resize(toindex(s.n));
+  }
+  bitword *u = c.uncovered.data();
+  bitword *f = c.fits.data();
+  for (int k = 0; k < q; k++) {
+    if (noteams(u, w)) return;
+    addgroup(c);
+    std::copy(u, u + w, f);
+    for (int v = lowest(f, w); v >= 0; v = lowest(f, w, v >> 6)) {
+      join(c, v, k);
+      dropbit(u, v);
+      const bitword *rv = s.row(v);
+      for (int i = 0; i < w; i++) f[i] &= rv[i];
+    }
+    for (int i = 0; i < w; i++) c.ingroups[toindex(i)] |= p[i] & ~u[i];
+    if (c.groups[toindex(k)].size() == 1) c.singles.push_back(k);
+  }
 }
 
 } // namespace
 
 void branchteams(searchstate &s, const bitword *p, int r, std::vector<int> &b) {
-  const int w = s.w;
-  const int q = r - 1;
-  const size_t qq = toindex(q);
   b.clear();
-  if (s.bound.groups.size() < qq) {
-    s.bound.groups.resize(qq);
-    s.bound.live.resize(qq);
-    s.bound.state.resize(qq);
-    s.bound.opencount.resize(qq);
-    s.bound.groupround.resize(qq, 0);
-    s.bound.closemark.resize(qq, 0);
-    s.bound.visitmark.resize(qq, 0);
-    s.bound.hitround.resize(qq, 0);
-    s.bound.hits.resize(qq, 0);
-  }
-  s.bound.uncovered.assign(p, p + w);
-  s.bound.ingroups.assign(toindex(w), 0);
-  s.bound.fits.resize(toindex(w));
-  s.bound.singles.clear();
-  bitword *u = s.bound.uncovered.data();
-  bitword *f = s.bound.fits.data();
-  for (int k = 0; k < q; k++) {
-    if (noteams(u, w)) return;
-    auto &mk = s.bound.groups[toindex(k)];
-    mk.clear();
-    std::copy(u, u + w, f);
-    for (int v = lowest(f, w); v >= 0; v = lowest(f, w, v >> 6)) {
-      join(s, v, k);
-      dropbit(u, v);
-      const bitword *rv = s.row(v);
-      for (int i = 0; i < w; i++) f[i] &= rv[i];
-    }
-    for (int i = 0; i < w; i++) s.bound.ingroups[toindex(i)] |= p[i] & ~u[i];
-    s.bound.live[toindex(k)] = 1;
-    if (mk.size() == 1) s.bound.singles.push_back(k);
-  }
-  // Every team's moves first: the propagation closes groups for good, and
-  // a closed group takes no team a later move would have put there.
-  eachbit(u, w, [&](int v) {
+  greedygroups(s, p, r - 1);
+  // Every team's moves first: a group with an escape team takes no team a
+  // later move would have put there.
+  eachbit(s.bound.uncovered.data(), s.w, [&](int v) {
     if (!absorb(s, v, false)) b.push_back(v);
   });
   size_t nb = 0;

@@ -50,12 +50,23 @@ void inorder(searchstate &s, const graph &g) {
   s.bound.teamround.assign(static_cast<size_t>(g.n), 0);
 }
 
+// Groups of the last bound holding two escape teams or more.
+int reusedgroups(const searchstate &s) {
+  int reused = 0;
+  for (int k = 0; k < s.bound.count; k++) {
+    int escapes = 0;
+    for (int x : s.bound.groups[static_cast<size_t>(k)]) escapes += x >= s.n;
+    reused += escapes >= 2;
+  }
+  return reused;
+}
+
 // The property on leagues of divisions laid out in order and shuffled
 // games across, at the largest size of random candidate sets: groups of
 // several teams, where propagation and failed literals do their work.
 TEST(Bound, HoldsWithDivisionsAsGroups) {
   std::mt19937 rng(777);
-  int pruned = 0;
+  int pruned = 0, reused = 0;
   for (int round = 0; round < 800; round++) {
     int n = 8 + static_cast<int>(rng() % 13);
     int division = 2 + static_cast<int>(rng() % 4);
@@ -85,9 +96,13 @@ TEST(Bound, HoldsWithDivisionsAsGroups) {
         ASSERT_NE(set & branch, 0u) << "round " << round;
       branchteams(s, p, largest + 1, b);
       pruned += b.empty();
+      reused += reusedgroups(s);
     }
   }
   EXPECT_GT(pruned, 250);
+  // Groups that took part in two contradictions or more: the escape
+  // teams' rule at work, not just one contradiction per node.
+  EXPECT_GT(reused, 100);
 }
 
 TEST(Bound, EverySetOfRTeamsHoldsABranchingTeam) {

@@ -8,10 +8,16 @@
 #include "bound.h"
 #include "control.h"
 #include "results.h"
+#include "tight.h"
 
 namespace search {
 
 namespace {
+
+// Tight covers of this many groups or fewer are counted by a plain
+// recursion (while counting); above it, they are probed first: below it
+// probing costs more than it saves in trees full of sets.
+const int closedgroups = 10;
 
 // Applies the rules for teams that meet no other candidate (taken: in every
 // largest set) or every other (dropped: a set with one gets no other team,
@@ -108,6 +114,7 @@ void expand(searchstate &s, int depth, const bitword *pin) {
   std::copy(pin, pin + w, p);
   std::vector<int> &b = s.branch[toindex(depth)];
   const size_t base = s.chosen.size();
+  bool probed = false;
   for (;;) {
     int have = 0, r = 0;
     unsigned long long pairs = 0;
@@ -129,7 +136,42 @@ void expand(searchstate &s, int depth, const bitword *pin) {
       atcliques(s, static_cast<size_t>(k));
       break;
     }
-    branchteams(s, p, r, b);
+    bool partitioned = false;
+    coverfit fit = s.tightrules ? covertight(s, p, r) : coverfit::loose;
+    if (fit == coverfit::small) break;
+    if (fit == coverfit::tight) {
+      // Every group gives one team: probe, count the last groups in one
+      // go, or branch on the smallest group.
+      // The probe reaches its fixpoint at once: after it drops teams, the
+      // node starts again for the other rules, without a second probe.
+      if (r > closedgroups && !probed) {
+        bool dropped = false;
+        probed = true;
+        if (!probe(s, p, dropped)) break;
+        if (dropped) continue;
+      }
+      if (s.counting && r <= closedgroups) {
+        countcompletions(s, p);
+        break;
+      }
+      smallestgroup(s, b);
+    } else if (fit == coverfit::slack) {
+      // The bound may still rule out the node.
+      branchteams(s, p, r, b);
+      if (b.empty()) break;
+      // All groups but one give a team: the sets without a team of the
+      // smallest group, whose other groups are then tight, and those with
+      // one of its teams: the two kinds part the sets whatever the target,
+      // so a larger target found meanwhile needs no new start.
+      smallestgroup(s, b);
+      partitioned = true;
+      std::copy(p, p + w, child);
+      for (int v : b) dropbit(child, v);
+      expand(s, depth + 1, child);
+      if (s.stop) break;
+    } else {
+      branchteams(s, p, r, b);
+    }
     const int target = s.target;
     bool again = false;
     for (size_t i = b.size(); i-- > 0;) {
@@ -142,7 +184,7 @@ void expand(searchstate &s, int depth, const bitword *pin) {
       s.chosen.pop_back();
       dropbit(p, v);
       if (s.stop) break;
-      if (s.target != target) {
+      if (s.target != target && !partitioned) {
         again = true; // the bound of this node is out of date
         break;
       }

@@ -29,6 +29,7 @@ void prepare(searchstate &s, const graph &g, const std::vector<int> &label,
             [&](int b) { addbit(r, position[toindex(b)]); });
   }
   for (int v : start) s.best.push_back(position[toindex(v)]);
+  s.tightrules = divisionleague(g);
   s.candidates.resize(toindex(g.n) + 2);
   s.branch.resize(toindex(g.n) + 2);
   s.bound.groupof.assign(toindex(g.n), 0);

@@ -9,7 +9,10 @@
 
 namespace search {
 
-std::vector<int> coverorder(const graph &g, ordering order) {
+namespace {
+
+// The search order, and how many teams lead it in cliques of four or more.
+std::vector<int> ordered(const graph &g, ordering order, int &grouped) {
   const int w = g.words;
   size_t n = toindex(g.n);
   std::vector<int> degree(n, 0), out, rest;
@@ -65,8 +68,22 @@ std::vector<int> coverorder(const graph &g, ordering order) {
     eachcommon(graphrow(g, pick), inrest.data(), w,
                [&](int u) { degree[toindex(u)]--; });
   }
+  grouped = static_cast<int>(out.size());
   out.insert(out.end(), tail.begin(), tail.end());
   return out;
+}
+
+} // namespace
+
+std::vector<int> coverorder(const graph &g, ordering order) {
+  int grouped = 0;
+  return ordered(g, order, grouped);
+}
+
+bool divisionleague(const graph &g) {
+  int grouped = 0;
+  ordered(g, ordering::cliquesfirst, grouped);
+  return 2 * grouped > g.n;
 }
 
 } // namespace search

@@ -18,6 +18,11 @@ enum class ordering {
 std::vector<int> coverorder(const graph &g,
                             ordering order = ordering::cliquesfirst);
 
+// True when the greedy cover of coverorder puts most teams of g in cliques
+// of four or more: a league of divisions, where the search is cheap once
+// every division must give a team.
+bool divisionleague(const graph &g);
+
 } // namespace search
 
 #endif

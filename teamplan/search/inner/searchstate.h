@@ -48,7 +48,11 @@ struct searchstate {
   std::vector<std::vector<bitword>> candidates;
   std::vector<std::vector<int>> branch;
 
-  cover bound; // the bound's scratch
+  cover bound;      // the bound's scratch
+  tightcover tight; // a tight cover's scratch
+  // The tight cover's rules are tried: the league's teams fall into large
+  // groups that all meet (divisions), else they seldom apply.
+  bool tightrules = true;
 
   // Sharing between workers: the largest size known to exist, in search
   // teams (null when alone).

@@ -17,13 +17,19 @@ namespace search {
 // the largest size of the walks before them. The answer is the first walk
 // of that size: the same whatever the number of workers.
 std::vector<int> localstart(const graph &g, int threads, int &agree, int enough,
-                            searchcontrol *control, int offset) {
+                            searchcontrol *control, int offset,
+                            walklength length) {
   agree = 1;
   if (g.n <= 64) return localbest(g, g.n, 0, control, enough);
   const int seeds = 16;
   // Past about 150 teams the exact search takes seconds, and longer walks
   // that reach the largest size at the start spare it a second pass.
-  const long rounds = (g.n < 150 ? 10L : 300L) * g.n;
+  // Divisions make the exact search cheap, and there the walks were most
+  // of the time.
+  const long perteam = g.n < 150                     ? 10L
+                       : length == walklength::brief ? 30L
+                                                     : 300L;
+  const long rounds = perteam * g.n;
   std::vector<std::vector<int>> found(seeds);
   const int step = std::max(1, std::min(threads, seeds));
   // Past 300 teams the proof seldom ends, and the best walk is the answer:

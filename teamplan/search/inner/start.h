@@ -10,6 +10,12 @@
 
 namespace search {
 
+// How long the walks of localstart are.
+enum class walklength {
+  full,  // long on big leagues: a start of the largest size spares a pass
+  brief, // a tenth of that, where the exact search is cheap (divisions)
+};
+
 // The first set for the exact search: on big leagues the best of several
 // local searches from fixed seeds, run on up to `threads` threads, each
 // stopping once it reaches `enough` teams. `agree` gets how many walks
@@ -17,7 +23,8 @@ namespace search {
 // shown to `control`.
 std::vector<int> localstart(const graph &g, int threads, int &agree,
                             int enough = INT_MAX,
-                            searchcontrol *control = nullptr, int offset = 0);
+                            searchcontrol *control = nullptr, int offset = 0,
+                            walklength length = walklength::full);
 
 } // namespace search
 

@@ -1,0 +1,132 @@
+// The tight cover's rules against brute force, each on leagues built to
+// hit it: probing keeps every set of r teams, the closed count finds each
+// of them once, and whole searches of division leagues (tight and one
+// division short, where the search branches on a division left out) agree
+// with the oracle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "exact.h"
+#include "results.h"
+#include "searchstate.h"
+#include "support/bruteforce.h"
+#include "tight.h"
+
+using namespace search;
+
+namespace {
+
+// A league of n teams in divisions of `size` (teams of a division all
+// meet), with games across at `percent`.
+graph divisions(int n, int size, int percent, std::mt19937 &rng) {
+  graph g = makegraph(n);
+  for (int a = 0; a < n; a++)
+    for (int b = a + 1; b < n; b++)
+      if (a / size == b / size || static_cast<int>(rng() % 100) < percent)
+        addedge(g, a, b);
+  return g;
+}
+
+// The sets of teams (bit masks) of s among `within` of which no two meet,
+// with exactly `size` teams: by extending sets one team at a time.
+void setsof(const searchstate &s, uint64_t within, int size, int from,
+            uint64_t set, std::vector<uint64_t> &out) {
+  if (__builtin_popcountll(set) == size) {
+    out.push_back(set);
+    return;
+  }
+  for (int v = from; v < s.n; v++)
+    if ((within >> v & 1) && !(s.row(v)[0] & set))
+      setsof(s, within, size, v + 1, set | uint64_t{1} << v, out);
+}
+
+TEST(Tight, ProbingKeepsEverySetAndTheCountFindsEachOnce) {
+  std::mt19937 rng(2027);
+  int probed = 0, dropping = 0, counted = 0;
+  for (int round = 0; round < 1000; round++) {
+    // Up to about a million sets of teams that do not meet.
+    int size = 2 + static_cast<int>(rng() % 4);
+    const int most[] = {0, 0, 12, 10, 9, 8};
+    int n = size * (3 + static_cast<int>(rng() % static_cast<unsigned>(
+                                                    most[size] - 2)));
+    graph g = divisions(n, size, 2 + static_cast<int>(rng() % 8), rng);
+    searchstate s;
+    std::vector<int> label(static_cast<size_t>(n));
+    for (int v = 0; v < n; v++) label[static_cast<size_t>(v)] = v;
+    prepare(s, g, label, {});
+    uint64_t all = n == 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
+    uint64_t within = all;
+    if (round % 2) within &= rng() | rng() | rng();
+    int r = n / size - static_cast<int>(rng() % 2);
+    bitword p[1] = {within};
+    if (covertight(s, p, r) != coverfit::tight) continue;
+    std::vector<uint64_t> sets;
+    setsof(s, within, r, 0, 0, sets);
+    bool dropped = false;
+    bool any = probe(s, p, dropped);
+    probed++;
+    dropping += dropped;
+    if (!any) {
+      EXPECT_TRUE(sets.empty()) << "round " << round;
+      continue;
+    }
+    for (uint64_t set : sets)
+      ASSERT_EQ(set & ~p[0], 0u) << "round " << round << ": a set probed out";
+    // The probed cover's completions are the sets.
+    s.counting = true;
+    s.target = r;
+    s.limit = 3;
+    countcompletions(s, p);
+    EXPECT_EQ(s.count, sets.size()) << "round " << round;
+    std::vector<std::vector<int>> first;
+    for (uint64_t set : sets) {
+      std::vector<int> teams;
+      for (int v = 0; v < n; v++)
+        if (set >> v & 1) teams.push_back(s.label[static_cast<size_t>(v)]);
+      std::sort(teams.begin(), teams.end());
+      first.push_back(teams);
+    }
+    std::sort(first.begin(), first.end());
+    if (first.size() > 3) first.resize(3);
+    std::sort(s.first.begin(), s.first.end());
+    EXPECT_EQ(s.first, first) << "round " << round;
+    counted += !sets.empty();
+  }
+  // The rules at work, not just leagues that pass through.
+  EXPECT_GT(probed, 250);
+  EXPECT_GT(dropping, 30);
+  EXPECT_GT(counted, 250);
+}
+
+// Whole searches of division leagues of up to 13 divisions: tight at the
+// largest size (every division gives a team) or one division short, with
+// counts of any size and the first sets, alone and on workers.
+TEST(Tight, DivisionLeaguesMatchBruteForce) {
+  std::mt19937 rng(31);
+  for (int round = 0; round < 60; round++) {
+    int size = 2 + static_cast<int>(rng() % 4);
+    int teams = size * (3 + static_cast<int>(rng() % 11));
+    if (teams > 30) teams = 30 - 30 % size;
+    graph g = divisions(teams, size, 3 + static_cast<int>(rng() % 12), rng);
+    largestresult want = brute(g, {});
+    std::string what = "round " + std::to_string(round);
+    for (int threads : {1, 3}) {
+      largestresult got = counted(g, {}, 4, threads, threads == 1 ? 2000 : 0);
+      EXPECT_EQ(got.size, want.size) << what;
+      EXPECT_EQ(got.count, want.count) << what;
+      std::vector<std::vector<int>> first = want.sets;
+      if (first.size() > 4) first.resize(4);
+      EXPECT_EQ(got.sets, first) << what;
+      largestresult one = oneset(g, {}, threads, threads == 1 ? 2000 : 0);
+      EXPECT_EQ(one.size, want.size) << what;
+      ASSERT_EQ(one.sets.size(), 1u) << what;
+      EXPECT_TRUE(independent(g, one.sets[0])) << what;
+    }
+  }
+}
+
+} // namespace
