@@ -19,7 +19,7 @@ std::string numberstext(const gamelist &s, const std::vector<int> &order) {
   std::string text;
   for (std::size_t x = 0; x < n; x++)
     for (std::size_t y = 0; y < n; y++) {
-      text += decimal(grid[x * n + y]);
+      text += std::to_string(grid[x * n + y]);
       text += y + 1 < n ? ' ' : '\n';
     }
   return text;

@@ -20,7 +20,7 @@ std::string nearteams(const std::string &want, const gamelist &s) {
   for (std::size_t i = 0; i < shown; i++)
     text += (i ? ", " : " ") + inquotes(s.teams[near[i]].name);
   if (near.size() > shown)
-    text += " and " + decimal(near.size() - shown) + " more";
+    text += " and " + std::to_string(near.size() - shown) + " more";
   return text;
 }
 
@@ -63,8 +63,9 @@ void checkcounts(const gamelist &s, const std::string &file, errorlog &nerr) {
           inquotes(s.teams[static_cast<std::size_t>(p.first.first)].name) +
               " and " +
               inquotes(s.teams[static_cast<std::size_t>(p.first.second)].name) +
-              " meet " + decimal(p.second) +
-              " times; teampick reads counts only up to " + decimal(maxgames));
+              " meet " + std::to_string(p.second) +
+              " times; teampick reads counts only up to " +
+              std::to_string(maxgames));
 }
 
 void checkdrops(const gamelist &s, const std::string &file, errorlog &nerr) {
@@ -98,7 +99,7 @@ static std::string folded(const std::string &name) {
 
 // "1 game" or "4 games".
 static std::string gamecount(unsigned long n) {
-  return decimal(n) + (n == 1 ? " game" : " games");
+  return std::to_string(n) + (n == 1 ? " game" : " games");
 }
 
 void warnsimilar(const gamelist &s, const std::string &file, std::FILE *err) {

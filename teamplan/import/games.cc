@@ -37,8 +37,8 @@ static int teamof(gamelist &s, const std::string &t, const csvfield &f,
   if (s.teams.size() >= maxteams) {
     if (!s.full)
       fault(nerr, fileposition(file, f.line, f.column),
-            inquotes(t) + " is team " + decimal(maxteams + 1) +
-                " of the games; teamplan handles at most " + decimal(maxteams) +
+            inquotes(t) + " is team " + std::to_string(maxteams + 1) +
+                " of the games; teamplan handles at most " + std::to_string(maxteams) +
                 " teams");
     s.full = true;
     return -1;

@@ -20,7 +20,7 @@
 std::string badname(const std::string &name) {
   if (name.empty()) return "is empty";
   if (name.size() > maxname)
-    return "is longer than " + decimal(maxname) + " bytes";
+    return "is longer than " + std::to_string(maxname) + " bytes";
   int b = badbyte(name);
   if (b >= 0) {
     char hex[8];

@@ -87,7 +87,7 @@ bool keeprow(std::vector<rowfilter> &filters,
 
 // "1 row" or "3 rows".
 static std::string rows(unsigned long n) {
-  return decimal(n) + (n == 1 ? " row" : " rows");
+  return std::to_string(n) + (n == 1 ? " row" : " rows");
 }
 
 void checkfilters(const std::vector<rowfilter> &filters,
@@ -96,7 +96,8 @@ void checkfilters(const std::vector<rowfilter> &filters,
     if (f.met > 0) continue;
     std::string col =
         f.header.empty()
-            ? "column " + decimal(static_cast<unsigned long>(f.index) + 1)
+            ? "column " +
+                  std::to_string(static_cast<unsigned long>(f.index) + 1)
             : inquotes(f.header);
     std::string held;
     unsigned long all = f.others;

@@ -33,7 +33,7 @@ std::string shellword(const std::string &s) {
 // "1 row" or "3 rows", and the like.
 static std::string counted(unsigned long long n, const char *one,
                            const char *many) {
-  return decimal(n) + " " + (n == 1 ? one : many);
+  return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 // The lines on the rows and teams left out.
@@ -99,10 +99,11 @@ columns(const std::vector<std::pair<std::string, std::string>> &lines) {
 static std::string waysto30(const gamelist &s, std::size_t n) {
   const std::size_t want = static_cast<std::size_t>(nteams);
   if (n < want)
-    return "With " + decimal(n) + " teams teampick would list teams " +
-           decimal(n + 1) + " to " + decimal(want) +
-           " with empty names and read numbers.dat's " + decimal(n) + " x " +
-           decimal(n) + " values as rows of " + decimal(want) +
+    return "With " + std::to_string(n) + " teams teampick would list teams " +
+           std::to_string(n + 1) + " to " + std::to_string(want) +
+           " with empty names and read numbers.dat's " + std::to_string(n) +
+           " x " + std::to_string(n) + " values as rows of " +
+           std::to_string(want) +
            ", so its lists would not be this season's.\n";
   std::string text;
   std::vector<std::pair<std::string, std::string>> lines;
@@ -114,7 +115,7 @@ static std::string waysto30(const gamelist &s, std::size_t n) {
                            counted(v.nteams, "team", "teams")});
   }
   if (!lines.empty())
-    text += "To reach " + decimal(want) +
+    text += "To reach " + std::to_string(want) +
             " teams, keep the games of one value of a column:\n" +
             columns(lines);
   // The teams with the fewest games, fewest first, then by name.
@@ -133,11 +134,12 @@ static std::string waysto30(const gamelist &s, std::size_t n) {
     lines.push_back(
         {"--drop " + shellword(t.name), counted(t.games, "game", "games")});
   }
-  text += std::string(text.empty() ? "To reach " + decimal(want) + " teams, l"
-                                   : "or l") +
+  text += std::string(text.empty()
+                          ? "To reach " + std::to_string(want) + " teams, l"
+                          : "or l") +
           "eave out the " + counted(over, "team", "teams") +
           " with the fewest games:\n" + columns(lines);
-  if (over > shown) text += "  and " + decimal(over - shown) + " more\n";
+  if (over > shown) text += "  and " + std::to_string(over - shown) + " more\n";
   return text;
 }
 
@@ -149,12 +151,12 @@ int writesummary(const gamelist &s, const std::vector<int> &order,
   std::size_t pairs = n * (n - 1) / 2, meet = s.pairs.size();
   std::string arg = dir == "." ? "" : " " + shellword(dir);
   std::string text =
-      "Read " + decimal(s.games) + (s.games == 1 ? " game" : " games") +
-      " between " + decimal(n) + " teams from " + file + ".\n" + leftout(s) +
-      "Pairs of teams: " + decimal(pairs) + "; " + decimal(meet) + " meet, " +
-      decimal(pairs - meet) + " never meet.\n" +
-      (made ? "Made the folder " + dir + ".\n" : "") + "Wrote " + pnum +
-      " and " + pteam + ".\n" + cutnames(s, order);
+      "Read " + std::to_string(s.games) + (s.games == 1 ? " game" : " games") +
+      " between " + std::to_string(n) + " teams from " + file + ".\n" +
+      leftout(s) + "Pairs of teams: " + std::to_string(pairs) + "; " +
+      std::to_string(meet) + " meet, " + std::to_string(pairs - meet) +
+      " never meet.\n" + (made ? "Made the folder " + dir + ".\n" : "") +
+      "Wrote " + pnum + " and " + pteam + ".\n" + cutnames(s, order);
   if (meet == pairs) {
     // No two teams can be picked together: teampick would show empty
     // lists and teamplan best sets of one.
@@ -165,7 +167,7 @@ int writesummary(const gamelist &s, const std::vector<int> &order,
             ".\n";
   } else {
     text += "Note: teampick itself reads exactly 30 teams, so with " +
-            decimal(n) + " teams only teamplan can use these files.\n" +
+            std::to_string(n) + " teams only teamplan can use these files.\n" +
             waysto30(s, n) + "Next: check them with 'teamplan check" + arg +
             "', then plan with 'teamplan best" + arg + "'.\n";
   }

@@ -30,7 +30,7 @@ int readlist(const std::string &path, std::string &text, std::string &err) {
   for (int c; (c = in.sbumpc()) != EOF;) {
     text += static_cast<char>(c);
     if (text.size() > maxlist) {
-      err = "larger than " + decimal(maxlist) +
+      err = "larger than " + std::to_string(maxlist) +
             " bytes, too large for a team list";
       return 1;
     }
@@ -72,8 +72,9 @@ void listorder(const std::string &text, const std::string &list,
     if (t.empty()) continue;
     if (names.size() == maxteams) {
       fault(nerr, fileposition(list, line),
-            "more than " + decimal(maxteams) +
-                " teams listed; teamplan handles at most " + decimal(maxteams));
+            "more than " + std::to_string(maxteams) +
+                " teams listed; teamplan handles at most " +
+                std::to_string(maxteams));
       return;
     }
     names.emplace_back(line, t);
@@ -86,7 +87,8 @@ void listorder(const std::string &text, const std::string &list,
     char hex[8];
     std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(b & 0xff));
     if (t.size() > maxname) {
-      fault(nerr, where, "name longer than " + decimal(maxname) + " bytes");
+      fault(nerr, where,
+            "name longer than " + std::to_string(maxname) + " bytes");
       continue;
     }
     if (b >= 0) {

@@ -8,12 +8,6 @@
 #include "team.h"
 #include "wording.h"
 
-// The index of row's entry for column in lg.value.
-static std::size_t cell(const league &lg, int row, int column) {
-  return static_cast<std::size_t>(row) * static_cast<std::size_t>(lg.n) +
-         static_cast<std::size_t>(column);
-}
-
 // Team k's name as read (0-based).
 static const std::string &nameof(const league &lg, int k) {
   return lg.name[static_cast<std::size_t>(k)];
@@ -25,77 +19,84 @@ static std::string lineandcolumn(const place &p) {
          std::to_string(p.column);
 }
 
-std::vector<finding> crosscheck(const league &lg) {
-  std::vector<finding> found;
-  // What teampick does about a problem; other sizes are teamplan's alone.
-  bool thirty = lg.n == nteams;
-  auto isread = [&](int r, int c) {
-    return static_cast<long long>(cell(lg, r, c)) < lg.nread;
-  };
-  // A negative entry means "meet" as any value other than 0 does, but it
-  // is no count of games: fewest and grid --svg take it as 1.
+// A negative entry means "meet" as any value other than 0 does, but it is
+// no count of games: fewest and grid --svg take it as 1.
+static void negativeentries(const league &lg, std::vector<finding> &found) {
   for (int a = 0; a < lg.n; a++)
     for (int b = 0; b < lg.n; b++) {
-      if (a == b || !isread(a, b) || lg.value[cell(lg, a, b)] >= 0) continue;
-      note(found, lg.numbersfile, lg.where[cell(lg, a, b)],
+      if (a == b || !entryread(lg, a, b) || entry(lg, a, b) >= 0) continue;
+      note(found, lg.numbersfile, entryplace(lg, a, b),
            "team " + std::to_string(a + 1) + "'s entry for team " +
                std::to_string(b + 1) + " is negative (" +
-               std::to_string(lg.value[cell(lg, a, b)]) +
-               "): " + whoreads(lg.n) +
+               std::to_string(entry(lg, a, b)) + "): " + whoreads(lg.n) +
                " reads it as a meeting (any value other than 0 means the "
                "teams meet), and as a number of games (fewest, grid --svg) "
                "it counts as 1");
     }
+}
+
+// Pairs where one row says the teams meet and the other says they do not.
+static void onesidedpairs(const league &lg, bool thirty,
+                          std::vector<finding> &found) {
   for (int a = 0; a < lg.n; a++)
     for (int b = a + 1; b < lg.n; b++) {
-      if (!isread(a, b) || !isread(b, a)) continue;
-      bool ab = lg.value[cell(lg, a, b)] != 0,
-           ba = lg.value[cell(lg, b, a)] != 0;
+      if (!entryread(lg, a, b) || !entryread(lg, b, a)) continue;
+      bool ab = entry(lg, a, b) != 0, ba = entry(lg, b, a) != 0;
       if (ab == ba) continue;
       int p = ab ? a : b, q = ab ? b : a; // p's row says they meet
       std::string np = std::to_string(p + 1), nq = std::to_string(q + 1);
-      note(found, lg.numbersfile, lg.where[cell(lg, p, q)],
+      note(found, lg.numbersfile, entryplace(lg, p, q),
            teamname(p, nameof(lg, p)) + " plays " + teamname(q, nameof(lg, q)) +
                ", but team " + nq + "'s row says they never meet (" +
-               lineandcolumn(lg.where[cell(lg, q, p)]) + "): " +
+               lineandcolumn(entryplace(lg, q, p)) + "): " +
                (thirty ? "teampick offers " + np + " after " + nq +
                              " is picked, but not " + nq + " after " + np
                        : std::string("teamplan counts them as meeting")));
     }
-  // When every row plays every other team (a round robin), one line says
-  // so for all: a note, since the file says just what teampick reads.
-  bool allmeet = lg.n >= 2 && isread(lg.n - 1, lg.n - 1);
+}
+
+// When every row plays every other team (a round robin), one line says so
+// for all: a note, since the file says just what teampick reads. True when
+// it did.
+static bool roundrobin(const league &lg, std::vector<finding> &found) {
+  bool allmeet = lg.n >= 2 && entryread(lg, lg.n - 1, lg.n - 1);
   for (int a = 0; allmeet && a < lg.n; a++)
     for (int b = 0; allmeet && b < lg.n; b++)
-      allmeet = a == b || lg.value[cell(lg, a, b)] != 0;
+      allmeet = a == b || entry(lg, a, b) != 0;
   if (allmeet) {
-    note(found, lg.numbersfile, lg.where[cell(lg, 0, 0)],
+    note(found, lg.numbersfile, entryplace(lg, 0, 0),
          "every two teams meet: no two can be picked together");
     found.back().fact = true;
   }
-  for (int a = 0; !allmeet && a < lg.n; a++) {
-    if (!isread(a, lg.n - 1)) break;
+  return allmeet;
+}
+
+// Rows that meet every other team or none, up to the last row read whole.
+static void wholerows(const league &lg, bool thirty,
+                      std::vector<finding> &found) {
+  for (int a = 0; a < lg.n; a++) {
+    if (!entryread(lg, a, lg.n - 1)) break;
     int meets = 0;
     for (int b = 0; b < lg.n; b++)
-      if (b != a && lg.value[cell(lg, a, b)] != 0) meets++;
+      if (b != a && entry(lg, a, b) != 0) meets++;
     std::string row = "the row of " + teamname(a, nameof(lg, a));
     if (meets == lg.n - 1)
-      note(found, lg.numbersfile, lg.where[cell(lg, a, 0)],
+      note(found, lg.numbersfile, entryplace(lg, a, 0),
            row + " says it plays every other team: " +
                (thirty ? "teampick offers no team once it is picked"
                        : "no set of teams that never meet holds it and "
                          "another team"));
     else if (meets == 0)
-      note(found, lg.numbersfile, lg.where[cell(lg, a, 0)],
+      note(found, lg.numbersfile, entryplace(lg, a, 0),
            row + " says it meets no other team: " +
                (thirty ? "teampick offers every team once it is picked"
                        : "it fits in every set, unless another team's row says "
                          "they meet"));
   }
-  std::stable_sort(found.begin(), found.end(),
-                   [](const finding &x, const finding &y) {
-                     return x.at.offset < y.at.offset;
-                   });
+}
+
+// Names read twice, each after the first team that has it.
+static void samenames(const league &lg, std::vector<finding> &found) {
   std::map<std::string, int> first;
   for (int k = 0; k < lg.nnames; k++) {
     auto seen = first.emplace(nameof(lg, k), k);
@@ -107,6 +108,20 @@ std::vector<finding> crosscheck(const league &lg) {
              lineandcolumn(lg.namewhere[static_cast<std::size_t>(j)]) +
              "): " + whoreads(lg.n) + "'s" + " lists show the two alike");
   }
+}
+
+std::vector<finding> crosscheck(const league &lg) {
+  std::vector<finding> found;
+  // What teampick does about a problem; other sizes are teamplan's alone.
+  bool thirty = lg.n == nteams;
+  negativeentries(lg, found);
+  onesidedpairs(lg, thirty, found);
+  if (!roundrobin(lg, found)) wholerows(lg, thirty, found);
+  std::stable_sort(found.begin(), found.end(),
+                   [](const finding &x, const finding &y) {
+                     return x.at.offset < y.at.offset;
+                   });
+  samenames(lg, found);
   return found;
 }
 

@@ -8,9 +8,7 @@
 // The mark for row r's entry at column c.
 static char mark(const league &lg, int r, int c) {
   if (r == c) return ' ';
-  std::size_t n = static_cast<std::size_t>(lg.n);
-  std::size_t x = static_cast<std::size_t>(r), y = static_cast<std::size_t>(c);
-  bool rc = lg.value[x * n + y] != 0, cr = lg.value[y * n + x] != 0;
+  bool rc = entry(lg, r, c) != 0, cr = entry(lg, c, r) != 0;
   if (rc && cr) return '#';
   if (rc) return '>';
   if (cr) return '<';

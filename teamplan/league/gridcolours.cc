@@ -4,22 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 
-// The games an entry stands for: a negative value, which teampick reads
-// as meeting, is 1.
-static int entrygames(short value) {
-  return value > 0 ? value : value < 0;
-}
-
-// The entry of row a, column b.
-static short entry(const league &lg, int a, int b) {
-  return lg.value[static_cast<std::size_t>(a) * static_cast<std::size_t>(lg.n) +
-                  static_cast<std::size_t>(b)];
-}
-
-int pairgames(const league &lg, int a, int b) {
-  return std::max(entrygames(entry(lg, a, b)), entrygames(entry(lg, b, a)));
-}
-
 bool rowmeets(const league &lg, int a, int b) {
   return entry(lg, a, b) != 0;
 }

@@ -1,5 +1,5 @@
-// What the SVG grid and the page's grid share: the games of a pair, their
-// shade, the legend's steps, a team's label and the --with highlights.
+// What the SVG grid and the page's grid share: the shade of a pair's games,
+// the legend's steps, a team's label and the --with highlights.
 #ifndef TEAMPLAN_LEAGUE_GRIDCOLOURS_H
 #define TEAMPLAN_LEAGUE_GRIDCOLOURS_H
 
@@ -7,10 +7,6 @@
 #include <vector>
 
 #include "league.h"
-
-// The games of a and b: the larger of their two entries, a negative entry
-// (which teampick reads as meeting) counting as 1.
-int pairgames(const league &lg, int a, int b);
 
 // Whether row a's entry for b says they meet.
 bool rowmeets(const league &lg, int a, int b);

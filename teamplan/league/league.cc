@@ -1,6 +1,8 @@
-// The league as a whole: where its files are, reading both, and who
-// meets whom.
+// The league as a whole: where its files are, reading both, each pair's
+// entries and games, and who meets whom.
 #include "league.h"
+
+#include <algorithm>
 
 #include "path.h"
 
@@ -32,8 +34,34 @@ void readleague(leaguefiles &files, const std::string &shown, int n, league &lg,
   readnamesfile(files.teams, lg, found);
 }
 
+// The index of row a's entry for column b in lg.value and lg.where.
+static std::size_t cell(const league &lg, int a, int b) {
+  return static_cast<std::size_t>(a) * static_cast<std::size_t>(lg.n) +
+         static_cast<std::size_t>(b);
+}
+
+short entry(const league &lg, int a, int b) {
+  return lg.value[cell(lg, a, b)];
+}
+
+const place &entryplace(const league &lg, int a, int b) {
+  return lg.where[cell(lg, a, b)];
+}
+
+bool entryread(const league &lg, int a, int b) {
+  return static_cast<long long>(cell(lg, a, b)) < lg.nread;
+}
+
+// The games an entry stands for: a negative value, which teampick reads
+// as meeting, is 1.
+static int entrygames(short value) {
+  return value > 0 ? value : value < 0;
+}
+
+int pairgames(const league &lg, int a, int b) {
+  return std::max(entrygames(entry(lg, a, b)), entrygames(entry(lg, b, a)));
+}
+
 bool plays(const league &lg, int a, int b) {
-  std::size_t n = static_cast<std::size_t>(lg.n);
-  std::size_t x = static_cast<std::size_t>(a), y = static_cast<std::size_t>(b);
-  return lg.value[x * n + y] != 0 || lg.value[y * n + x] != 0;
+  return entry(lg, a, b) != 0 || entry(lg, b, a) != 0;
 }

@@ -55,6 +55,19 @@ void readleague(leaguefiles &files, const std::string &shown, int n, league &lg,
 void readleague(const std::string &dir, const std::string &shown, int n,
                 league &lg, std::vector<finding> &found);
 
+// Row a's schedule entry for column b (0 when it was not read).
+short entry(const league &lg, int a, int b);
+
+// Where row a's entry for column b starts in numbers.dat.
+const place &entryplace(const league &lg, int a, int b);
+
+// Whether row a's entry for column b was read (entries are read in order).
+bool entryread(const league &lg, int a, int b);
+
+// The games of a and b: the larger of their two entries, a negative entry
+// (which teampick reads as meeting) counting as 1.
+int pairgames(const league &lg, int a, int b);
+
 // True when either team's entry for the other is non-zero (an entry that
 // was not read is 0).
 bool plays(const league &lg, int a, int b);
