@@ -125,66 +125,59 @@ bool textbuf::takeutf16(std::size_t &n, unsigned &u) {
   return true;
 }
 
-bool textbuf::takechar(std::size_t &n) {
-  bool wide =
-      encoding == textencoding::utf16le || encoding == textencoding::utf16be;
-  if (!started && (wide || encoding == textencoding::utf8) && !takemark())
+bool textbuf::takecodepage(std::size_t &n, unsigned b) {
+  unsigned u = b;
+  if (encoding == textencoding::cp1252 && b >= 0x80 && b < 0xA0)
+    u = cp1252high[b - 0x80];
+  if (u == 0) {
+    refuse(b);
     return false;
-  wide = encoding == textencoding::utf16le || encoding == textencoding::utf16be;
-  std::size_t start = n;
-  unsigned b = 0;
-  int c = wide ? 0 : src->sbumpc();
-  if (c == EOF) return false;
-  if (wide) {
-    if (!takeutf16(n, b)) return false;
-  } else if (encoding != textencoding::utf8) {
-    b = static_cast<unsigned>(c);
-    unsigned u = b;
-    if (encoding == textencoding::cp1252 && b >= 0x80 && b < 0xA0)
-      u = cp1252high[b - 0x80];
-    if (u == 0) {
-      refuse(b);
-      return false;
-    }
-    n += utf8(u, block + n);
-  } else {
-    b = static_cast<unsigned>(c);
-    if (bytes < 4096) zeros[bytes % 2] += b == 0;
-    bytes++;
-    // The length of the sequence b starts and the range of its second
-    // byte, which rules out overlong forms, surrogates and code points
-    // past U+10FFFF.
-    std::size_t length = 1;
-    unsigned low = 0x80, high = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) {
-      length = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      length = 3;
-      if (b == 0xE0) low = 0xA0;
-      if (b == 0xED) high = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      length = 4;
-      if (b == 0xF0) low = 0x90;
-      if (b == 0xF4) high = 0x8F;
-    } else if (b >= 0x80) {
-      length = 0;
-    }
-    bool fits = length > 0;
-    block[n++] = static_cast<char>(b);
-    for (std::size_t k = 1; fits && k < length; k++) {
-      int next = src->sgetc();
-      unsigned x = static_cast<unsigned>(next);
-      fits = next != EOF && x >= low && x <= high;
-      if (fits) block[n++] = static_cast<char>(src->sbumpc());
-      low = 0x80;
-      high = 0xBF;
-    }
-    if (!fits) {
-      n = start;
-      refuse(b);
-      return false;
-    }
   }
+  n += utf8(u, block + n);
+  return true;
+}
+
+bool textbuf::takeutf8(std::size_t &n, unsigned b) {
+  std::size_t start = n;
+  if (bytes < 4096) zeros[bytes % 2] += b == 0;
+  bytes++;
+  // The length of the sequence b starts and the range of its second
+  // byte, which rules out overlong forms, surrogates and code points
+  // past U+10FFFF.
+  std::size_t length = 1;
+  unsigned low = 0x80, high = 0xBF;
+  if (b >= 0xC2 && b <= 0xDF) {
+    length = 2;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    length = 3;
+    if (b == 0xE0) low = 0xA0;
+    if (b == 0xED) high = 0x9F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    length = 4;
+    if (b == 0xF0) low = 0x90;
+    if (b == 0xF4) high = 0x8F;
+  } else if (b >= 0x80) {
+    length = 0;
+  }
+  bool fits = length > 0;
+  block[n++] = static_cast<char>(b);
+  for (std::size_t k = 1; fits && k < length; k++) {
+    int next = src->sgetc();
+    unsigned x = static_cast<unsigned>(next);
+    fits = next != EOF && x >= low && x <= high;
+    if (fits) block[n++] = static_cast<char>(src->sbumpc());
+    low = 0x80;
+    high = 0xBF;
+  }
+  if (!fits) {
+    n = start;
+    refuse(b);
+    return false;
+  }
+  return true;
+}
+
+void textbuf::advance(std::size_t start, std::size_t n, unsigned b) {
   // The place of the next character, counted as the CSV reader counts.
   bool mark = n - start == 3 && block[start] == '\xEF' &&
               block[start + 1] == '\xBB' && block[start + 2] == '\xBF';
@@ -196,6 +189,24 @@ bool textbuf::takechar(std::size_t &n) {
     column++;
   }
   aftercr = b == '\r';
+}
+
+bool textbuf::takechar(std::size_t &n) {
+  bool wide =
+      encoding == textencoding::utf16le || encoding == textencoding::utf16be;
+  if (!started && (wide || encoding == textencoding::utf8) && !takemark())
+    return false;
+  wide = encoding == textencoding::utf16le || encoding == textencoding::utf16be;
+  std::size_t start = n;
+  unsigned b = 0;
+  int c = wide ? 0 : src->sbumpc();
+  if (c == EOF) return false;
+  if (!wide) b = static_cast<unsigned>(c);
+  bool taken = wide                             ? takeutf16(n, b)
+               : encoding != textencoding::utf8 ? takecodepage(n, b)
+                                                : takeutf8(n, b);
+  if (!taken) return false;
+  advance(start, n, b);
   return true;
 }
 

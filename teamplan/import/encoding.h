@@ -53,6 +53,12 @@ private:
   // The same for UTF-16 and for the byte-order mark that announces it.
   bool takeutf16(std::size_t &n, unsigned &u);
   bool takemark();
+  // The same for a one-byte code page (b, the byte, is taken already) and
+  // for UTF-8, whose sequence b starts.
+  bool takecodepage(std::size_t &n, unsigned b);
+  bool takeutf8(std::size_t &n, unsigned b);
+  // Moves the place past the character b that block holds from start to n.
+  void advance(std::size_t start, std::size_t n, unsigned b);
   bool started = false; // the first byte was looked at for a mark
   int pending = -1;     // a byte taken while looking, not yet used
   // Notes that the character at the current place ends the data.

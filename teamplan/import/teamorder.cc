@@ -42,12 +42,10 @@ int readlist(const std::string &path, std::string &text, std::string &err) {
   return 0;
 }
 
-void listorder(const std::string &text, const std::string &list,
-               const std::string &file, const gamelist &s,
-               std::vector<int> &order, errorlog &nerr) {
-  // The team of each word, as the games give it and as teams.dat writes
-  // it after the cut, so that a teams.dat import wrote reads back as the
-  // order; -1 for a team left out with --drop, which a list may name.
+// The team of each word, as the games give it and as teams.dat writes it
+// after the cut, so that a teams.dat import wrote reads back as the order;
+// -1 for a team left out with --drop, which a list may name.
+static std::unordered_map<std::string, int> teamsbyword(const gamelist &s) {
   std::unordered_map<std::string, int> byword;
   for (std::size_t i = 0; i < s.teams.size(); i++)
     byword.emplace(s.teams[i].word, static_cast<int>(i));
@@ -58,11 +56,14 @@ void listorder(const std::string &text, const std::string &list,
       byword.emplace(oneword(name), -1);
       byword.emplace(cutword(oneword(name)), -1);
     }
-  std::vector<bool> listed(s.teams.size(), false);
-  std::vector<int> listedon(s.teams.size(), 0); // the line that listed each
-  std::unordered_map<std::string, std::pair<int, std::string>> seen;
-  // The names and their lines; lines end with LF, CR LF or CR.
-  std::vector<std::pair<int, std::string>> names;
+  return byword;
+}
+
+// The list's names and their lines into names; lines end with LF, CR LF or
+// CR. False, with a fault, when it lists more teams than teamplan handles.
+static bool listednames(const std::string &text, const std::string &list,
+                        std::vector<std::pair<int, std::string>> &names,
+                        errorlog &nerr) {
   std::size_t i = text.compare(0, 3, "\xef\xbb\xbf") == 0 ? 3 : 0;
   for (int line = 1; i <= text.size(); line++) {
     std::size_t j = text.find_first_of("\r\n", i);
@@ -75,28 +76,46 @@ void listorder(const std::string &text, const std::string &list,
             "more than " + std::to_string(maxteams) +
                 " teams listed; teamplan handles at most " +
                 std::to_string(maxteams));
-      return;
+      return false;
     }
     names.emplace_back(line, t);
   }
+  return true;
+}
+
+// False, with a fault at where, for a name teams.dat cannot hold.
+static bool holdable(const std::string &t, const std::string &where,
+                     errorlog &nerr) {
+  int b = badbyte(t);
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(b & 0xff));
+  if (t.size() > maxname) {
+    fault(nerr, where,
+          "name longer than " + std::to_string(maxname) + " bytes");
+    return false;
+  }
+  if (b >= 0) {
+    fault(nerr, where,
+          "name " + inquotes(t) + " holds the control character " + hex +
+              ", which teams.dat cannot hold");
+    return false;
+  }
+  return true;
+}
+
+void listorder(const std::string &text, const std::string &list,
+               const std::string &file, const gamelist &s,
+               std::vector<int> &order, errorlog &nerr) {
+  std::unordered_map<std::string, int> byword = teamsbyword(s);
+  std::vector<int> listedon(s.teams.size(), 0); // the line that listed each
+  std::unordered_map<std::string, std::pair<int, std::string>> seen;
+  std::vector<std::pair<int, std::string>> names;
+  if (!listednames(text, list, names, nerr)) return;
   for (const auto &entry : names) {
     int line = entry.first;
     const std::string &t = entry.second;
     std::string where = fileposition(list, line);
-    int b = badbyte(t);
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(b & 0xff));
-    if (t.size() > maxname) {
-      fault(nerr, where,
-            "name longer than " + std::to_string(maxname) + " bytes");
-      continue;
-    }
-    if (b >= 0) {
-      fault(nerr, where,
-            "name " + inquotes(t) + " holds the control character " + hex +
-                ", which teams.dat cannot hold");
-      continue;
-    }
+    if (!holdable(t, where, nerr)) continue;
     std::string w = oneword(t);
     auto got = seen.emplace(w, std::make_pair(line, t));
     if (!got.second) {
@@ -125,11 +144,10 @@ void listorder(const std::string &text, const std::string &list,
       continue;
     }
     listedon[k] = line;
-    listed[k] = true;
     order.push_back(team->second);
   }
   for (std::size_t k = 0; k < s.teams.size(); k++)
-    if (!listed[k])
+    if (listedon[k] == 0)
       fault(nerr, fileposition(file, s.teams[k].line, s.teams[k].column),
             inquotes(s.teams[k].name) + " plays in the games but is not in " +
                 list);

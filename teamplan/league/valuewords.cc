@@ -76,44 +76,30 @@ static std::string misread(const std::string &raw, const std::string &text,
   return s;
 }
 
-void noteword(const league &lg, const std::string &raw, const std::string &last,
-              const std::vector<part> &parts, bool failed, const place &at,
-              std::vector<finding> &found) {
-  const std::string &file = lg.numbersfile;
-  std::string who = whoreads(lg.n);
-  std::string shown = trimreturns(raw);
-  if (shown.find('\r') != std::string::npos)
-    note(found, file, at,
-         quote(shown) + ": " + who +
-             " drops the carriage return inside it and reads " +
-             quote(noreturns(shown)));
+// Why t, read as one word, is no number: "" or " (...)".
+static std::string notanumber(const std::string &t) {
+  std::size_t i = t.size() > 0 && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+  if (i == 1 && (t.size() == 1 || t[1] < '0' || t[1] > '9'))
+    return " (a sign must be followed directly by a digit)";
+  if (t.size() >= i + 2 && t[i] == '0' && (t[i + 1] == 'x' || t[i + 1] == 'X'))
+    return " (0x must be followed by a hexadecimal digit)";
+  return "";
+}
+
+// The values of a word read as several, from " is read as" on; failed: the
+// last part is no number.
+static std::string severalvalues(const league &lg, const std::string &raw,
+                                 const std::string &last,
+                                 const std::vector<part> &parts, bool failed,
+                                 const std::string &who) {
   // The text of part i, carriage returns dropped.
   auto text = [&](std::size_t i) {
     std::size_t end = i + 1 < parts.size() ? parts[i + 1].begin : raw.size();
     if (parts[i].begin >= raw.size()) return std::string();
     return noreturns(raw.substr(parts[i].begin, end - parts[i].begin));
   };
-  if (parts.size() == 1 && !failed) {
-    std::string s = misread(shown, noreturns(shown), parts[0].value, lg.n);
-    if (!s.empty()) note(found, file, at, s);
-    return;
-  }
-  if (parts.size() == 1) {
-    std::string t = noreturns(shown);
-    std::string why;
-    std::size_t i = t.size() > 0 && (t[0] == '-' || t[0] == '+') ? 1 : 0;
-    if (i == 1 && (t.size() == 1 || t[1] < '0' || t[1] > '9'))
-      why = " (a sign must be followed directly by a digit)";
-    else if (t.size() >= i + 2 && t[i] == '0' &&
-             (t[i + 1] == 'x' || t[i + 1] == 'X'))
-      why = " (0x must be followed by a hexadecimal digit)";
-    note(found, file, at,
-         quote(shown) + " is not a number" + why + ": " + who +
-             " stops reading here, so " + keeps(lg.nread, lg.n));
-    return;
-  }
   std::size_t nok = failed ? parts.size() - 1 : parts.size();
-  std::string s = quote(shown) + " is read as ";
+  std::string s = " is read as ";
   if (nok > 1) s += std::to_string(nok) + " values, ";
   bool octal = false;
   for (std::size_t i = 0; i < nok; i++) {
@@ -137,5 +123,29 @@ void noteword(const league &lg, const std::string &raw, const std::string &last,
   if (failed)
     s += ", then " + who + " stops at " + quote(noreturns(last)) +
          ", which is not a number, so " + keeps(lg.nread, lg.n);
-  note(found, file, at, s);
+  return s;
+}
+
+void noteword(const league &lg, const std::string &raw, const std::string &last,
+              const std::vector<part> &parts, bool failed, const place &at,
+              std::vector<finding> &found) {
+  const std::string &file = lg.numbersfile;
+  std::string who = whoreads(lg.n);
+  std::string shown = trimreturns(raw);
+  if (shown.find('\r') != std::string::npos)
+    note(found, file, at,
+         quote(shown) + ": " + who +
+             " drops the carriage return inside it and reads " +
+             quote(noreturns(shown)));
+  if (parts.size() == 1 && !failed) {
+    std::string s = misread(shown, noreturns(shown), parts[0].value, lg.n);
+    if (!s.empty()) note(found, file, at, s);
+  } else if (parts.size() == 1) {
+    note(found, file, at,
+         quote(shown) + " is not a number" + notanumber(noreturns(shown)) +
+             ": " + who + " stops reading here, so " + keeps(lg.nread, lg.n));
+  } else {
+    note(found, file, at,
+         quote(shown) + severalvalues(lg, raw, last, parts, failed, who));
+  }
 }
