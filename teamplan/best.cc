@@ -59,10 +59,10 @@ search::graph leaguegraph(const league &lg) {
   return g;
 }
 
-int runbest(const league &lg, const std::vector<int> &with,
-            const searchoptions &o, std::ostream &out, std::ostream &err) {
-  std::vector<int> picks = with;
-  std::sort(picks.begin(), picks.end());
+// Whether two of picks meet; each such pair is written unless only the
+// count is asked for.
+static bool clashes(const league &lg, const std::vector<int> &picks,
+                    const searchoptions &o, std::ostream &out) {
   bool clash = false;
   for (std::size_t i = 0; i < picks.size(); i++)
     for (std::size_t j = i + 1; j < picks.size(); j++) {
@@ -73,7 +73,40 @@ int runbest(const league &lg, const std::vector<int> &with,
         out << teamname(a, lg.name[static_cast<std::size_t>(a)]) << " and "
             << teamname(b, lg.name[static_cast<std::size_t>(b)]) << " meet\n";
     }
-  if (clash) {
+  return clash;
+}
+
+// The size found, with the bound when it is not proven.
+static std::string sizetext(const search::largestresult &found) {
+  std::string size = std::to_string(found.size);
+  if (!found.proven)
+    size += " (not proven: no set has more than " +
+            std::to_string(found.upper) + " teams)";
+  return size;
+}
+
+// Writes the kept sets up to the limit (one for --one); how many were
+// written. The stop is asked at a low rate while they are written, too:
+// cut says it came.
+static std::size_t writekept(const league &lg,
+                             const search::largestresult &found,
+                             const searchoptions &o,
+                             search::searchcontrol &control, bool &cut,
+                             std::ostream &out) {
+  const std::size_t shown = o.one ? 1 : o.limit;
+  std::size_t written = 0;
+  for (; written < found.sets.size() && written < shown && !cut; written++) {
+    out << setline(lg, found.sets[written]) << '\n';
+    cut = (written & 1023) == 1023 && search::timeisup(&control);
+  }
+  return written;
+}
+
+int runbest(const league &lg, const std::vector<int> &with,
+            const searchoptions &o, std::ostream &out, std::ostream &err) {
+  std::vector<int> picks = with;
+  std::sort(picks.begin(), picks.end());
+  if (clashes(lg, picks, o, out)) {
     if (o.countonly)
       out << "0 0\n";
     else
@@ -86,10 +119,7 @@ int runbest(const league &lg, const std::vector<int> &with,
   auto started = std::chrono::steady_clock::now();
   stopguard stop(control, o.seconds, started);
   search::largestresult found = runsearch(g, picks, o, control, started, err);
-  std::string size = std::to_string(found.size);
-  if (!found.proven)
-    size += " (not proven: no set has more than " +
-            std::to_string(found.upper) + " teams)";
+  std::string size = sizetext(found);
   if (o.countonly) {
     if (!found.proven) {
       err << "teamplan: largest size found: " << size << '\n';
@@ -102,14 +132,8 @@ int runbest(const league &lg, const std::vector<int> &with,
   if (!found.proven) out << " found";
   if (!picks.empty()) out << " with teams " << teamnumbers(picks);
   out << ": " << size << '\n';
-  // The stop is asked at a low rate while the sets are written, too.
-  const std::size_t shown = o.one ? 1 : o.limit;
-  std::size_t written = 0;
   bool cut = false;
-  for (; written < found.sets.size() && written < shown && !cut; written++) {
-    out << setline(lg, found.sets[written]) << '\n';
-    cut = (written & 1023) == 1023 && search::timeisup(&control);
-  }
+  std::size_t written = writekept(lg, found, o, control, cut, out);
   if (!found.proven) return 3;
   if (o.one) return 0;
   search::listresult rest;

@@ -142,6 +142,55 @@ void reset(state &s, const std::vector<char> &to) {
   s.check.clear();
 }
 
+// Sizes s for g and starts it greedily from the teams with the fewest
+// opponents, settled.
+void startgreedy(state &s, const graph &g) {
+  size_t n = static_cast<size_t>(g.n);
+  s.adj.resize(n);
+  for (int a = 0; a < g.n; a++)
+    eachbit(graphrow(g, a), g.words,
+            [&](int b) { s.adj[toindex(a)].push_back(b); });
+  s.onebits.assign(toindex(g.words), 0);
+  s.in.assign(n, 0);
+  s.queued.assign(n, 0);
+  s.tight.assign(n, 0);
+  std::vector<int> byfew(n);
+  for (size_t v = 0; v < n; v++) byfew[v] = static_cast<int>(v);
+  std::stable_sort(byfew.begin(), byfew.end(), [&](int a, int b) {
+    return s.adj[toindex(a)].size() < s.adj[toindex(b)].size();
+  });
+  for (int v : byfew)
+    if (!s.in[toindex(v)] && s.tight[toindex(v)] == 0) add(s, v);
+  settle(s);
+}
+
+// An outsider to force in, of four drawn the one that meets the fewest
+// members (one: a sideways step); -1 when all four were members.
+int outsider(state &s, size_t n) {
+  int v = -1;
+  for (int tries = 0; tries < 4; tries++) {
+    int c = pick(s, n);
+    if (s.in[toindex(c)]) continue;
+    if (v < 0 || s.tight[toindex(c)] < s.tight[toindex(v)]) v = c;
+  }
+  return v;
+}
+
+// Forces v in, pushing out the members it meets, and repairs around it;
+// false (mostly) when that would push out last, the team forced in the
+// round before.
+bool forcein(state &s, int v, int last) {
+  bool blocked = false;
+  for (int u : s.adj[toindex(v)])
+    blocked = blocked || (u == last && s.in[toindex(u)]);
+  if (blocked && pick(s, 2)) return false;
+  for (int u : s.adj[toindex(v)])
+    if (s.in[toindex(u)]) drop(s, u);
+  add(s, v);
+  settle(s);
+  return true;
+}
+
 } // namespace
 
 std::vector<int> localbest(const graph &g, long rounds, uint64_t seed,
@@ -151,23 +200,7 @@ std::vector<int> localbest(const graph &g, long rounds, uint64_t seed,
   s.seed ^= seed * 0xbf58476d1ce4e5b9ULL;
   size_t n = static_cast<size_t>(g.n);
   if (n == 0) return {};
-  s.adj.resize(n);
-  for (int a = 0; a < g.n; a++)
-    eachbit(graphrow(g, a), g.words,
-            [&](int b) { s.adj[toindex(a)].push_back(b); });
-  s.onebits.assign(toindex(g.words), 0);
-  s.in.assign(n, 0);
-  s.queued.assign(n, 0);
-  s.tight.assign(n, 0);
-  // Start greedily from the teams with the fewest opponents.
-  std::vector<int> byfew(n);
-  for (size_t v = 0; v < n; v++) byfew[v] = static_cast<int>(v);
-  std::stable_sort(byfew.begin(), byfew.end(), [&](int a, int b) {
-    return s.adj[toindex(a)].size() < s.adj[toindex(b)].size();
-  });
-  for (int v : byfew)
-    if (!s.in[toindex(v)] && s.tight[toindex(v)] == 0) add(s, v);
-  settle(s);
+  startgreedy(s, g);
   std::vector<char> best = s.in;
   int bestsize = s.size;
   int last = -1; // the team forced in last round, not to be pushed out
@@ -178,24 +211,9 @@ std::vector<int> localbest(const graph &g, long rounds, uint64_t seed,
   for (long round = 0; round < rounds && bestsize < enough && s.work < budget;
        round++) {
     if (round % 256 == 255 && timeisup(control)) break;
-    // Force in an outsider, preferring one that meets a single member (a
-    // sideways step), then repair around it.
-    int v = -1;
-    for (int tries = 0; tries < 4; tries++) {
-      int c = pick(s, n);
-      if (s.in[toindex(c)]) continue;
-      if (v < 0 || s.tight[toindex(c)] < s.tight[toindex(v)]) v = c;
-    }
-    if (v < 0) continue;
-    bool blocked = false;
-    for (int u : s.adj[toindex(v)])
-      blocked = blocked || (u == last && s.in[toindex(u)]);
-    if (blocked && pick(s, 2)) continue;
-    for (int u : s.adj[toindex(v)])
-      if (s.in[toindex(u)]) drop(s, u);
-    add(s, v);
+    int v = outsider(s, n);
+    if (v < 0 || !forcein(s, v, last)) continue;
     last = v;
-    settle(s);
     if (s.size > bestsize) {
       best = s.in;
       bestsize = s.size;

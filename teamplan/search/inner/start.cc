@@ -12,6 +12,53 @@
 
 namespace search {
 
+// Runs the walks of seeds first to first + batch - 1 into found, one on
+// this thread and the others on their own. A walk that fails (out of
+// memory) has its exception thrown again once every walk of the batch is
+// joined.
+static void walkbatch(const graph &g, long rounds, int first, int batch,
+                      searchcontrol *control, int enough,
+                      std::vector<std::vector<int>> &found) {
+  std::exception_ptr failed;
+  std::mutex failing;
+  auto walk = [&](int i) {
+    try {
+      found[static_cast<size_t>(i)] =
+          localbest(g, rounds, static_cast<uint64_t>(i), control, enough);
+    } catch (...) {
+      std::lock_guard<std::mutex> hold(failing);
+      if (!failed) failed = std::current_exception();
+    }
+  };
+  std::vector<std::thread> pool;
+  for (int i = first + 1; i < first + batch; i++) {
+    // A walk the system cannot give a thread (no memory for its stack)
+    // runs here instead.
+    try {
+      pool.emplace_back(walk, i);
+    } catch (const std::system_error &) {
+      walk(i);
+    }
+  }
+  walk(first);
+  for (std::thread &t : pool) t.join();
+  if (failed) std::rethrow_exception(failed);
+}
+
+// The first prefix of the done walks in which two reach its largest size;
+// none: seeds.
+static int agreeingprefix(const std::vector<std::vector<int>> &found, int done,
+                          int seeds) {
+  size_t largest = 0;
+  int reached = 0;
+  for (int i = 0; i < done; i++) {
+    size_t size = found[static_cast<size_t>(i)].size();
+    if (size > largest) largest = size, reached = 0;
+    if (size == largest && ++reached == 2) return i + 1;
+  }
+  return seeds;
+}
+
 // On big leagues one walk often stalls a team or two short, so walks go
 // on (in batches as wide as the workers) until, in seed order, two reach
 // the largest size of the walks before them. The answer is the first walk
@@ -38,50 +85,14 @@ std::vector<int> localstart(const graph &g, int threads, int &agree, int enough,
   int done = 0, prefix = seeds;
   while (done < seeds && prefix == seeds) {
     int batch = std::min(step, seeds - done);
-    // A walk that fails (out of memory) has its exception thrown again
-    // once every walk of the batch is joined.
-    std::exception_ptr failed;
-    std::mutex failing;
-    auto walk = [&](int i) {
-      try {
-        found[static_cast<size_t>(i)] =
-            localbest(g, rounds, static_cast<uint64_t>(i), control, enough);
-      } catch (...) {
-        std::lock_guard<std::mutex> hold(failing);
-        if (!failed) failed = std::current_exception();
-      }
-    };
-    std::vector<std::thread> pool;
-    for (int i = done + 1; i < done + batch; i++) {
-      // A walk the system cannot give a thread (no memory for its stack)
-      // runs here instead.
-      try {
-        pool.emplace_back(walk, i);
-      } catch (const std::system_error &) {
-        walk(i);
-      }
-    }
-    walk(done);
-    for (std::thread &t : pool) t.join();
-    if (failed) std::rethrow_exception(failed);
+    walkbatch(g, rounds, done, batch, control, enough, found);
     done += batch;
     if (control)
       for (int i = 0; i < done; i++)
         raiseto(control->found,
                 offset +
                     static_cast<int>(found[static_cast<size_t>(i)].size()));
-    // The first prefix of the walks in which two reach its largest size.
-    if (!agreeing) continue;
-    size_t largest = 0;
-    int reached = 0;
-    for (int i = 0; i < done; i++) {
-      size_t size = found[static_cast<size_t>(i)].size();
-      if (size > largest) largest = size, reached = 0;
-      if (size == largest && ++reached == 2) {
-        prefix = i + 1;
-        break;
-      }
-    }
+    if (agreeing) prefix = agreeingprefix(found, done, seeds);
   }
   prefix = std::min(prefix, done);
   size_t bi = 0;
