@@ -83,23 +83,129 @@ int cliques(searchstate &s, const bitword *p) {
   return k;
 }
 
-} // namespace
-
-void expand(searchstate &s, int depth, const bitword *pin) {
-  if (s.stop) return;
+// Counts the node and looks at the clock every few nodes: a node takes
+// microseconds at least, so the search stops at once when asked. False
+// when the search stops.
+inline bool visit(searchstate &s) {
+  if (s.stop) return false;
   if (++s.nodes > s.budget) {
     s.stop = true;
-    return;
+    return false;
   }
-  // A look at the clock every few nodes: a node takes microseconds at
-  // least, so the search stops at once when asked.
   if (s.control && s.nodes % 16 == 0) {
     s.control->nodes.fetch_add(16, std::memory_order_relaxed);
     if (timeisup(s.control)) {
       s.stop = s.halted = true;
-      return;
+      return false;
     }
   }
+  return true;
+}
+
+// Applies the rules to the candidates p: the teams taken and dropped, a
+// leaf, too few candidates, the pairs when two teams are needed, and the
+// cliques. True when they finish the node; else r gets the teams still
+// needed.
+inline bool ruledout(searchstate &s, bitword *p, int &r) {
+  int have = 0;
+  unsigned long long pairs = 0;
+  int np = reduce(s, p, have, r, pairs);
+  if (np == 0) {
+    atleaf(s);
+    return true;
+  }
+  if (have >= s.target) grow(s, have);
+  r = s.target - have;
+  if (np < r) return true;
+  if (s.counting && s.largest && r == 2) {
+    unsigned long long n = static_cast<unsigned long long>(np);
+    atpairs(s, p, n * (n - 1) / 2 - pairs);
+    return true;
+  }
+  int k = cliques(s, p);
+  if (k >= 0) {
+    atcliques(s, static_cast<size_t>(k));
+    return true;
+  }
+  return false;
+}
+
+// What a node does after its rules: finish, start again (a probe dropped
+// teams), or branch on the teams chosen.
+enum class nodestep { finish, again, branch };
+
+// Chooses the teams b to branch on by the cover of p, r teams still
+// needed. A tight cover is probed once (probed says so) above a few
+// groups; a slack one first searches the sets without a team of its
+// smallest group (partitioned says so).
+inline nodestep chooseteams(searchstate &s, int depth, bitword *p,
+                            bitword *child, int r, bool &probed,
+                            bool &partitioned, std::vector<int> &b) {
+  const int w = s.w;
+  coverfit fit = s.tightrules ? covertight(s, p, r) : coverfit::loose;
+  if (fit == coverfit::small) return nodestep::finish;
+  if (fit == coverfit::tight) {
+    // Every group gives one team: probe, count the last groups in one
+    // go, or branch on the smallest group.
+    // The probe reaches its fixpoint at once: after it drops teams, the
+    // node starts again for the other rules, without a second probe.
+    if (r > closedgroups && !probed) {
+      bool dropped = false;
+      probed = true;
+      if (!probe(s, p, dropped)) return nodestep::finish;
+      if (dropped) return nodestep::again;
+    }
+    if (s.counting && r <= closedgroups) {
+      countcompletions(s, p);
+      return nodestep::finish;
+    }
+    smallestgroup(s, b);
+  } else if (fit == coverfit::slack) {
+    // The bound may still rule out the node.
+    branchteams(s, p, r, b);
+    if (b.empty()) return nodestep::finish;
+    // All groups but one give a team: the sets without a team of the
+    // smallest group, whose other groups are then tight, and those with
+    // one of its teams: the two kinds part the sets whatever the target,
+    // so a larger target found meanwhile needs no new start.
+    smallestgroup(s, b);
+    partitioned = true;
+    std::copy(p, p + w, child);
+    for (int v : b) dropbit(child, v);
+    expand(s, depth + 1, child);
+    if (s.stop) return nodestep::finish;
+  } else {
+    branchteams(s, p, r, b);
+  }
+  return nodestep::branch;
+}
+
+// Branches on b, last first, each team then dropped from p. True when the
+// node must start again: a larger target found makes its bound out of date
+// (unless the branches part the sets whatever the target).
+inline bool branchon(searchstate &s, int depth, bitword *p, bitword *child,
+                     const std::vector<int> &b, bool partitioned) {
+  const int w = s.w;
+  const int target = s.target;
+  for (size_t i = b.size(); i-- > 0;) {
+    int v = b[i];
+    const bitword *rv = s.row(v);
+    for (int j = 0; j < w; j++) child[j] = p[j] & ~rv[j];
+    dropbit(child, v);
+    s.chosen.push_back(v);
+    expand(s, depth + 1, child);
+    s.chosen.pop_back();
+    dropbit(p, v);
+    if (s.stop) return false;
+    if (s.target != target && !partitioned) return true;
+  }
+  return false;
+}
+
+} // namespace
+
+void expand(searchstate &s, int depth, const bitword *pin) {
+  if (!visit(s)) return;
   const int w = s.w;
   if (s.tasks && depth == s.splitdepth) {
     s.tasks->push_back(
@@ -116,80 +222,13 @@ void expand(searchstate &s, int depth, const bitword *pin) {
   const size_t base = s.chosen.size();
   bool probed = false;
   for (;;) {
-    int have = 0, r = 0;
-    unsigned long long pairs = 0;
-    int np = reduce(s, p, have, r, pairs);
-    if (np == 0) {
-      atleaf(s);
-      break;
-    }
-    if (have >= s.target) grow(s, have);
-    r = s.target - have;
-    if (np < r) break;
-    if (s.counting && s.largest && r == 2) {
-      unsigned long long n = static_cast<unsigned long long>(np);
-      atpairs(s, p, n * (n - 1) / 2 - pairs);
-      break;
-    }
-    int k = cliques(s, p);
-    if (k >= 0) {
-      atcliques(s, static_cast<size_t>(k));
-      break;
-    }
+    int r = 0;
+    if (ruledout(s, p, r)) break;
     bool partitioned = false;
-    coverfit fit = s.tightrules ? covertight(s, p, r) : coverfit::loose;
-    if (fit == coverfit::small) break;
-    if (fit == coverfit::tight) {
-      // Every group gives one team: probe, count the last groups in one
-      // go, or branch on the smallest group.
-      // The probe reaches its fixpoint at once: after it drops teams, the
-      // node starts again for the other rules, without a second probe.
-      if (r > closedgroups && !probed) {
-        bool dropped = false;
-        probed = true;
-        if (!probe(s, p, dropped)) break;
-        if (dropped) continue;
-      }
-      if (s.counting && r <= closedgroups) {
-        countcompletions(s, p);
-        break;
-      }
-      smallestgroup(s, b);
-    } else if (fit == coverfit::slack) {
-      // The bound may still rule out the node.
-      branchteams(s, p, r, b);
-      if (b.empty()) break;
-      // All groups but one give a team: the sets without a team of the
-      // smallest group, whose other groups are then tight, and those with
-      // one of its teams: the two kinds part the sets whatever the target,
-      // so a larger target found meanwhile needs no new start.
-      smallestgroup(s, b);
-      partitioned = true;
-      std::copy(p, p + w, child);
-      for (int v : b) dropbit(child, v);
-      expand(s, depth + 1, child);
-      if (s.stop) break;
-    } else {
-      branchteams(s, p, r, b);
-    }
-    const int target = s.target;
-    bool again = false;
-    for (size_t i = b.size(); i-- > 0;) {
-      int v = b[i];
-      const bitword *rv = s.row(v);
-      for (int j = 0; j < w; j++) child[j] = p[j] & ~rv[j];
-      dropbit(child, v);
-      s.chosen.push_back(v);
-      expand(s, depth + 1, child);
-      s.chosen.pop_back();
-      dropbit(p, v);
-      if (s.stop) break;
-      if (s.target != target && !partitioned) {
-        again = true; // the bound of this node is out of date
-        break;
-      }
-    }
-    if (!again) break;
+    nodestep step = chooseteams(s, depth, p, child, r, probed, partitioned, b);
+    if (step == nodestep::finish) break;
+    if (step == nodestep::again) continue;
+    if (!branchon(s, depth, p, child, b, partitioned)) break;
   }
   s.chosen.resize(base);
 }
