@@ -45,7 +45,7 @@ const char *warning = "teamplan: warning: the data files have 1 problem; run "
 
 // The 12-team league in testdata/small: its one-sided entry (4 plays 10)
 // counts as meeting.
-TEST(best, writesthesetsofasmallleague) {
+TEST(Best, WritesTheSetsOfASmallLeague) {
   const std::string all =
       "   2  3  9 11  Brackwater_Owls Caldermoor_Herons Ivystone_Wrens "
       "Kestrelby_Moles\n"
@@ -155,7 +155,7 @@ std::vector<std::vector<bool>> meetings(const league &lg) {
 }
 
 // Random leagues of up to 16 teams, some entries one-sided.
-TEST(best, agreeswithbruteforce) {
+TEST(Best, AgreesWithBruteForce) {
   std::mt19937 rng(2024);
   for (int round = 0; round < 60; round++) {
     league lg;
@@ -218,7 +218,7 @@ TEST(best, agreeswithbruteforce) {
 }
 
 // 140 teams in 70 meeting pairs: 2^70 largest sets, written in full.
-TEST(best, writescountsbeyondsixtyfourbits) {
+TEST(Best, WritesCountsBeyondSixtyFourBits) {
   league lg;
   lg.n = 140;
   std::size_t n = 140;
@@ -310,7 +310,7 @@ void checkstopped(const std::string &out, std::size_t limit,
   EXPECT_TRUE(std::is_sorted(sets.begin(), sets.end()));
 }
 
-TEST(best, stopsatthetimelimitwiththelargestsetsfound) {
+TEST(Best, StopsAtTheTimeLimitWithTheLargestSetsFound) {
   std::vector<std::vector<bool>> meet;
   std::string dir = hardleague(meet);
   runresult listed =
@@ -337,7 +337,7 @@ TEST(best, stopsatthetimelimitwiththelargestsetsfound) {
 // Ctrl+C stops the search with what it found; a second one ends teamplan.
 // The first Ctrl+C comes 1.5 s in, well after teamplan has set its handler
 // even on a slow, loaded machine (before that it would simply be killed).
-TEST(best, interruptstopsthesearch) {
+TEST(Best, InterruptStopsTheSearch) {
   std::vector<std::vector<bool>> meet;
   std::string dir = hardleague(meet);
   ranterminal once =
@@ -386,7 +386,7 @@ std::size_t checkcut(const std::string &out) {
 
 // --time stops the listing of a long --limit too: status 3, the sets
 // listed so far, and a last line saying the list was cut.
-TEST(best, stopswhilelisting) {
+TEST(Best, StopsWhileListing) {
   std::string dir = triangles();
   runsetup in;
   in.seconds = 60;
@@ -400,7 +400,7 @@ TEST(best, stopswhilelisting) {
 
 // A caller that starts teamplan with SIGINT ignored (a shell's background
 // job) keeps it ignored: the search goes on until SIGTERM ends it.
-TEST(best, aninheritedinterruptignorestaysignored) {
+TEST(Best, AnInheritedInterruptIgnoreStaysIgnored) {
   std::vector<std::vector<bool>> meet;
   std::string dir = hardleague(meet);
   runresult r = runshell(
@@ -414,7 +414,7 @@ TEST(best, aninheritedinterruptignorestaysignored) {
 
 // On a terminal, a progress line from the first second on, at most four
 // times a second, erased at the end; --quiet and a non-terminal get none.
-TEST(best, showsprogressonaterminal) {
+TEST(Best, ShowsProgressOnATerminal) {
   std::vector<std::vector<bool>> meet;
   std::string dir = hardleague(meet);
   ranterminal r = runonterminal({"best", "--count", "--time", "2.1", dir}, dir);
@@ -441,7 +441,7 @@ TEST(best, showsprogressonaterminal) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(best, realseasonsagreewiththeoracle) {
+TEST(Best, RealSeasonsAgreeWithTheOracle) {
   std::vector<realseason> seasons = realseasonsintree();
   if (seasons.empty()) return;
   EXPECT_EQ(seasons.size(), 4u);

@@ -48,7 +48,7 @@ const std::string hint = "Try 'teamplan fewest --help' for more information.\n";
 // Random small leagues as teampick reads them, with one-sided, negative
 // and unequal entries, against a brute force over every set of teams that
 // reads the games from the entries on its own.
-TEST(fewest, readsthegamesfromtheentries) {
+TEST(FewestCommand, ReadsTheGamesFromTheEntries) {
   std::mt19937 random(29);
   for (int round = 0; round < 200; round++) {
     league lg;
@@ -102,7 +102,7 @@ TEST(fewest, readsthegamesfromtheentries) {
 // testdata/fewest: 1-2 play 2 games, 2-3 3 and 4-6 4 (both rows); only
 // 1's row says 1-5 (1 game) and only 6's says 5-6 (2); 3's row says -1 for
 // 3-4, which is 1 game.
-TEST(fewest, writesthesetsofasmallleague) {
+TEST(FewestCommand, WritesTheSetsOfASmallLeague) {
   runcases(
       {
           {{"3"},
@@ -156,7 +156,7 @@ TEST(fewest, writesthesetsofasmallleague) {
       std::string(TESTDATA_DIR) + "/fewest");
 }
 
-TEST(fewest, writesthesetsoftheexampleseason) {
+TEST(FewestCommand, WritesTheSetsOfTheExampleSeason) {
   runcases(
       {
           {{"8", "--limit", "3"},
@@ -193,7 +193,7 @@ TEST(fewest, writesthesetsoftheexampleseason) {
 
 // The same runs with and without a --time they need not reach give the
 // same output.
-TEST(fewest, atimelimitnotreachedchangesnothing) {
+TEST(FewestCommand, ATimeLimitNotReachedChangesNothing) {
   const std::vector<std::vector<std::string>> runs = {
       {"8", "--limit", "3"},
       {"4", "--with", "2,5", "--limit", "2"},
@@ -310,7 +310,7 @@ void checkstopped(const std::string &out, int k, const std::vector<int> &with,
   EXPECT_EQ(std::adjacent_find(sets.begin(), sets.end()), sets.end());
 }
 
-TEST(fewest, stopsatthetimelimitwiththefewestgamesfound) {
+TEST(FewestCommand, StopsAtTheTimeLimitWithTheFewestGamesFound) {
   std::vector<std::vector<int>> games;
   std::string dir = hardleague(games);
   runresult listed =
@@ -351,7 +351,7 @@ TEST(fewest, stopsatthetimelimitwiththefewestgamesfound) {
 // Ctrl+C stops the search with what it found; a second one ends teamplan.
 // The first Ctrl+C comes 1.5 s in, well after teamplan has set its handler
 // even on a slow, loaded machine (before that it would simply be killed).
-TEST(fewest, interruptstopsthesearch) {
+TEST(FewestCommand, InterruptStopsTheSearch) {
   std::vector<std::vector<int>> games;
   std::string dir = hardleague(games);
   ranterminal once = runonterminal(
@@ -370,7 +370,7 @@ TEST(fewest, interruptstopsthesearch) {
 
 // On a terminal, a progress line from the first second on, at most four
 // times a second, erased at the end; --quiet gets none.
-TEST(fewest, showsprogressonaterminal) {
+TEST(FewestCommand, ShowsProgressOnATerminal) {
   std::vector<std::vector<int>> games;
   std::string dir = hardleague(games);
   ranterminal r =
@@ -430,7 +430,7 @@ static void checklisting(const std::string &out) {
 // order, and a last line saying the list was cut. 1000 teams that play no
 // games: every 3 of them play 0, 166167000 sets (listing a million takes
 // seconds even in an optimized build).
-TEST(fewest, stopswhilelisting) {
+TEST(FewestCommand, StopsWhileListing) {
   scratchfolder dir;
   {
     std::ofstream numbers(dir.path + "/numbers.dat"),

@@ -19,7 +19,7 @@ bool coloured(const std::string &text) {
   return text.find("\x1b[") != std::string::npos;
 }
 
-TEST(gridoutput, colourasaskedorastheterminalallows) {
+TEST(GridOutput, ColourAsAskedOrAsTheTerminalAllows) {
   runresult piped = runteamplan({"grid", small});
   ASSERT_EQ(piped.status, 0) << piped.err;
   EXPECT_FALSE(coloured(piped.out));
@@ -41,7 +41,7 @@ TEST(gridoutput, colourasaskedorastheterminalallows) {
                 hint);
 }
 
-TEST(gridoutput, writestoafilewithdasho) {
+TEST(GridOutput, WritesToAFileWithDashO) {
   scratchfolder dir;
   for (const char *svg : {"", "--svg"}) {
     std::vector<std::string> args = {"grid", small};
@@ -67,7 +67,7 @@ TEST(gridoutput, writestoafilewithdasho) {
             "teamplan: -o needs a file name, not an empty string\n" + hint);
 }
 
-TEST(gridoutput, nosvgpicturetoaterminal) {
+TEST(GridOutput, NoSvgPictureToATerminal) {
   scratchfolder dir;
   ranterminal refused =
       runonterminal({"grid", "--svg", small}, small, 0, 20, true);

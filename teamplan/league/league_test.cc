@@ -74,7 +74,7 @@ int wordsbefore(const std::string &text, std::size_t before) {
 // At every byte of numbers.dat: nothing escapes, the values before the
 // failed read are stored as they read whole, the rest stay 0, and the
 // failure is named with its errno.
-TEST(league, areadthatfailspartwaythroughnumbersisnoted) {
+TEST(League, AReadThatFailsPartWayThroughNumbersIsNoted) {
   std::string text = readwhole(clean + "/numbers.dat");
   ASSERT_EQ(text.size(), 1800u);
   league whole = fresh();
@@ -100,7 +100,7 @@ TEST(league, areadthatfailspartwaythroughnumbersisnoted) {
   }
 }
 
-TEST(league, areadthatfailspartwaythroughteamsisnoted) {
+TEST(League, AReadThatFailsPartWayThroughTeamsIsNoted) {
   std::string text = readwhole(clean + "/teams.dat");
   league whole = fresh();
   std::vector<finding> found;
@@ -146,7 +146,7 @@ void makeunreadable(const std::string &path, bool failing) {
 // A folder or a file whose reads fail where a data file should be: the one
 // message and status 2 from each command, whether the league is sized from
 // the files or by --teams, and with the folder named on the command line.
-TEST(league, adatafilethatcannotbereadisanerror) {
+TEST(League, ADataFileThatCannotBeReadIsAnError) {
   const unreadablecase cases[] = {
       {{"check"}, "numbers.dat"},
       {{"check"}, "teams.dat"},
@@ -226,7 +226,7 @@ std::string drain(rewindbuf &b, int &error) {
 // A file read twice from one open (its size, then its values) gives the
 // same bytes both times, from a pipe too; a seek back that fails is a read
 // error, never an empty file.
-TEST(league, afilereadagainfromoneopengivesthesamebytes) {
+TEST(League, AFileReadAgainFromOneOpenGivesTheSameBytes) {
   const std::string text(10000, 'x');
   struct {
     const char *what;
