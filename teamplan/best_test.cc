@@ -1,6 +1,7 @@
 // teamplan best: whole outputs on a small league, sizes and counts against
-// the brute-force oracle on random leagues and the real seasons, stopped
-// searches, Ctrl+C and the progress line on a terminal.
+// the brute-force oracle on random leagues and the real seasons, an
+// inherited ignored Ctrl+C, and best's row of the table of stopped searches
+// and the progress line (stopsearch_test.cc).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "best.h"
+#include "stopsearch_test.h"
 #include "support/folder.h"
 #include "support/oracle.h"
 #include "support/run.h"
@@ -267,9 +269,10 @@ std::string hardleague(std::vector<std::vector<bool>> &meet) {
 }
 
 // The header of a search stopped before its proof: size found and bound.
-const std::regex
-    stopped("largest size found: ([0-9]+) \\(not proven: no set has more than "
-            "([0-9]+) teams\\)\n");
+const char *stoppedheader =
+    "largest size found: ([0-9]+) \\(not proven: no set has more than "
+    "([0-9]+) teams\\)\n";
+const std::regex stopped(stoppedheader);
 
 // Checks that `out` is a stopped search's output on the hard league: the
 // header with a bound above the size, then up to `limit` sets of that
@@ -310,50 +313,6 @@ void checkstopped(const std::string &out, std::size_t limit,
   EXPECT_TRUE(std::is_sorted(sets.begin(), sets.end()));
 }
 
-TEST(Best, StopsAtTheTimeLimitWithTheLargestSetsFound) {
-  std::vector<std::vector<bool>> meet;
-  std::string dir = hardleague(meet);
-  runresult listed =
-      runteamplan({"best", "--time", "0.5", "--limit", "3", dir});
-  EXPECT_EQ(listed.status, 3);
-  EXPECT_EQ(listed.err, "");
-  checkstopped(listed.out, 3, meet);
-  // With --count nothing on the output, the header on the error output.
-  runresult counted = runteamplan({"best", "--count", "--time=.2", dir});
-  EXPECT_EQ(counted.status, 3);
-  EXPECT_EQ(counted.out, "");
-  std::string prefix = "teamplan: ";
-  ASSERT_EQ(counted.err.compare(0, prefix.size(), prefix), 0) << counted.err;
-  std::string rest = counted.err.substr(prefix.size());
-  EXPECT_TRUE(std::regex_match(rest, stopped)) << counted.err;
-  // A league the search proves in time is not cut short.
-  runresult small = runin({"best", "--time", "100", "--count"},
-                          std::string(TESTDATA_DIR) + "/small");
-  EXPECT_EQ(small.out, "4 6\n");
-  EXPECT_EQ(small.status, 0);
-  std::filesystem::remove_all(dir);
-}
-
-// Ctrl+C stops the search with what it found; a second one ends teamplan.
-// The first Ctrl+C comes 1.5 s in, well after teamplan has set its handler
-// even on a slow, loaded machine (before that it would simply be killed).
-TEST(Best, InterruptStopsTheSearch) {
-  std::vector<std::vector<bool>> meet;
-  std::string dir = hardleague(meet);
-  ranterminal once =
-      runonterminal({"best", "--quiet", "--limit", "2", dir}, dir, 1, 1.5);
-  EXPECT_EQ(once.status, 3);
-  EXPECT_EQ(once.signal, 0);
-  EXPECT_EQ(once.seen, "");
-  checkstopped(once.out, 2, meet);
-  // Its output held, the first Ctrl+C leaves it waiting to write.
-  ranterminal twice =
-      runonterminal({"best", "--quiet", dir}, dir, 2, 1.5, true);
-  EXPECT_EQ(twice.signal, SIGINT);
-  EXPECT_EQ(twice.status, -1);
-  std::filesystem::remove_all(dir);
-}
-
 // 30 disjoint triangles: 3^30 largest sets of 30 teams, proven at once,
 // so a long --limit is all listing. Returns the folder.
 std::string triangles() {
@@ -384,20 +343,6 @@ std::size_t checkcut(const std::string &out) {
   return lines - 2;
 }
 
-// --time stops the listing of a long --limit too: status 3, the sets
-// listed so far, and a last line saying the list was cut.
-TEST(Best, StopsWhileListing) {
-  std::string dir = triangles();
-  runsetup in;
-  in.seconds = 60;
-  runresult timed =
-      runteamplan({"best", "--limit", "1000000", "--time", "0.5", dir}, in);
-  EXPECT_EQ(timed.status, 3);
-  EXPECT_EQ(timed.err, "");
-  EXPECT_LT(checkcut(timed.out), 1000000u);
-  std::filesystem::remove_all(dir);
-}
-
 // A caller that starts teamplan with SIGINT ignored (a shell's background
 // job) keeps it ignored: the search goes on until SIGTERM ends it.
 TEST(Best, AnInheritedInterruptIgnoreStaysIgnored) {
@@ -412,34 +357,54 @@ TEST(Best, AnInheritedInterruptIgnoreStaysIgnored) {
   std::filesystem::remove_all(dir);
 }
 
-// On a terminal, a progress line from the first second on, at most four
-// times a second, erased at the end; --quiet and a non-terminal get none.
-TEST(Best, ShowsProgressOnATerminal) {
-  std::vector<std::vector<bool>> meet;
-  std::string dir = hardleague(meet);
-  ranterminal r = runonterminal({"best", "--count", "--time", "2.1", dir}, dir);
-  EXPECT_EQ(r.status, 3);
-  EXPECT_EQ(r.out, "");
-  const std::regex progress(
+} // namespace
+
+// The best row of the stopped-search table (stopsearch_test.cc): the hard
+// league, its stopped outputs checked against who meets whom, and the 30
+// triangles for the listing.
+stopcommand bestrow() {
+  stopcommand c;
+  c.name = "Best";
+  c.words = {"best"};
+  c.hardleague = [] {
+    auto meet = std::make_shared<std::vector<std::vector<bool>>>();
+    auto league = std::make_unique<stopleague>();
+    league->dir = hardleague(*meet);
+    league->checkstopped = [meet](const std::string &out, std::size_t limit) {
+      checkstopped(out, limit, *meet);
+    };
+    league->moretimecases = [] {
+      // A league the search proves in time is not cut short.
+      runresult small = runin({"best", "--time", "100", "--count"},
+                              std::string(TESTDATA_DIR) + "/small");
+      EXPECT_EQ(small.out, "4 6\n");
+      EXPECT_EQ(small.status, 0);
+    };
+    return league;
+  };
+  c.listtime = "0.5";
+  c.counttime = ".2";
+  c.countheader = stoppedheader;
+  c.progress =
       // Before the first bound is known (a slow machine, a sanitizer
       // build) the line says "no set over ?".
       "(\rsearching: [0-9]+\\.[0-9] s, largest found [0-9]+, no set over "
       "([0-9]+|\\?), [0-9]+ nodes/s *)+\r *\r"
       "teamplan: largest size found: [0-9]+ \\(not proven: no set has "
-      "more than [0-9]+ teams\\)\r\n");
-  EXPECT_TRUE(std::regex_match(r.seen, progress)) << r.seen;
-  std::size_t updates = 0;
-  for (std::size_t at = r.seen.find("searching"); at != std::string::npos;
-       at = r.seen.find("searching", at + 1))
-    updates++;
-  EXPECT_GE(updates, 1u);
-  EXPECT_LE(updates, 6u); // 1.0 to 2.1 s at four a second
-  ranterminal quiet =
-      runonterminal({"best", "--count", "--quiet", "--time", "1.3", dir}, dir);
-  EXPECT_EQ(quiet.status, 3);
-  EXPECT_EQ(quiet.seen.find("searching"), std::string::npos) << quiet.seen;
-  std::filesystem::remove_all(dir);
+      "more than [0-9]+ teams\\)\r\n";
+  c.listwords = {"best"};
+  c.longlisting = [] {
+    auto league = std::make_unique<stopleague>();
+    league->dir = triangles();
+    league->checkstopped = [](const std::string &out, std::size_t limit) {
+      EXPECT_LT(checkcut(out), limit);
+    };
+    return league;
+  };
+  return c;
 }
+
+namespace {
 
 TEST(Best, RealSeasonsAgreeWithTheOracle) {
   std::vector<realseason> seasons = realseasonsintree();
