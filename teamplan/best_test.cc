@@ -13,6 +13,7 @@
 #include "best.h"
 #include "stopsearch_test.h"
 #include "support/folder.h"
+#include "support/leaguefolder.h"
 #include "support/oracle.h"
 #include "support/run.h"
 #include "support/seasons.h"
@@ -258,14 +259,10 @@ std::string hardleague(std::vector<std::vector<bool>> &meet) {
     for (std::size_t i = 0; i < n; i += 2)
       meet[order[i]][order[i + 1]] = meet[order[i + 1]][order[i]] = true;
   }
-  std::string dir = freshfolder();
-  std::ofstream numbers(dir + "/numbers.dat"), teams(dir + "/teams.dat");
-  for (std::size_t a = 0; a < n; a++) {
-    for (std::size_t b = 0; b < n; b++) numbers << (b ? " " : "") << meet[a][b];
-    numbers << '\n';
-    teams << "T" << a + 1 << '\n';
-  }
-  return dir;
+  std::vector<std::vector<int>> entries(n, std::vector<int>(n));
+  for (std::size_t a = 0; a < n; a++)
+    for (std::size_t b = 0; b < n; b++) entries[a][b] = meet[a][b];
+  return leaguefolder(entries);
 }
 
 // The header of a search stopped before its proof: size found and bound.
@@ -316,15 +313,11 @@ void checkstopped(const std::string &out, std::size_t limit,
 // 30 disjoint triangles: 3^30 largest sets of 30 teams, proven at once,
 // so a long --limit is all listing. Returns the folder.
 std::string triangles() {
-  std::string dir = freshfolder();
-  std::ofstream numbers(dir + "/numbers.dat"), teams(dir + "/teams.dat");
-  for (int a = 0; a < 90; a++) {
-    for (int b = 0; b < 90; b++)
-      numbers << (b ? " " : "") << (a != b && a / 3 == b / 3);
-    numbers << '\n';
-    teams << "T" << a + 1 << '\n';
-  }
-  return dir;
+  std::vector<std::vector<int>> entries(90, std::vector<int>(90));
+  for (std::size_t a = 0; a < 90; a++)
+    for (std::size_t b = 0; b < 90; b++)
+      entries[a][b] = a != b && a / 3 == b / 3;
+  return leaguefolder(entries);
 }
 
 // Checks a listing cut short: the header, `sets` lines of sets, and the

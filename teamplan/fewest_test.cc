@@ -16,6 +16,7 @@
 #include "fewest.h"
 #include "stopsearch_test.h"
 #include "support/folder.h"
+#include "support/leaguefolder.h"
 #include "support/oracle.h"
 #include "support/run.h"
 #include "support/terminal.h"
@@ -233,15 +234,7 @@ std::string hardleague(std::vector<std::vector<int>> &games) {
       games[order[i + 1]][order[i]]++;
     }
   }
-  std::string dir = freshfolder();
-  std::ofstream numbers(dir + "/numbers.dat"), teams(dir + "/teams.dat");
-  for (std::size_t a = 0; a < n; a++) {
-    for (std::size_t b = 0; b < n; b++)
-      numbers << (b ? " " : "") << games[a][b];
-    numbers << '\n';
-    teams << "T" << a + 1 << '\n';
-  }
-  return dir;
+  return leaguefolder(games);
 }
 
 // The first line of a search stopped before its proof, for K teams, with
@@ -390,14 +383,8 @@ stopcommand fewestrow() {
   c.listwords = {"fewest", "3"};
   c.longlisting = [] {
     auto league = std::make_unique<stopleague>();
-    league->dir = freshfolder();
-    std::ofstream numbers(league->dir + "/numbers.dat"),
-        teams(league->dir + "/teams.dat");
-    for (int a = 0; a < 1000; a++) {
-      for (int b = 0; b < 1000; b++) numbers << (b ? " 0" : "0");
-      numbers << '\n';
-      teams << "T" << a + 1 << '\n';
-    }
+    league->dir = leaguefolder(
+        std::vector<std::vector<int>>(1000, std::vector<int>(1000)));
     league->checkstopped = [](const std::string &out, std::size_t limit) {
       checklisting(out, limit);
     };
