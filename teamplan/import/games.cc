@@ -154,8 +154,9 @@ static bool headerlike(const std::string &cell, bool away) {
   return teamfit(words, away) >= 3 || (words.size() == 1 && words[0] == "team");
 }
 
-int readgames(guardbuf &in, const std::string &file, const importoptions &o,
-              importplan &plan, gamelist &s, errorlog &nerr) {
+endstatus readgames(guardbuf &in, const std::string &file,
+                    const importoptions &o, importplan &plan, gamelist &s,
+                    errorlog &nerr) {
   textbuf text(&in, plan.encoding);
   bool ended = false;
   std::string sample = takesample(&text, ended);
@@ -168,7 +169,7 @@ int readgames(guardbuf &in, const std::string &file, const importoptions &o,
           "byte beside each letter); pass --encoding " +
               wide);
     s.cutshort = true;
-    return -1;
+    return goon();
   }
   char separator =
       plan.separator != 0 ? plan.separator : findseparator(sample, ended);
@@ -184,7 +185,7 @@ int readgames(guardbuf &in, const std::string &file, const importoptions &o,
   std::vector<std::string> names; // the header row, trimmed
   for (;;) {
     csvresult got = readrecord(r, row, e);
-    if (in.error) return -1;
+    if (in.error) return goon();
     // The data ends at a byte of the wrong encoding: the record that runs
     // into it is cut short (unless it ended just before) and is not used.
     bool cut = text.bad && again.sgetc() == EOF &&
@@ -195,12 +196,12 @@ int readgames(guardbuf &in, const std::string &file, const importoptions &o,
               encodingmessage(text, plan.encoding));
         s.cutshort = true;
       }
-      return -1;
+      return goon();
     }
     if (got == csvbad) {
       fault(nerr, fileposition(file, e.line, e.column), e.message);
       // Without its header row the columns are unknown: stop here.
-      if (header) return -1;
+      if (header) return goon();
       continue;
     }
     if (blankrow(row)) continue;
@@ -218,7 +219,7 @@ int readgames(guardbuf &in, const std::string &file, const importoptions &o,
       }
       if (!wrong.empty()) {
         nerr.usage = wrong;
-        return 2;
+        return exitusage;
       }
       for (const csvfield &cell : row) names.push_back(trimname(cell.text));
       for (int k = 0; k < 2; k++) {

@@ -4,13 +4,13 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "cannot.h"
 #include "datafiles.h"
 #include "gamechecks.h"
 #include "games.h"
@@ -27,39 +27,38 @@
 #include "teamname.h"
 #include "teamorder.h"
 
-int importgames(std::streambuf *games, const std::string &file,
-                const importoptions &o, std::FILE *out, std::FILE *err,
-                std::string &usage, disk &files) {
+exitstatus importgames(std::streambuf *games, const std::string &file,
+                       const importoptions &o, std::FILE *out, std::FILE *err,
+                       std::string &usage, disk &files) {
   std::error_code ec;
   // A missing folder is made once the games read without error.
   auto st = std::filesystem::status(o.dir, ec);
   if (std::filesystem::exists(st) && !std::filesystem::is_directory(st)) {
     std::fprintf(err, "teamplan: %s is not a folder\n",
                  inquotes(o.dir).c_str());
-    return 2;
+    return exitusage;
   }
   importplan plan;
   usage = makeplan(o, plan);
-  if (!usage.empty()) return 2;
+  if (!usage.empty()) return exitusage;
   std::string pnum = infolder(o.dir, "numbers.dat");
   std::string pteam = infolder(o.dir, "teams.dat");
   errorlog nerr{err, 0, ""};
 
   std::string list, why;
   if (!o.order.empty()) {
-    int status = readlist(o.order, list, why);
-    if (status != 0) {
-      std::fprintf(err, "teamplan: cannot read %s: %s\n", o.order.c_str(),
-                   why.c_str());
+    exitstatus status = readlist(o.order, list, why);
+    if (status != exitfine) {
+      std::fprintf(err, "teamplan: %s\n", cannot("read", o.order, why).c_str());
       return status;
     }
   }
 
   if (!o.names.empty()) {
-    int status = readnamemap(o.names, plan.encoding, plan.names, nerr, why);
-    if (status != 0) {
-      std::fprintf(err, "teamplan: cannot read %s: %s\n", o.names.c_str(),
-                   why.c_str());
+    exitstatus status =
+        readnamemap(o.names, plan.encoding, plan.names, nerr, why);
+    if (status != exitfine) {
+      std::fprintf(err, "teamplan: %s\n", cannot("read", o.names, why).c_str());
       return status;
     }
   }
@@ -67,14 +66,14 @@ int importgames(std::streambuf *games, const std::string &file,
   guardbuf in(games);
   gamelist s;
   for (const std::string &d : o.drop) s.dropped.push_back({trimname(d), {}, 0});
-  int status = readgames(in, file, o, plan, s, nerr);
+  endstatus end = readgames(in, file, o, plan, s, nerr);
   if (in.error) {
-    std::fprintf(err, "teamplan: cannot read %s: %s\n", file.c_str(),
-                 std::strerror(in.error));
-    return 2;
+    std::fprintf(err, "teamplan: %s\n",
+                 cannot("read", file, reasonfor(in.error)).c_str());
+    return exitusage;
   }
   usage = nerr.usage;
-  if (status >= 0) return status;
+  if (end) return *end;
   std::vector<int> order;
   // A list read only up to a wrong byte would bring errors of its own.
   if (!s.cutshort) {
@@ -106,14 +105,14 @@ int importgames(std::streambuf *games, const std::string &file,
                    "teamplan: cannot make the folder %s: %s; nothing "
                    "written\n",
                    inquotes(o.dir).c_str(), why.c_str());
-      return 2;
+      return exitusage;
     }
     if (!lockdir(files, o.dir, lock, why)) {
       std::fprintf(err,
                    "teamplan: cannot lock the folder %s: %s; nothing "
                    "written\n",
                    inquotes(o.dir).c_str(), why.c_str());
-      return 1;
+      return exitproblems;
     }
     removestale(files, o.dir, infolder(o.dir, ""), err);
   }
@@ -121,8 +120,7 @@ int importgames(std::streambuf *games, const std::string &file,
     for (const std::string *p : {&pnum, &pteam}) {
       pathstate there;
       if (files.stat(*p, there) != 0)
-        fault(nerr, "teamplan",
-              "cannot look for " + *p + ": " + std::strerror(errno));
+        fault(nerr, "teamplan", cannot("look for", *p, reasonfor(errno)));
       else if (there != pathstate::missing)
         fault(nerr, "teamplan",
               *p + " already exists; pass --force to replace it");
@@ -131,34 +129,34 @@ int importgames(std::streambuf *games, const std::string &file,
     unlockdir(lock, why);
     std::fprintf(err, "teamplan: %d error%s; nothing written\n", nerr.count,
                  nerr.count == 1 ? "" : "s");
-    return 1;
+    return exitproblems;
   }
-  status = writepair(files, o.dir, numberstext(s, order), pnum,
-                     teamstext(s, order), pteam, err);
+  exitstatus status = writepair(files, o.dir, numberstext(s, order), pnum,
+                                teamstext(s, order), pteam, err);
   if (!unlockdir(lock, why)) {
     std::fprintf(err, "teamplan: %scannot remove the lock file %s: %s\n",
-                 status == 0
+                 status == exitfine
                      ? ("wrote " + pnum + " and " + pteam + " but ").c_str()
                      : "",
                  lock.path.c_str(), why.c_str());
-    if (status == 0) status = 1;
+    if (status == exitfine) status = exitproblems;
   }
-  if (status != 0) return status;
+  if (status != exitfine) return status;
   made.keep = true;
   return writesummary(s, order, file, o.dir, !made.made.empty(), pnum, pteam,
                       out, err);
 }
 
-int importfile(const importoptions &o, std::string &usage) {
+exitstatus importfile(const importoptions &o, std::string &usage) {
   if (o.games == "-") {
     stdiobuf in(stdin);
     return importgames(&in, "(standard input)", o, stdout, stderr, usage);
   }
   std::filebuf in;
   if (int error = openforreading(in, o.games)) {
-    std::fprintf(stderr, "teamplan: cannot read %s: %s\n", o.games.c_str(),
-                 error == EISDIR ? "it is a folder" : std::strerror(error));
-    return 2;
+    std::fprintf(stderr, "teamplan: %s\n",
+                 cannot("read", o.games, reasonfor(error)).c_str());
+    return exitusage;
   }
   return importgames(&in, o.games, o, stdout, stderr, usage);
 }

@@ -1,15 +1,14 @@
 // Renaming teams from the command line and from a names file.
 #include "renames.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "cannot.h"
 #include "csv.h"
 #include "games.h"
 #include "guardbuf.h"
@@ -56,12 +55,12 @@ std::string addrename(const std::string &given, namemap &m) {
 // of names and ids, and a few MB at most.
 static const std::size_t maxmapped = 100000;
 
-int readnamemap(const std::string &path, textencoding encoding, namemap &m,
-                errorlog &nerr, std::string &why) {
+exitstatus readnamemap(const std::string &path, textencoding encoding,
+                       namemap &m, errorlog &nerr, std::string &why) {
   std::filebuf file;
   if (int error = openforreading(file, path)) {
-    why = error == EISDIR ? "it is a folder" : std::strerror(error);
-    return 2;
+    why = reasonfor(error);
+    return exitusage;
   }
   guardbuf in(&file);
   textbuf text(&in, encoding);
@@ -126,13 +125,13 @@ int readnamemap(const std::string &path, textencoding encoding, namemap &m,
     m.to.emplace(old, to);
   }
   if (in.error) {
-    why = std::strerror(in.error);
-    return 2;
+    why = reasonfor(in.error);
+    return exitusage;
   }
   if (text.bad)
     fault(nerr, fileposition(path, text.badline, text.badcolumn),
           encodingmessage(text, encoding));
-  return 0;
+  return exitfine;
 }
 
 const std::string &renamed(const namemap &m, const std::string &name) {
