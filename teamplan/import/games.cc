@@ -170,6 +170,54 @@ static bool headerlike(const std::string &cell, bool away) {
   return teamfit(words, away) >= 3 || (words.size() == 1 && words[0] == "team");
 }
 
+// Finds the team and --where columns in the header row; keeps its cells
+// in names and the team columns' names that read as teams in s. Returns
+// the usage error when a column is not found, else "".
+static std::string readheader(const std::vector<csvfield> &row,
+                              const std::string &file, char separator,
+                              const importoptions &o, importplan &plan,
+                              gamelist &s, int &home, int &away,
+                              std::vector<std::string> &names) {
+  std::string wrong =
+      findcolumns(row, file, separator, o.home, o.away, home, away);
+  for (std::size_t k = 0; wrong.empty() && k < plan.filters.size(); k++) {
+    rowfilter &f = plan.filters[k];
+    wrong = findcolumn(row, file, "--where", f.column, f.index);
+    if (!wrong.empty()) break;
+    const csvfield &cell = row[static_cast<std::size_t>(f.index)];
+    f.header = trimname(cell.text);
+    f.line = cell.line;
+    f.place = cell.column;
+  }
+  if (!wrong.empty()) return wrong;
+  for (const csvfield &cell : row) names.push_back(trimname(cell.text));
+  for (int k = 0; k < 2; k++) {
+    const std::string &cell =
+        names[static_cast<std::size_t>(k == 0 ? home : away)];
+    if (!headerlike(cell, k == 1))
+      s.headerteam[k] = cell.empty() ? cell : renamed(plan.names, cell);
+  }
+  s.headerline = row[0].line;
+  s.headercolumn = row[0].column;
+  return "";
+}
+
+// With --no-header, notes a first row whose team cells read as a header's.
+static void notefirstrow(const std::vector<csvfield> &row,
+                         const std::string &file, int home, int away,
+                         errorlog &nerr) {
+  std::size_t h = static_cast<std::size_t>(home);
+  std::size_t a = static_cast<std::size_t>(away);
+  if (h < row.size() && a < row.size() && headerlike(row[h].text, false) &&
+      headerlike(row[a].text, true))
+    std::fprintf(nerr.err,
+                 "%s: note: the first row looks like a header (%s, %s), "
+                 "read as a game because of --no-header\n",
+                 fileposition(file, row[0].line, row[0].column).c_str(),
+                 inquotes(trimname(row[h].text)).c_str(),
+                 inquotes(trimname(row[a].text)).c_str());
+}
+
 endstatus readgames(guardbuf &in, const std::string &file,
                     const importoptions &o, importplan &plan, gamelist &s,
                     errorlog &nerr) {
@@ -222,45 +270,13 @@ endstatus readgames(guardbuf &in, const std::string &file,
     }
     if (blankrow(row)) continue;
     if (header) {
-      std::string wrong =
-          findcolumns(row, file, separator, o.home, o.away, home, away);
-      for (std::size_t k = 0; wrong.empty() && k < plan.filters.size(); k++) {
-        rowfilter &f = plan.filters[k];
-        wrong = findcolumn(row, file, "--where", f.column, f.index);
-        if (!wrong.empty()) break;
-        const csvfield &cell = row[static_cast<std::size_t>(f.index)];
-        f.header = trimname(cell.text);
-        f.line = cell.line;
-        f.place = cell.column;
-      }
-      if (!wrong.empty()) {
-        nerr.usage = wrong;
-        return exitusage;
-      }
-      for (const csvfield &cell : row) names.push_back(trimname(cell.text));
-      for (int k = 0; k < 2; k++) {
-        const std::string &cell =
-            names[static_cast<std::size_t>(k == 0 ? home : away)];
-        if (!headerlike(cell, k == 1))
-          s.headerteam[k] = cell.empty() ? cell : renamed(plan.names, cell);
-      }
-      s.headerline = row[0].line;
-      s.headercolumn = row[0].column;
+      nerr.usage =
+          readheader(row, file, separator, o, plan, s, home, away, names);
+      if (!nerr.usage.empty()) return exitusage;
       header = false;
       continue;
     }
-    if (first && o.noheader) {
-      std::size_t h = static_cast<std::size_t>(home);
-      std::size_t a = static_cast<std::size_t>(away);
-      if (h < row.size() && a < row.size() && headerlike(row[h].text, false) &&
-          headerlike(row[a].text, true))
-        std::fprintf(nerr.err,
-                     "%s: note: the first row looks like a header (%s, %s), "
-                     "read as a game because of --no-header\n",
-                     fileposition(file, row[0].line, row[0].column).c_str(),
-                     inquotes(trimname(row[h].text)).c_str(),
-                     inquotes(trimname(row[a].text)).c_str());
-    }
+    if (first && o.noheader) notefirstrow(row, file, home, away, nerr);
     first = false;
     if (!o.noheader && sameasheader(row, names)) {
       s.headers++;
