@@ -218,23 +218,27 @@ static void notefirstrow(const std::vector<csvfield> &row,
                  inquotes(trimname(row[a].text)).c_str());
 }
 
+// UTF-16 without its mark reads as UTF-8 with a zero beside each letter:
+// no column would be found, so says what it is and cuts the list short.
+static bool unmarkedutf16(textbuf &text, const std::string &file, gamelist &s,
+                          errorlog &nerr) {
+  std::string wide = utf16look(text);
+  if (text.readas() != textencoding::utf8 || wide.empty()) return false;
+  fault(nerr, fileposition(file, 1, 1),
+        "the file looks like UTF-16 without a byte-order mark (a zero "
+        "byte beside each letter); pass --encoding " +
+            wide);
+  s.cutshort = true;
+  return true;
+}
+
 endstatus readgames(guardbuf &in, const std::string &file,
                     const importoptions &o, importplan &plan, gamelist &s,
                     errorlog &nerr) {
   textbuf text(&in, plan.encoding);
   bool ended = false;
   std::string sample = takesample(&text, ended);
-  // UTF-16 without its mark reads as UTF-8 with a zero beside each letter:
-  // no column would be found, so say what it is.
-  std::string wide = utf16look(text);
-  if (text.readas() == textencoding::utf8 && !wide.empty()) {
-    fault(nerr, fileposition(file, 1, 1),
-          "the file looks like UTF-16 without a byte-order mark (a zero "
-          "byte beside each letter); pass --encoding " +
-              wide);
-    s.cutshort = true;
-    return goon();
-  }
+  if (unmarkedutf16(text, file, s, nerr)) return goon();
   char separator =
       plan.separator != 0 ? plan.separator : findseparator(sample, ended);
   replaybuf again(std::move(sample), &text);

@@ -55,6 +55,50 @@ std::string addrename(const std::string &given, namemap &m) {
 // of names and ids, and a few MB at most.
 static const std::size_t maxmapped = 100000;
 
+// Each name a names file renames, with its line and new name.
+using seennames = std::unordered_map<std::string, std::pair<int, std::string>>;
+
+// The rename of one row of a names file into old and to; false after
+// reporting a row that is not two good names, or when the name was seen
+// before (an error only when given another new name).
+static bool readrename(const std::vector<csvfield> &row,
+                       const std::string &path, seennames &seen,
+                       std::string &old, std::string &to, errorlog &nerr) {
+  std::string where = fileposition(path, row[0].line, row[0].column);
+  if (row.size() != 2) {
+    fault(nerr, where,
+          "the row has " + decimal(row.size()) +
+              (row.size() == 1 ? " column" : " columns") +
+              "; a names file has two: the name or id as in the games, "
+              "and the name to use");
+    return false;
+  }
+  old = trimname(row[0].text);
+  to = trimname(row[1].text);
+  bool ok = true;
+  for (int k = 0; k < 2; k++) {
+    std::string bad = badname(k == 0 ? old : to);
+    if (bad.empty()) continue;
+    fault(
+        nerr,
+        fileposition(path, row[static_cast<std::size_t>(k)].line,
+                     row[static_cast<std::size_t>(k)].column),
+        std::string(k == 0 ? "the name as in the games " : "the name to use ") +
+            bad);
+    ok = false;
+  }
+  if (!ok) return false;
+  auto first = seen.emplace(old, std::make_pair(row[0].line, to));
+  if (first.second) return true;
+  if (first.first->second.second != to)
+    fault(nerr, where,
+          inquotes(old) + " is given two names, " +
+              inquotes(first.first->second.second) + " (line " +
+              std::to_string(first.first->second.first) + ") and " +
+              inquotes(to));
+  return false;
+}
+
 exitstatus readnamemap(const std::string &path, textencoding encoding,
                        namemap &m, errorlog &nerr, std::string &why) {
   std::filebuf file;
@@ -72,7 +116,7 @@ exitstatus readnamemap(const std::string &path, textencoding encoding,
   r.separator = findseparator(sample, ended);
   // Each name this file renames, with its line and new name, so that
   // one given two names is caught while --rename's own stay first.
-  std::unordered_map<std::string, std::pair<int, std::string>> seen;
+  seennames seen;
   std::vector<csvfield> row;
   csverror e;
   for (csvresult got; (got = readrecord(r, row, e)) != csvend;) {
@@ -82,42 +126,11 @@ exitstatus readnamemap(const std::string &path, textencoding encoding,
       continue;
     }
     if (row.size() == 1 && trimname(row[0].text).empty()) continue;
-    std::string where = fileposition(path, row[0].line, row[0].column);
-    if (row.size() != 2) {
-      fault(nerr, where,
-            "the row has " + decimal(row.size()) +
-                (row.size() == 1 ? " column" : " columns") +
-                "; a names file has two: the name or id as in the games, "
-                "and the name to use");
-      continue;
-    }
-    std::string old = trimname(row[0].text), to = trimname(row[1].text);
-    bool ok = true;
-    for (int k = 0; k < 2; k++) {
-      std::string bad = badname(k == 0 ? old : to);
-      if (bad.empty()) continue;
-      fault(nerr,
-            fileposition(path, row[static_cast<std::size_t>(k)].line,
-                         row[static_cast<std::size_t>(k)].column),
-            std::string(k == 0 ? "the name as in the games "
-                               : "the name to use ") +
-                bad);
-      ok = false;
-    }
-    if (!ok) continue;
-    auto first = seen.emplace(old, std::make_pair(row[0].line, to));
-    if (!first.second) {
-      if (first.first->second.second != to)
-        fault(nerr, where,
-              inquotes(old) + " is given two names, " +
-                  inquotes(first.first->second.second) + " (line " +
-                  std::to_string(first.first->second.first) + ") and " +
-                  inquotes(to));
-      continue;
-    }
+    std::string old, to;
+    if (!readrename(row, path, seen, old, to, nerr)) continue;
     if (m.to.count(old)) continue; // --rename says otherwise
     if (m.to.size() >= maxmapped) {
-      fault(nerr, where,
+      fault(nerr, fileposition(path, row[0].line, row[0].column),
             "more than " + decimal(maxmapped) +
                 " names; a names file holds at most " + decimal(maxmapped));
       break;
