@@ -60,7 +60,7 @@ TEST(GridOutput, WritesToAFileWithDashO) {
   EXPECT_EQ(folder.err, "teamplan: warning: the data files in " + small +
                             " have 1 problem; run 'teamplan check " + small +
                             "' for details\nteamplan: cannot write " +
-                            dir.path + ": Is a directory\n");
+                            dir.path + ": it is a folder\n");
   runresult empty = runteamplan({"grid", small, "--output="});
   EXPECT_EQ(empty.status, 2);
   EXPECT_EQ(empty.err,

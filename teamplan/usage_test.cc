@@ -277,8 +277,8 @@ TEST(Usage, Errors) {
       {{"grid", empty},
        2,
        "",
-       "teamplan: " + empty +
-           "/numbers.dat: cannot open it (No such file or directory)\n"},
+       "teamplan: cannot read " + empty +
+           "/numbers.dat: No such file or directory\n"},
   };
   for (const auto &c : cases) {
     runresult r = runteamplan(c.args);

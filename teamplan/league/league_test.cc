@@ -211,8 +211,9 @@ TEST(League, ADataFileThatCannotBeReadIsAnError) {
         runresult r = runteamplan(args, in);
         std::string shown = named ? dir + "/" + c.file : c.file;
         std::string what = args[0] + " " + shown;
-        EXPECT_EQ(r.err, "teamplan: " + shown + ": cannot read: " +
-                             std::strerror(failing ? EIO : EISDIR) + "\n")
+        EXPECT_EQ(r.err, "teamplan: cannot read " + shown + ": " +
+                             (failing ? std::strerror(EIO) : "it is a folder") +
+                             "\n")
             << what;
         EXPECT_EQ(r.out, "") << what;
         EXPECT_EQ(r.status, 2) << what;

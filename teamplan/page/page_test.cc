@@ -362,18 +362,16 @@ TEST(Page, GoesToItsFileOrAPipeButNeverToATerminal) {
   EXPECT_EQ(written.status, 0) << written.seen;
   EXPECT_TRUE(readwhole(scratch.path + "/t.html") == page);
   struct {
-    std::string to, err;
+    std::string to, reason;
   } failures[] = {
-      {scratch.path + "/no/such/folder/page.html",
-       ": cannot write: No such file or directory\n"},
-      {scratch.path, ": cannot write: Is a directory\n"},
-      {"/dev/full", "/dev/full: cannot write: No space left on device\n"},
+      {scratch.path + "/no/such/folder/page.html", "No such file or directory"},
+      {scratch.path, "it is a folder"},
+      {"/dev/full", "No space left on device"},
   };
   for (const auto &f : failures) {
     runresult r = runteamplan({"page", example, "-o", f.to});
     EXPECT_EQ(r.status, 2) << f.to;
-    EXPECT_EQ(r.err,
-              "teamplan: " + (f.err[0] == ':' ? f.to : std::string()) + f.err)
+    EXPECT_EQ(r.err, "teamplan: cannot write " + f.to + ": " + f.reason + "\n")
         << f.to;
   }
 }
