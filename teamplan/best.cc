@@ -102,8 +102,9 @@ static std::size_t writekept(const league &lg,
   return written;
 }
 
-int runbest(const league &lg, const std::vector<int> &with,
-            const searchoptions &o, std::ostream &out, std::ostream &err) {
+exitstatus runbest(const league &lg, const std::vector<int> &with,
+                   const searchoptions &o, std::ostream &out,
+                   std::ostream &err) {
   std::vector<int> picks = with;
   std::sort(picks.begin(), picks.end());
   if (clashes(lg, picks, o, out)) {
@@ -112,7 +113,7 @@ int runbest(const league &lg, const std::vector<int> &with,
     else
       out << "no set of teams that never meet holds teams "
           << teamnumbers(picks) << '\n';
-    return 1;
+    return exitproblems;
   }
   search::graph g = leaguegraph(lg);
   search::searchcontrol control;
@@ -123,10 +124,10 @@ int runbest(const league &lg, const std::vector<int> &with,
   if (o.countonly) {
     if (!found.proven) {
       err << "teamplan: largest size found: " << size << '\n';
-      return 3;
+      return exitstopped;
     }
     out << found.size << ' ' << found.count << '\n';
-    return 0;
+    return exitfine;
   }
   out << "largest size";
   if (!found.proven) out << " found";
@@ -134,8 +135,8 @@ int runbest(const league &lg, const std::vector<int> &with,
   out << ": " << size << '\n';
   bool cut = false;
   std::size_t written = writekept(lg, found, o, control, cut, out);
-  if (!found.proven) return 3;
-  if (o.one) return 0;
+  if (!found.proven) return exitstopped;
+  if (o.one) return exitfine;
   search::listresult rest;
   if (!cut) rest = listrest(g, lg, picks, found, o, control, out);
   rest.stopped = rest.stopped || cut;
@@ -143,8 +144,8 @@ int runbest(const league &lg, const std::vector<int> &with,
       << (found.count == 1 ? " set" : " sets");
   if (rest.stopped) {
     out << ", stopped before the rest were listed\n";
-    return 3;
+    return exitstopped;
   }
   out << '\n';
-  return 0;
+  return exitfine;
 }

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <vector>
 
+#include "exitstatus.h"
 #include "graph.h"
 #include "league.h"
 #include "searchrun.h"
@@ -20,7 +21,8 @@ search::graph leaguegraph(const league &lg);
 // stopped (by the time limit or SIGINT) before its proof, writes the
 // largest size found, its bound and the largest sets found (with
 // countonly, that line on `err` only) and returns 3. Else 0.
-int runbest(const league &lg, const std::vector<int> &with,
-            const searchoptions &options, std::ostream &out, std::ostream &err);
+exitstatus runbest(const league &lg, const std::vector<int> &with,
+                   const searchoptions &options, std::ostream &out,
+                   std::ostream &err);
 
 #endif

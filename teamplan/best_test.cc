@@ -1,6 +1,7 @@
 // teamplan best: whole outputs on a small league, sizes and counts against
-// the brute-force oracle on random leagues and the real seasons, stopped
-// searches, Ctrl+C and the progress line on a terminal.
+// the brute-force oracle on random leagues and the real seasons, an
+// inherited ignored Ctrl+C, and best's row of the table of stopped searches
+// and the progress line (stopsearch_test.cc).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +11,9 @@
 #include <sstream>
 
 #include "best.h"
+#include "stopsearch_test.h"
 #include "support/folder.h"
+#include "support/leaguefolder.h"
 #include "support/oracle.h"
 #include "support/run.h"
 #include "support/seasons.h"
@@ -45,7 +48,7 @@ const char *warning = "teamplan: warning: the data files have 1 problem; run "
 
 // The 12-team league in testdata/small: its one-sided entry (4 plays 10)
 // counts as meeting.
-TEST(best, writesthesetsofasmallleague) {
+TEST(Best, WritesTheSetsOfASmallLeague) {
   const std::string all =
       "   2  3  9 11  Brackwater_Owls Caldermoor_Herons Ivystone_Wrens "
       "Kestrelby_Moles\n"
@@ -155,7 +158,7 @@ std::vector<std::vector<bool>> meetings(const league &lg) {
 }
 
 // Random leagues of up to 16 teams, some entries one-sided.
-TEST(best, agreeswithbruteforce) {
+TEST(Best, AgreesWithBruteForce) {
   std::mt19937 rng(2024);
   for (int round = 0; round < 60; round++) {
     league lg;
@@ -218,7 +221,7 @@ TEST(best, agreeswithbruteforce) {
 }
 
 // 140 teams in 70 meeting pairs: 2^70 largest sets, written in full.
-TEST(best, writescountsbeyondsixtyfourbits) {
+TEST(Best, WritesCountsBeyondSixtyFourBits) {
   league lg;
   lg.n = 140;
   std::size_t n = 140;
@@ -256,20 +259,17 @@ std::string hardleague(std::vector<std::vector<bool>> &meet) {
     for (std::size_t i = 0; i < n; i += 2)
       meet[order[i]][order[i + 1]] = meet[order[i + 1]][order[i]] = true;
   }
-  std::string dir = freshfolder();
-  std::ofstream numbers(dir + "/numbers.dat"), teams(dir + "/teams.dat");
-  for (std::size_t a = 0; a < n; a++) {
-    for (std::size_t b = 0; b < n; b++) numbers << (b ? " " : "") << meet[a][b];
-    numbers << '\n';
-    teams << "T" << a + 1 << '\n';
-  }
-  return dir;
+  std::vector<std::vector<int>> entries(n, std::vector<int>(n));
+  for (std::size_t a = 0; a < n; a++)
+    for (std::size_t b = 0; b < n; b++) entries[a][b] = meet[a][b];
+  return leaguefolder(entries);
 }
 
 // The header of a search stopped before its proof: size found and bound.
-const std::regex
-    stopped("largest size found: ([0-9]+) \\(not proven: no set has more than "
-            "([0-9]+) teams\\)\n");
+const char *stoppedheader =
+    "largest size found: ([0-9]+) \\(not proven: no set has more than "
+    "([0-9]+) teams\\)\n";
+const std::regex stopped(stoppedheader);
 
 // Checks that `out` is a stopped search's output on the hard league: the
 // header with a bound above the size, then up to `limit` sets of that
@@ -310,62 +310,14 @@ void checkstopped(const std::string &out, std::size_t limit,
   EXPECT_TRUE(std::is_sorted(sets.begin(), sets.end()));
 }
 
-TEST(best, stopsatthetimelimitwiththelargestsetsfound) {
-  std::vector<std::vector<bool>> meet;
-  std::string dir = hardleague(meet);
-  runresult listed =
-      runteamplan({"best", "--time", "0.5", "--limit", "3", dir});
-  EXPECT_EQ(listed.status, 3);
-  EXPECT_EQ(listed.err, "");
-  checkstopped(listed.out, 3, meet);
-  // With --count nothing on the output, the header on the error output.
-  runresult counted = runteamplan({"best", "--count", "--time=.2", dir});
-  EXPECT_EQ(counted.status, 3);
-  EXPECT_EQ(counted.out, "");
-  std::string prefix = "teamplan: ";
-  ASSERT_EQ(counted.err.compare(0, prefix.size(), prefix), 0) << counted.err;
-  std::string rest = counted.err.substr(prefix.size());
-  EXPECT_TRUE(std::regex_match(rest, stopped)) << counted.err;
-  // A league the search proves in time is not cut short.
-  runresult small = runin({"best", "--time", "100", "--count"},
-                          std::string(TESTDATA_DIR) + "/small");
-  EXPECT_EQ(small.out, "4 6\n");
-  EXPECT_EQ(small.status, 0);
-  std::filesystem::remove_all(dir);
-}
-
-// Ctrl+C stops the search with what it found; a second one ends teamplan.
-// The first Ctrl+C comes 1.5 s in, well after teamplan has set its handler
-// even on a slow, loaded machine (before that it would simply be killed).
-TEST(best, interruptstopsthesearch) {
-  std::vector<std::vector<bool>> meet;
-  std::string dir = hardleague(meet);
-  ranterminal once =
-      runonterminal({"best", "--quiet", "--limit", "2", dir}, dir, 1, 1.5);
-  EXPECT_EQ(once.status, 3);
-  EXPECT_EQ(once.signal, 0);
-  EXPECT_EQ(once.seen, "");
-  checkstopped(once.out, 2, meet);
-  // Its output held, the first Ctrl+C leaves it waiting to write.
-  ranterminal twice =
-      runonterminal({"best", "--quiet", dir}, dir, 2, 1.5, true);
-  EXPECT_EQ(twice.signal, SIGINT);
-  EXPECT_EQ(twice.status, -1);
-  std::filesystem::remove_all(dir);
-}
-
 // 30 disjoint triangles: 3^30 largest sets of 30 teams, proven at once,
 // so a long --limit is all listing. Returns the folder.
 std::string triangles() {
-  std::string dir = freshfolder();
-  std::ofstream numbers(dir + "/numbers.dat"), teams(dir + "/teams.dat");
-  for (int a = 0; a < 90; a++) {
-    for (int b = 0; b < 90; b++)
-      numbers << (b ? " " : "") << (a != b && a / 3 == b / 3);
-    numbers << '\n';
-    teams << "T" << a + 1 << '\n';
-  }
-  return dir;
+  std::vector<std::vector<int>> entries(90, std::vector<int>(90));
+  for (std::size_t a = 0; a < 90; a++)
+    for (std::size_t b = 0; b < 90; b++)
+      entries[a][b] = a != b && a / 3 == b / 3;
+  return leaguefolder(entries);
 }
 
 // Checks a listing cut short: the header, `sets` lines of sets, and the
@@ -384,23 +336,9 @@ std::size_t checkcut(const std::string &out) {
   return lines - 2;
 }
 
-// --time stops the listing of a long --limit too: status 3, the sets
-// listed so far, and a last line saying the list was cut.
-TEST(best, stopswhilelisting) {
-  std::string dir = triangles();
-  runsetup in;
-  in.seconds = 60;
-  runresult timed =
-      runteamplan({"best", "--limit", "1000000", "--time", "0.5", dir}, in);
-  EXPECT_EQ(timed.status, 3);
-  EXPECT_EQ(timed.err, "");
-  EXPECT_LT(checkcut(timed.out), 1000000u);
-  std::filesystem::remove_all(dir);
-}
-
 // A caller that starts teamplan with SIGINT ignored (a shell's background
 // job) keeps it ignored: the search goes on until SIGTERM ends it.
-TEST(best, aninheritedinterruptignorestaysignored) {
+TEST(Best, AnInheritedInterruptIgnoreStaysIgnored) {
   std::vector<std::vector<bool>> meet;
   std::string dir = hardleague(meet);
   runresult r = runshell(
@@ -412,36 +350,56 @@ TEST(best, aninheritedinterruptignorestaysignored) {
   std::filesystem::remove_all(dir);
 }
 
-// On a terminal, a progress line from the first second on, at most four
-// times a second, erased at the end; --quiet and a non-terminal get none.
-TEST(best, showsprogressonaterminal) {
-  std::vector<std::vector<bool>> meet;
-  std::string dir = hardleague(meet);
-  ranterminal r = runonterminal({"best", "--count", "--time", "2.1", dir}, dir);
-  EXPECT_EQ(r.status, 3);
-  EXPECT_EQ(r.out, "");
-  const std::regex progress(
+} // namespace
+
+// The best row of the stopped-search table (stopsearch_test.cc): the hard
+// league, its stopped outputs checked against who meets whom, and the 30
+// triangles for the listing.
+stopcommand bestrow() {
+  stopcommand c;
+  c.name = "Best";
+  c.words = {"best"};
+  c.hardleague = [] {
+    auto meet = std::make_shared<std::vector<std::vector<bool>>>();
+    auto league = std::make_unique<stopleague>();
+    league->dir = hardleague(*meet);
+    league->checkstopped = [meet](const std::string &out, std::size_t limit) {
+      checkstopped(out, limit, *meet);
+    };
+    league->moretimecases = [] {
+      // A league the search proves in time is not cut short.
+      runresult small = runin({"best", "--time", "100", "--count"},
+                              std::string(TESTDATA_DIR) + "/small");
+      EXPECT_EQ(small.out, "4 6\n");
+      EXPECT_EQ(small.status, 0);
+    };
+    return league;
+  };
+  c.listtime = "0.5";
+  c.counttime = ".2";
+  c.countheader = stoppedheader;
+  c.progress =
       // Before the first bound is known (a slow machine, a sanitizer
       // build) the line says "no set over ?".
       "(\rsearching: [0-9]+\\.[0-9] s, largest found [0-9]+, no set over "
       "([0-9]+|\\?), [0-9]+ nodes/s *)+\r *\r"
       "teamplan: largest size found: [0-9]+ \\(not proven: no set has "
-      "more than [0-9]+ teams\\)\r\n");
-  EXPECT_TRUE(std::regex_match(r.seen, progress)) << r.seen;
-  std::size_t updates = 0;
-  for (std::size_t at = r.seen.find("searching"); at != std::string::npos;
-       at = r.seen.find("searching", at + 1))
-    updates++;
-  EXPECT_GE(updates, 1u);
-  EXPECT_LE(updates, 6u); // 1.0 to 2.1 s at four a second
-  ranterminal quiet =
-      runonterminal({"best", "--count", "--quiet", "--time", "1.3", dir}, dir);
-  EXPECT_EQ(quiet.status, 3);
-  EXPECT_EQ(quiet.seen.find("searching"), std::string::npos) << quiet.seen;
-  std::filesystem::remove_all(dir);
+      "more than [0-9]+ teams\\)\r\n";
+  c.listwords = {"best"};
+  c.longlisting = [] {
+    auto league = std::make_unique<stopleague>();
+    league->dir = triangles();
+    league->checkstopped = [](const std::string &out, std::size_t limit) {
+      EXPECT_LT(checkcut(out), limit);
+    };
+    return league;
+  };
+  return c;
 }
 
-TEST(best, realseasonsagreewiththeoracle) {
+namespace {
+
+TEST(Best, RealSeasonsAgreeWithTheOracle) {
   std::vector<realseason> seasons = realseasonsintree();
   if (seasons.empty()) return;
   EXPECT_EQ(seasons.size(), 4u);

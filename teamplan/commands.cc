@@ -227,10 +227,10 @@ int runcommand(int argc, char **argv) {
   if (!c) return usage("", unknowncommand(argc > 0 ? argv[0] : ""));
   invocation inv;
   inv.command = c->name;
-  if (!parseoptions(argc, argv, c->options, inv)) return 2;
+  if (!parseoptions(argc, argv, c->options, inv)) return exitusage;
   if (inv.help) {
     std::cout << helpfor(c->name);
-    return finish(0);
+    return finish(exitfine);
   }
   return c->run(inv);
 }
@@ -243,16 +243,16 @@ int helpcommand(const invocation &inv) {
   if (!name.empty() && !findcommand(name))
     return usage("", unknowncommand(name));
   std::cout << helpfor(name);
-  return finish(0);
+  return finish(exitfine);
 }
 
-int finish(int status) {
+exitstatus finish(exitstatus status) {
   std::cout.flush();
   if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::cerr << "teamplan: cannot write the output";
     if (errno) std::cerr << ": " << std::strerror(errno);
     std::cerr << '\n';
-    return 2;
+    return exitusage;
   }
   return status;
 }

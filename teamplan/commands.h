@@ -39,8 +39,8 @@ std::string helpfor(const std::string &name);
 int runcommand(int argc, char **argv);
 
 // Flushes standard output; a failed write is reported and turns the status
-// into 2.
-int finish(int status);
+// into exitusage.
+exitstatus finish(exitstatus status);
 
 // The commands' runners (leaguecommands.cc, importcommand.cc, and
 // commands.cc for help).

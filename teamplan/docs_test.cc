@@ -15,7 +15,7 @@
 namespace {
 
 // The build installed into a scratch prefix, once for all the tests here.
-class installed : public testing::Test {
+class Installed : public testing::Test {
 protected:
   static void SetUpTestSuite() {
     prefix = new scratchfolder;
@@ -31,8 +31,8 @@ protected:
   static scratchfolder *prefix;
   static int result;
 };
-scratchfolder *installed::prefix = nullptr;
-int installed::result = -1;
+scratchfolder *Installed::prefix = nullptr;
+int Installed::result = -1;
 
 // Every option of the table, long names as "--name" and letters as "-x",
 // with --help, -h and --version.
@@ -47,7 +47,7 @@ std::set<std::string> tableoptions() {
   return names;
 }
 
-TEST_F(installed, themanpagelistseveryoptionofthetable) {
+TEST_F(Installed, TheManPageListsEveryOptionOfTheTable) {
   ASSERT_EQ(result, 0);
   runresult man = runshell(
       "gzip -dc " + shellquote(prefix->path + "/share/man/man1/teamplan.1.gz"));
@@ -82,7 +82,7 @@ std::string complete(const std::string &script, const std::string &words) {
   return r.status == 0 ? r.out : "failed: " + r.err;
 }
 
-TEST_F(installed, thebashcompletionoffersthetable) {
+TEST_F(Installed, TheBashCompletionOffersTheTable) {
   ASSERT_EQ(result, 0);
   std::string script =
       prefix->path + "/share/bash-completion/completions/teamplan";

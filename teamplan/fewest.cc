@@ -88,8 +88,9 @@ std::string fewestmisfit(const league &lg, long k,
   return "";
 }
 
-int runfewest(const league &lg, int k, const std::vector<int> &with,
-              const searchoptions &o, std::ostream &out, std::ostream &err) {
+exitstatus runfewest(const league &lg, int k, const std::vector<int> &with,
+                     const searchoptions &o, std::ostream &out,
+                     std::ostream &err) {
   std::vector<int> picks = with;
   std::sort(picks.begin(), picks.end());
   search::gamestable t = leaguegames(lg);
@@ -114,10 +115,10 @@ int runfewest(const league &lg, int k, const std::vector<int> &with,
   if (o.countonly) {
     if (!found.proven) {
       err << "teamplan: fewest games" << head << '\n';
-      return 3;
+      return exitstopped;
     }
     out << found.games << ' ' << count << '\n';
-    return 0;
+    return exitfine;
   }
   out << "fewest games" << head << '\n';
   // The stop is asked at a low rate while the sets are written, too.
@@ -127,7 +128,7 @@ int runfewest(const league &lg, int k, const std::vector<int> &with,
     out << fewestline(lg, t, found.sets[written]) << '\n';
     cut = (written & 1023) == 1023 && search::timeisup(&control.stop);
   }
-  if (!found.proven) return 3;
+  if (!found.proven) return exitstopped;
   search::listresult rest;
   if (!cut && !found.stopped)
     rest = listrest(lg, t, k, picks, found, o, control, out);
@@ -135,8 +136,8 @@ int runfewest(const league &lg, int k, const std::vector<int> &with,
       << (count == "1" ? " set" : " sets");
   if (cut || rest.stopped || found.stopped) {
     out << ", stopped before the rest were listed\n";
-    return 3;
+    return exitstopped;
   }
   out << '\n';
-  return 0;
+  return exitfine;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "exitstatus.h"
 #include "fewestgames.h"
 #include "league.h"
 #include "searchrun.h"
@@ -29,8 +30,8 @@ std::string fewestmisfit(const league &lg, long k,
 // play that few (with countonly, that line on `err` only) and returns 3;
 // stopped while listing the sets, writes what it would and the sets found
 // so far, and returns 3 too.
-int runfewest(const league &lg, int k, const std::vector<int> &with,
-              const searchoptions &options, std::ostream &out,
-              std::ostream &err);
+exitstatus runfewest(const league &lg, int k, const std::vector<int> &with,
+                     const searchoptions &options, std::ostream &out,
+                     std::ostream &err);
 
 #endif

@@ -1,8 +1,8 @@
 // teamplan fewest through the real executable: whole outputs on a 6-team
 // league with one-sided and negative entries, the example season, and the
 // usage errors of K and --with that need a league (the others are in
-// usage_test.cc's table); searches stopped by --time and Ctrl+C, and the
-// progress line on a terminal.
+// usage_test.cc's table); fewest's row of the table of searches stopped by
+// --time and Ctrl+C and of the progress line (stopsearch_test.cc).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +14,9 @@
 #include <sstream>
 
 #include "fewest.h"
+#include "stopsearch_test.h"
 #include "support/folder.h"
+#include "support/leaguefolder.h"
 #include "support/oracle.h"
 #include "support/run.h"
 #include "support/terminal.h"
@@ -48,7 +50,7 @@ const std::string hint = "Try 'teamplan fewest --help' for more information.\n";
 // Random small leagues as teampick reads them, with one-sided, negative
 // and unequal entries, against a brute force over every set of teams that
 // reads the games from the entries on its own.
-TEST(fewest, readsthegamesfromtheentries) {
+TEST(FewestCommand, ReadsTheGamesFromTheEntries) {
   std::mt19937 random(29);
   for (int round = 0; round < 200; round++) {
     league lg;
@@ -102,7 +104,7 @@ TEST(fewest, readsthegamesfromtheentries) {
 // testdata/fewest: 1-2 play 2 games, 2-3 3 and 4-6 4 (both rows); only
 // 1's row says 1-5 (1 game) and only 6's says 5-6 (2); 3's row says -1 for
 // 3-4, which is 1 game.
-TEST(fewest, writesthesetsofasmallleague) {
+TEST(FewestCommand, WritesTheSetsOfASmallLeague) {
   runcases(
       {
           {{"3"},
@@ -156,7 +158,7 @@ TEST(fewest, writesthesetsofasmallleague) {
       std::string(TESTDATA_DIR) + "/fewest");
 }
 
-TEST(fewest, writesthesetsoftheexampleseason) {
+TEST(FewestCommand, WritesTheSetsOfTheExampleSeason) {
   runcases(
       {
           {{"8", "--limit", "3"},
@@ -193,7 +195,7 @@ TEST(fewest, writesthesetsoftheexampleseason) {
 
 // The same runs with and without a --time they need not reach give the
 // same output.
-TEST(fewest, atimelimitnotreachedchangesnothing) {
+TEST(FewestCommand, ATimeLimitNotReachedChangesNothing) {
   const std::vector<std::vector<std::string>> runs = {
       {"8", "--limit", "3"},
       {"4", "--with", "2,5", "--limit", "2"},
@@ -232,24 +234,18 @@ std::string hardleague(std::vector<std::vector<int>> &games) {
       games[order[i + 1]][order[i]]++;
     }
   }
-  std::string dir = freshfolder();
-  std::ofstream numbers(dir + "/numbers.dat"), teams(dir + "/teams.dat");
-  for (std::size_t a = 0; a < n; a++) {
-    for (std::size_t b = 0; b < n; b++)
-      numbers << (b ? " " : "") << games[a][b];
-    numbers << '\n';
-    teams << "T" << a + 1 << '\n';
-  }
-  return dir;
+  return leaguefolder(games);
 }
 
 // The first line of a search stopped before its proof, for K teams, with
 // what comes between "teams" and the colon: games found and bound.
+std::string stoppedheader(int k, const std::string &with) {
+  return "fewest games found among " + std::to_string(k) + " teams" + with +
+         ": ([0-9]+) \\(not proven: no set plays fewer than ([0-9]+) "
+         "games\\)\n";
+}
 std::regex stopped(int k, const std::string &with) {
-  return std::regex("fewest games found among " + std::to_string(k) + " teams" +
-                    with +
-                    ": ([0-9]+) \\(not proven: no set plays fewer than "
-                    "([0-9]+) games\\)\n");
+  return std::regex(stoppedheader(k, with));
 }
 
 // Checks that `out` is a stopped search's output on the hard league for
@@ -310,97 +306,11 @@ void checkstopped(const std::string &out, int k, const std::vector<int> &with,
   EXPECT_EQ(std::adjacent_find(sets.begin(), sets.end()), sets.end());
 }
 
-TEST(fewest, stopsatthetimelimitwiththefewestgamesfound) {
-  std::vector<std::vector<int>> games;
-  std::string dir = hardleague(games);
-  runresult listed =
-      runteamplan({"fewest", "60", "--time", "0.3", "--limit", "3", dir});
-  EXPECT_EQ(listed.status, 3);
-  EXPECT_EQ(listed.err, "");
-  checkstopped(listed.out, 60, {}, 3, games);
-  runresult with = runteamplan(
-      {"fewest", "60", dir, "--with", "T7,2", "--time", ".3", "--limit", "2"});
-  EXPECT_EQ(with.status, 3);
-  EXPECT_EQ(with.err, "");
-  checkstopped(with.out, 60, {2, 7}, 2, games);
-  // At once, still with the set the first guess found.
-  runresult now = runteamplan({"fewest", "60", "--time", "0", dir});
-  EXPECT_EQ(now.status, 3);
-  EXPECT_EQ(now.err, "");
-  checkstopped(now.out, 60, {}, 20, games);
-  // With --count nothing on the output, the header on the error output.
-  runresult counted =
-      runteamplan({"fewest", "60", "--count", "--time=0.3", dir});
-  EXPECT_EQ(counted.status, 3);
-  EXPECT_EQ(counted.out, "");
-  std::string prefix = "teamplan: ";
-  ASSERT_EQ(counted.err.compare(0, prefix.size(), prefix), 0) << counted.err;
-  EXPECT_TRUE(
-      std::regex_match(counted.err.substr(prefix.size()), stopped(60, "")))
-      << counted.err;
-  // 7 teams of this league that play no game among themselves are found at
-  // once, so the fewest games are known when the count is stopped.
-  runresult known = runteamplan({"fewest", "7", "--count", "--time=0", dir});
-  EXPECT_EQ(known.status, 3);
-  EXPECT_EQ(known.out, "");
-  EXPECT_EQ(known.err, "teamplan: fewest games among 7 teams: 0 (stopped "
-                       "before every such set was counted)\n");
-  std::filesystem::remove_all(dir);
-}
-
-// Ctrl+C stops the search with what it found; a second one ends teamplan.
-// The first Ctrl+C comes 1.5 s in, well after teamplan has set its handler
-// even on a slow, loaded machine (before that it would simply be killed).
-TEST(fewest, interruptstopsthesearch) {
-  std::vector<std::vector<int>> games;
-  std::string dir = hardleague(games);
-  ranterminal once = runonterminal(
-      {"fewest", "60", "--quiet", "--limit", "2", dir}, dir, 1, 1.5);
-  EXPECT_EQ(once.status, 3);
-  EXPECT_EQ(once.signal, 0);
-  EXPECT_EQ(once.seen, "");
-  checkstopped(once.out, 60, {}, 2, games);
-  // Its output held, the first Ctrl+C leaves it waiting to write.
-  ranterminal twice =
-      runonterminal({"fewest", "60", "--quiet", dir}, dir, 2, 1.5, true);
-  EXPECT_EQ(twice.signal, SIGINT);
-  EXPECT_EQ(twice.status, -1);
-  std::filesystem::remove_all(dir);
-}
-
-// On a terminal, a progress line from the first second on, at most four
-// times a second, erased at the end; --quiet gets none.
-TEST(fewest, showsprogressonaterminal) {
-  std::vector<std::vector<int>> games;
-  std::string dir = hardleague(games);
-  ranterminal r =
-      runonterminal({"fewest", "60", "--count", "--time", "2.1", dir}, dir);
-  EXPECT_EQ(r.status, 3);
-  EXPECT_EQ(r.out, "");
-  const std::regex progress(
-      "(\rsearching: [0-9]+\\.[0-9] s, fewest found [0-9]+, no set under "
-      "[0-9]+, [0-9]+ nodes/s *)+\r *\r"
-      "teamplan: fewest games found among 60 teams: [0-9]+ \\(not proven: "
-      "no set plays fewer than [0-9]+ games\\)\r\n");
-  EXPECT_TRUE(std::regex_match(r.seen, progress)) << r.seen;
-  std::size_t updates = 0;
-  for (std::size_t at = r.seen.find("searching"); at != std::string::npos;
-       at = r.seen.find("searching", at + 1))
-    updates++;
-  EXPECT_GE(updates, 1u);
-  EXPECT_LE(updates, 6u); // 1.0 to 2.1 s at four a second
-  ranterminal quiet = runonterminal(
-      {"fewest", "60", "--count", "--quiet", "--time", "1.3", dir}, dir);
-  EXPECT_EQ(quiet.status, 3);
-  EXPECT_EQ(quiet.seen.find("searching"), std::string::npos) << quiet.seen;
-  std::filesystem::remove_all(dir);
-}
-
 } // namespace
 
 // Checks fewest 3's listing of 1000 teams with no games, cut short: the
 // header, sets in order, and the line that says the list was cut.
-static void checklisting(const std::string &out) {
+static void checklisting(const std::string &out, std::size_t limit) {
   std::istringstream lines(out);
   std::string line;
   ASSERT_TRUE(std::getline(lines, line));
@@ -416,36 +326,69 @@ static void checklisting(const std::string &out) {
     sets++;
   }
   EXPECT_GT(sets, 0u);
-  EXPECT_LT(sets, 1000000u);
+  EXPECT_LT(sets, limit);
   EXPECT_EQ(line,
             "showing " + std::to_string(sets) +
                 " of 166167000 sets, stopped before the rest were listed");
   EXPECT_FALSE(std::getline(lines, line));
 }
 
-// A long --limit is listed past the search's own batch, each set as it is
-// found, and --time stops that listing too (Ctrl+C sets the same stop, as
-// the interrupt tests show; no window between the reading and the end of
-// the listing holds in every build to aim one at): status 3, the sets so far in
-// order, and a last line saying the list was cut. 1000 teams that play no
-// games: every 3 of them play 0, 166167000 sets (listing a million takes
-// seconds even in an optimized build).
-TEST(fewest, stopswhilelisting) {
-  scratchfolder dir;
-  {
-    std::ofstream numbers(dir.path + "/numbers.dat"),
-        teams(dir.path + "/teams.dat");
-    for (int a = 0; a < 1000; a++) {
-      for (int b = 0; b < 1000; b++) numbers << (b ? " 0" : "0");
-      numbers << '\n';
-      teams << "T" << a + 1 << '\n';
-    }
-  }
-  runsetup in;
-  in.seconds = 60;
-  runresult r = runteamplan(
-      {"fewest", "3", "--limit", "1000000", "--time", "0.5", dir.path}, in);
-  EXPECT_EQ(r.status, 3);
-  EXPECT_EQ(r.err, "");
-  checklisting(r.out);
+// The fewest row of the stopped-search table (stopsearch_test.cc): 60 of
+// the hard league's 200 teams, its stopped outputs checked against the
+// games of each two teams, and 1000 teams that play no games for the
+// listing: every 3 of them play 0, 166167000 sets (listing a million
+// takes seconds even in an optimized build).
+stopcommand fewestrow() {
+  stopcommand c;
+  c.name = "Fewest";
+  c.words = {"fewest", "60"};
+  c.hardleague = [] {
+    auto games = std::make_shared<std::vector<std::vector<int>>>();
+    auto league = std::make_unique<stopleague>();
+    league->dir = hardleague(*games);
+    league->checkstopped = [games](const std::string &out, std::size_t limit) {
+      checkstopped(out, 60, {}, limit, *games);
+    };
+    league->moretimecases = [games, dir = league->dir] {
+      runresult with = runteamplan({"fewest", "60", dir, "--with", "T7,2",
+                                    "--time", ".3", "--limit", "2"});
+      EXPECT_EQ(with.status, 3);
+      EXPECT_EQ(with.err, "");
+      checkstopped(with.out, 60, {2, 7}, 2, *games);
+      // At once, still with the set the first guess found.
+      runresult now = runteamplan({"fewest", "60", "--time", "0", dir});
+      EXPECT_EQ(now.status, 3);
+      EXPECT_EQ(now.err, "");
+      checkstopped(now.out, 60, {}, 20, *games);
+      // 7 teams of this league that play no game among themselves are
+      // found at once, so the fewest games are known when the count is
+      // stopped.
+      runresult known =
+          runteamplan({"fewest", "7", "--count", "--time=0", dir});
+      EXPECT_EQ(known.status, 3);
+      EXPECT_EQ(known.out, "");
+      EXPECT_EQ(known.err, "teamplan: fewest games among 7 teams: 0 (stopped "
+                           "before every such set was counted)\n");
+    };
+    return league;
+  };
+  c.listtime = "0.3";
+  c.counttime = "0.3";
+  c.countheader = stoppedheader(60, "");
+  c.progress =
+      "(\rsearching: [0-9]+\\.[0-9] s, fewest found [0-9]+, no set under "
+      "[0-9]+, [0-9]+ nodes/s *)+\r *\r"
+      "teamplan: fewest games found among 60 teams: [0-9]+ \\(not proven: "
+      "no set plays fewer than [0-9]+ games\\)\r\n";
+  c.listwords = {"fewest", "3"};
+  c.longlisting = [] {
+    auto league = std::make_unique<stopleague>();
+    league->dir = leaguefolder(
+        std::vector<std::vector<int>>(1000, std::vector<int>(1000)));
+    league->checkstopped = [](const std::string &out, std::size_t limit) {
+      checklisting(out, limit);
+    };
+    return league;
+  };
+  return c;
 }

@@ -19,7 +19,7 @@ bool coloured(const std::string &text) {
   return text.find("\x1b[") != std::string::npos;
 }
 
-TEST(gridoutput, colourasaskedorastheterminalallows) {
+TEST(GridOutput, ColourAsAskedOrAsTheTerminalAllows) {
   runresult piped = runteamplan({"grid", small});
   ASSERT_EQ(piped.status, 0) << piped.err;
   EXPECT_FALSE(coloured(piped.out));
@@ -41,7 +41,7 @@ TEST(gridoutput, colourasaskedorastheterminalallows) {
                 hint);
 }
 
-TEST(gridoutput, writestoafilewithdasho) {
+TEST(GridOutput, WritesToAFileWithDashO) {
   scratchfolder dir;
   for (const char *svg : {"", "--svg"}) {
     std::vector<std::string> args = {"grid", small};
@@ -60,14 +60,14 @@ TEST(gridoutput, writestoafilewithdasho) {
   EXPECT_EQ(folder.err, "teamplan: warning: the data files in " + small +
                             " have 1 problem; run 'teamplan check " + small +
                             "' for details\nteamplan: cannot write " +
-                            dir.path + ": Is a directory\n");
+                            dir.path + ": it is a folder\n");
   runresult empty = runteamplan({"grid", small, "--output="});
   EXPECT_EQ(empty.status, 2);
   EXPECT_EQ(empty.err,
             "teamplan: -o needs a file name, not an empty string\n" + hint);
 }
 
-TEST(gridoutput, nosvgpicturetoaterminal) {
+TEST(GridOutput, NoSvgPictureToATerminal) {
   scratchfolder dir;
   ranterminal refused =
       runonterminal({"grid", "--svg", small}, small, 0, 20, true);

@@ -23,7 +23,7 @@ std::vector<std::string> widelines(const std::string &text) {
   return wide;
 }
 
-TEST(help, everycommandshelpfromthetable) {
+TEST(Help, EveryCommandsHelpFromTheTable) {
   ASSERT_FALSE(commands().empty());
   for (const command &c : commands()) {
     for (const char *flag : {"--help", "-h"}) {
@@ -54,7 +54,7 @@ TEST(help, everycommandshelpfromthetable) {
   }
 }
 
-TEST(help, thewholetoolshelplistseverycommand) {
+TEST(Help, TheWholeToolsHelpListsEveryCommand) {
   runresult r = runteamplan({"--help"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, helpfor(""));
@@ -84,7 +84,7 @@ std::string remake(const std::string &args, const std::string &name) {
 }
 
 // Each help, byte for byte as its golden file holds it, however asked for.
-TEST(help, eachhelpasitsgoldenfile) {
+TEST(Help, EachHelpAsItsGoldenFile) {
   for (const char *flag : {"--help", "-h"}) {
     runresult r = runteamplan({flag});
     EXPECT_TRUE(r.out == golden("teamplan")) << remake("--help", "teamplan");
@@ -104,7 +104,7 @@ TEST(help, eachhelpasitsgoldenfile) {
 
 // Each option's text is whole sentences: a capital letter first, a full
 // stop last, so no help line stops mid-sentence.
-TEST(help, eachoptionistoldinwholesentences) {
+TEST(Help, EachOptionIsToldInWholeSentences) {
   for (const command &c : commands())
     for (const commandoption &o : c.options) {
       if (!o.about) {
@@ -120,7 +120,7 @@ TEST(help, eachoptionistoldinwholesentences) {
 }
 
 // A help that cannot be written is status 2, whichever help it is.
-TEST(help, afailedwriteisstatustwo) {
+TEST(Help, AFailedWriteIsStatusTwo) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   runsetup full;
   full.outto = "/dev/full";

@@ -38,6 +38,6 @@ int importcommand(const invocation &inv) {
   o.force = given(inv, optionid::force);
   std::string wrong = importproblem(o);
   if (!wrong.empty()) return usage(cmd, wrong);
-  int status = importfile(o, wrong);
+  exitstatus status = importfile(o, wrong);
   return wrong.empty() ? status : usage(cmd, wrong);
 }

@@ -12,6 +12,7 @@
 
 #include "best.h"
 #include "bestprogress.h"
+#include "cannot.h"
 #include "check.h"
 #include "commands.h"
 #include "fewest.h"
@@ -21,8 +22,8 @@
 #include "league.h"
 #include "pagerun.h"
 #include "replacepair.h"
-#include "system.h"
 #include "teamref.h"
+#include "terminal.h"
 
 namespace {
 // What every league command is given: the folder and the league size.
@@ -33,9 +34,9 @@ struct leaguearguments {
 };
 } // namespace
 
-// Reads the folder operand and --teams into a; returns -1 to go on, else
-// the exit status after a usage error or a folder that cannot be read.
-static int leaguefolder(const invocation &inv, leaguearguments &a) {
+// Reads the folder operand and --teams into a; returns nothing to go on,
+// else the exit status after a usage error or a folder that cannot be read.
+static endstatus leaguefolder(const invocation &inv, leaguearguments &a) {
   const std::string &cmd = inv.command;
   if (const std::string *v = lastvalue(inv, optionid::teams)) {
     long n;
@@ -53,20 +54,21 @@ static int leaguefolder(const invocation &inv, leaguearguments &a) {
     std::string why = ec ? ec.message() : "not a folder";
     if (!ec && !std::filesystem::exists(a.dir, ec)) why = std::strerror(ENOENT);
     std::cerr << "teamplan: " << a.dir << ": " << why << '\n';
-    return 2;
+    return exitusage;
   }
-  return -1;
+  return goon();
 }
 
 // Whether grid's marks are coloured: --color always or never, else (auto)
 // when the output is a terminal and neither NO_COLOR nor TERM=dumb says
-// otherwise; returns -1 to go on, else 2 after a usage error.
-static int colouroption(const invocation &inv, bool toterminal, bool &colour) {
+// otherwise; returns nothing to go on, else exitusage after a usage error.
+static endstatus colouroption(const invocation &inv, bool toterminal,
+                              bool &colour) {
   const std::string *v = lastvalue(inv, optionid::color);
   std::string when = v ? *v : "auto";
   if (when == "always" || when == "never") {
     colour = when == "always";
-    return -1;
+    return goon();
   }
   if (when != "auto")
     return usage(inv.command,
@@ -75,7 +77,7 @@ static int colouroption(const invocation &inv, bool toterminal, bool &colour) {
   const char *term = std::getenv("TERM");
   colour =
       toterminal && !(no && *no) && !(term && std::strcmp(term, "dumb") == 0);
-  return -1;
+  return goon();
 }
 
 // Takes the folder's import lock shared, so that the data files are read
@@ -91,11 +93,10 @@ static bool lockleague(const leaguearguments &a, folderlock &lock) {
 
 int checkcommand(const invocation &inv) {
   leaguearguments a;
-  int status = leaguefolder(inv, a);
-  if (status >= 0) return status;
+  if (endstatus end = leaguefolder(inv, a)) return *end;
   folderlock lock;
-  if (!lockleague(a, lock)) return finish(2);
-  status = runcheck(a.dir, a.shown, a.teams, std::cout, std::cerr);
+  if (!lockleague(a, lock)) return finish(exitusage);
+  exitstatus status = runcheck(a.dir, a.shown, a.teams, std::cout, std::cerr);
   unlockreading(lock);
   return finish(status);
 }
@@ -119,23 +120,25 @@ static bool teamlist(const std::string &s, std::vector<std::string> &with) {
   }
 }
 
-// Reads every --with list into items; returns -1 to go on, else 2 after a
-// usage error.
-static int withlists(const invocation &inv, std::vector<std::string> &items) {
+// Reads every --with list into items; returns nothing to go on, else
+// exitusage after a usage error.
+static endstatus withlists(const invocation &inv,
+                           std::vector<std::string> &items) {
   for (const std::string &v : allvalues(inv, optionid::with))
     if (!teamlist(v, items))
       return usage(inv.command,
                    "--with needs team numbers separated by commas, such "
                    "as 3,7,12, not '" +
                        v + "'");
-  return -1;
+  return goon();
 }
 
 // The teams of lg that the --with items name, 0-based, each once, in the
-// order first given; returns -1 to go on, else 2 after a usage error.
-static int withteams(const invocation &inv, const league &lg,
-                     const std::vector<std::string> &items,
-                     std::vector<int> &with) {
+// order first given; returns nothing to go on, else exitusage after a
+// usage error.
+static endstatus withteams(const invocation &inv, const league &lg,
+                           const std::vector<std::string> &items,
+                           std::vector<int> &with) {
   for (const std::string &item : items) {
     int k = 0;
     std::string why;
@@ -145,12 +148,12 @@ static int withteams(const invocation &inv, const league &lg,
     for (int w : with) again = again || w == k;
     if (!again) with.push_back(k);
   }
-  return -1;
+  return goon();
 }
 
-// Reads --limit (default 20); returns -1 to go on, else 2 after a usage
-// error.
-static int limitoption(const invocation &inv, std::size_t &limit) {
+// Reads --limit (default 20); returns nothing to go on, else exitusage
+// after a usage error.
+static endstatus limitoption(const invocation &inv, std::size_t &limit) {
   limit = 20;
   if (const std::string *v = lastvalue(inv, optionid::limit)) {
     long n;
@@ -160,7 +163,7 @@ static int limitoption(const invocation &inv, std::size_t &limit) {
                        "'");
     limit = static_cast<std::size_t>(n);
   }
-  return -1;
+  return goon();
 }
 
 // Reads a number of seconds such as 10 or 2.5 (at most 10^9): digits,
@@ -178,72 +181,70 @@ static bool readseconds(const std::string &s, double &v) {
   return v <= 1e9;
 }
 
-// Reads --time (default -1: no limit); returns -1 to go on, else 2 after
-// a usage error.
-static int timeoption(const invocation &inv, double &seconds) {
+// Reads --time (default -1: no limit); returns nothing to go on, else
+// exitusage after a usage error.
+static endstatus timeoption(const invocation &inv, double &seconds) {
   seconds = -1;
   if (const std::string *v = lastvalue(inv, optionid::time))
     if (!readseconds(*v, seconds))
       return usage(inv.command, "--time needs a number of seconds such as 10 "
                                 "or 2.5, not '" +
                                     *v + "'");
-  return -1;
+  return goon();
 }
 
 // Reads the folder operand of `folder` and --teams, loads the league and
-// finds the teams of the --with items in it; returns -1 to go on, else the
-// exit status.
-static int loadwith(const invocation &inv, const invocation &folder,
-                    const std::vector<std::string> &items, league &lg,
-                    std::vector<int> &with) {
+// finds the teams of the --with items in it; returns nothing to go on,
+// else the exit status.
+static endstatus loadwith(const invocation &inv, const invocation &folder,
+                          const std::vector<std::string> &items, league &lg,
+                          std::vector<int> &with) {
   leaguearguments a;
-  int status = leaguefolder(folder, a);
-  if (status >= 0) return status;
+  if (endstatus end = leaguefolder(folder, a)) return *end;
   folderlock lock;
-  if (!lockleague(a, lock)) return 2;
-  if (!loadleague(a.dir, a.shown, a.teams, lg, std::cerr)) return 2;
+  if (!lockleague(a, lock)) return exitusage;
+  if (!loadleague(a.dir, a.shown, a.teams, lg, std::cerr)) return exitusage;
   unlockreading(lock);
   return withteams(inv, lg, items, with);
 }
 
 // Reads what best and fewest share: the --with lists, --limit, --count,
-// --time and --quiet; returns -1 to go on, else 2 after a usage error.
-static int searcharguments(const invocation &inv,
-                           std::vector<std::string> &items, searchoptions &o) {
-  int status = withlists(inv, items);
-  if (status >= 0) return status;
-  status = limitoption(inv, o.limit);
-  if (status >= 0) return status;
-  status = timeoption(inv, o.seconds);
-  if (status >= 0) return status;
+// --time and --quiet; returns nothing to go on, else exitusage after a
+// usage error.
+static endstatus searcharguments(const invocation &inv,
+                                 std::vector<std::string> &items,
+                                 searchoptions &o) {
+  if (endstatus end = withlists(inv, items)) return *end;
+  if (endstatus end = limitoption(inv, o.limit)) return *end;
+  if (endstatus end = timeoption(inv, o.seconds)) return *end;
   o.countonly = given(inv, optionid::count);
   o.progress = !given(inv, optionid::quiet) && erroristerminal();
-  return -1;
+  return goon();
 }
 
 // Writes what draw writes to `file` (standard output when empty) and
-// flushes it; returns the exit status: 0, or 2 when it cannot be written.
+// flushes it; returns the exit status: exitfine, or exitusage when it
+// cannot be written.
 static int writeto(const std::string &file,
                    const std::function<void(std::ostream &)> &draw) {
   if (file.empty()) {
     draw(std::cout);
-    return finish(0);
+    return finish(exitfine);
   }
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   if (out) draw(out);
   if (out) out.close();
   if (!out) {
-    std::cerr << "teamplan: cannot write " << file << ": "
-              << std::strerror(errno ? errno : EIO) << '\n';
-    return 2;
+    std::cerr << "teamplan: " << cannot("write", file, reasonfor(errno))
+              << '\n';
+    return exitusage;
   }
-  return 0;
+  return exitfine;
 }
 
 int gridcommand(const invocation &inv) {
   std::vector<std::string> items;
-  int status = withlists(inv, items);
-  if (status >= 0) return status;
+  if (endstatus end = withlists(inv, items)) return *end;
   bool svg = given(inv, optionid::svg);
   if (!items.empty() && !svg)
     return usage(inv.command, "--with draws only with --svg");
@@ -257,12 +258,12 @@ int gridcommand(const invocation &inv) {
                  "the SVG picture is not written to a terminal: give -o "
                  "FILE, as in teamplan grid --svg -o season.svg");
   bool colour = false;
-  status = colouroption(inv, file.empty() && outputisterminal(), colour);
-  if (status >= 0) return status;
+  if (endstatus end =
+          colouroption(inv, file.empty() && outputisterminal(), colour))
+    return *end;
   league lg;
   std::vector<int> with;
-  status = loadwith(inv, inv, items, lg, with);
-  if (status >= 0) return status;
+  if (endstatus end = loadwith(inv, inv, items, lg, with)) return *end;
   return writeto(file, [&](std::ostream &out) {
     if (svg)
       writegridsvg(lg, with, out);
@@ -274,16 +275,14 @@ int gridcommand(const invocation &inv) {
 int bestcommand(const invocation &inv) {
   std::vector<std::string> items;
   searchoptions options;
-  int status = searcharguments(inv, items, options);
-  if (status >= 0) return status;
+  if (endstatus end = searcharguments(inv, items, options)) return *end;
   options.one = given(inv, optionid::one);
   if (options.one && (options.countonly || given(inv, optionid::limit)))
     return usage(inv.command, std::string("--one does not go with --") +
                                   (options.countonly ? "count" : "limit"));
   league lg;
   std::vector<int> with;
-  status = loadwith(inv, inv, items, lg, with);
-  if (status >= 0) return status;
+  if (endstatus end = loadwith(inv, inv, items, lg, with)) return *end;
   return finish(runbest(lg, with, options, std::cout, std::cerr));
 }
 
@@ -298,15 +297,13 @@ int fewestcommand(const invocation &inv) {
                           inv.operands[0] + "'");
   std::vector<std::string> items;
   searchoptions options;
-  int status = searcharguments(inv, items, options);
-  if (status >= 0) return status;
+  if (endstatus end = searcharguments(inv, items, options)) return *end;
   // The folder is the operand after K.
   invocation rest = inv;
   rest.operands.erase(rest.operands.begin());
   league lg;
   std::vector<int> with;
-  status = loadwith(inv, rest, items, lg, with);
-  if (status >= 0) return status;
+  if (endstatus end = loadwith(inv, rest, items, lg, with)) return *end;
   std::string misfit = fewestmisfit(lg, k, with);
   if (!misfit.empty()) return usage(cmd, misfit);
   return finish(
@@ -315,11 +312,9 @@ int fewestcommand(const invocation &inv) {
 
 int pagecommand(const invocation &inv) {
   std::vector<std::string> items;
-  int status = withlists(inv, items);
-  if (status >= 0) return status;
+  if (endstatus end = withlists(inv, items)) return *end;
   pagerequest request;
-  status = timeoption(inv, request.seconds);
-  if (status >= 0) return status;
+  if (endstatus end = timeoption(inv, request.seconds)) return *end;
   if (request.seconds < 0) request.seconds = 5;
   if (const std::string *v = lastvalue(inv, optionid::output))
     request.output = *v;
@@ -329,18 +324,16 @@ int pagecommand(const invocation &inv) {
     return usage(inv.command, "the page is HTML for a browser, not for a "
                               "terminal: write it to a file with -o FILE");
   leaguearguments a;
-  status = leaguefolder(inv, a);
-  if (status >= 0) return status;
+  if (endstatus end = leaguefolder(inv, a)) return *end;
   league lg;
   folderlock lock;
-  if (!lockleague(a, lock)) return 2;
+  if (!lockleague(a, lock)) return exitusage;
   if (!loadleague(a.dir, a.shown, a.teams, lg, std::cerr, &request.findings))
-    return 2;
+    return exitusage;
   unlockreading(lock);
   std::vector<finding> cross = crosscheck(lg);
   request.findings.insert(request.findings.end(), cross.begin(), cross.end());
-  status = withteams(inv, lg, items, request.with);
-  if (status >= 0) return status;
+  if (endstatus end = withteams(inv, lg, items, request.with)) return *end;
   request.folder = a.shown;
   return finish(runpage(lg, request, std::cout, std::cerr));
 }

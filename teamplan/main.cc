@@ -31,11 +31,11 @@ int main(int argc, char **argv) {
   std::string first = argv[1];
   if (first == "-h" || first == "--help") {
     std::cout << helpfor("");
-    return finish(0);
+    return finish(exitfine);
   }
   if (first == "--version") {
     std::cout << "teamplan " TEAMPLAN_VERSION "\n";
-    return finish(0);
+    return finish(exitfine);
   }
   if (first.size() > 1 && first[0] == '-')
     return usage("", "unknown option '" + first + "'");
@@ -45,6 +45,6 @@ int main(int argc, char **argv) {
   } catch (const std::bad_alloc &) {
     std::cout.flush();
     std::cerr << "\nteamplan: out of memory\n";
-    return 2;
+    return exitusage;
   }
 }

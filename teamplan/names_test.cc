@@ -18,7 +18,7 @@ struct namecase {
   int status;
 };
 
-TEST(names, arewrittenescapedbyeverycommand) {
+TEST(Names, AreWrittenEscapedByEveryCommand) {
   scratchfolder dir;
   // 1 and 2 meet, 3 and 4 meet; team 3's name ends at its NUL.
   ASSERT_TRUE(writewhole(dir.path + "/teams.dat",

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <iostream>
 
-int usage(const std::string &command, const std::string &message) {
+exitstatus usage(const std::string &command, const std::string &message) {
   std::cerr << "teamplan: " << message << "\nTry 'teamplan "
             << (command.empty() ? "" : command + " ")
             << "--help' for more information.\n";
-  return 2;
+  return exitusage;
 }
 
 // Reports a usage error as usage() does; false, to stop the parse.

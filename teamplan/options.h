@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "exitstatus.h"
+
 // Every option of every command, by what it does: the handlers ask for an
 // option by its id, so a misspelt one does not compile.
 enum class optionid {
@@ -64,8 +66,8 @@ struct invocation {
 };
 
 // Writes "teamplan: MESSAGE" and the hint to COMMAND's help (the whole
-// tool's when command is empty) to standard error; returns 2.
-int usage(const std::string &command, const std::string &message);
+// tool's when command is empty) to standard error; returns exitusage.
+exitstatus usage(const std::string &command, const std::string &message);
 
 // Parses argv[1..argc-1] (the words after the command's name) into inv by
 // the options in known; returns true to go on, or false after a usage

@@ -43,7 +43,7 @@ parse run(std::vector<std::string> words) {
   return p;
 }
 
-TEST(options, everyformandeveryerror) {
+TEST(Options, EveryFormAndEveryError) {
   const std::string hint = "Try 'teamplan cmd --help' for more information.\n";
   struct {
     std::vector<std::string> words;
@@ -84,7 +84,7 @@ TEST(options, everyformandeveryerror) {
   }
 }
 
-TEST(options, valuesbyid) {
+TEST(Options, ValuesById) {
   invocation inv;
   inv.options = {{&known[1], "1"}, {&known[0], "d"}, {&known[1], "2"}};
   EXPECT_TRUE(given(inv, optionid::with));
@@ -96,7 +96,7 @@ TEST(options, valuesbyid) {
             (std::vector<std::string>{"1", "2"}));
 }
 
-TEST(options, numbers) {
+TEST(Options, Numbers) {
   struct {
     const char *text;
     bool ok;

@@ -2,14 +2,16 @@
 // the time, and the page written whole to its file or standard output.
 #include "pagerun.h"
 
+#include "cannot.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "best.h"
+#include "cannot.h"
 #include "fewest.h"
 #include "largest.h"
 #include "page.h"
@@ -69,8 +71,8 @@ static bool clash(const league &lg, const std::vector<int> &picks) {
   return false;
 }
 
-int runpage(const league &lg, const pagerequest &request, std::ostream &out,
-            std::ostream &err) {
+exitstatus runpage(const league &lg, const pagerequest &request,
+                   std::ostream &out, std::ostream &err) {
   pageinput in;
   in.lg = &lg;
   in.folder = request.folder;
@@ -96,15 +98,15 @@ int runpage(const league &lg, const pagerequest &request, std::ostream &out,
   writepage(in, page);
   if (request.output.empty()) {
     out << page.str();
-    return 0;
+    return exitfine;
   }
   std::ofstream file(request.output, std::ios::binary | std::ios::trunc);
   if (file) file << page.str();
   if (file) file.close();
   if (!file) {
-    err << "teamplan: " << request.output
-        << ": cannot write: " << std::strerror(errno ? errno : EIO) << '\n';
-    return 2;
+    err << "teamplan: " << cannot("write", request.output, reasonfor(errno))
+        << '\n';
+    return exitusage;
   }
-  return 0;
+  return exitfine;
 }

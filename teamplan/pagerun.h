@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "exitstatus.h"
 #include "finding.h"
 #include "league.h"
 
@@ -23,7 +24,7 @@ struct pagerequest {
 // fewest for 4 and 5 teams) within the request's time, shared among
 // them, and writes the page. Returns 0, or 2 after a message on err when
 // the page cannot be written.
-int runpage(const league &lg, const pagerequest &request, std::ostream &out,
-            std::ostream &err);
+exitstatus runpage(const league &lg, const pagerequest &request,
+                   std::ostream &out, std::ostream &err);
 
 #endif

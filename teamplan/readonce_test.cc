@@ -16,7 +16,7 @@ namespace {
 
 const std::string season = SEASON_DIR;
 
-TEST(readonce, apipeorafifoisreadonce) {
+TEST(ReadOnce, APipeOrAFifoIsReadOnce) {
   scratchfolder dir;
   ASSERT_TRUE(
       writewhole(dir.path + "/teams.dat", readwhole(season + "/teams.dat")));
@@ -57,7 +57,7 @@ std::string games(char prefix, int teams) {
   return csv;
 }
 
-TEST(readonce, readersnevermixapairthatimportsreplace) {
+TEST(ReadOnce, ReadersNeverMixAPairThatImportsReplace) {
   scratchfolder dir;
   ASSERT_TRUE(writewhole(dir.path + "/a.csv", games('a', 30)));
   ASSERT_TRUE(writewhole(dir.path + "/b.csv", games('b', 31)));

@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(teamref, findsteamsbynumberorname) {
+TEST(TeamRef, FindsTeamsByNumberOrName) {
   // Two names that differ only in case, an empty name, a UTF-8 name.
   const std::vector<std::string> names = {
       "Red_Sox", "Lions", "LIONS", "", "Mets", "Köln", "Metsville", "76ers"};
@@ -60,7 +60,7 @@ TEST(teamref, findsteamsbynumberorname) {
 }
 
 // At most five near misses are listed.
-TEST(teamref, listsafewnearmisses) {
+TEST(TeamRef, ListsAFewNearMisses) {
   std::vector<std::string> names;
   for (int i = 0; i < 8; i++) names.push_back("Team" + std::to_string(i));
   int team = -1;
@@ -71,7 +71,7 @@ TEST(teamref, listsafewnearmisses) {
                  "3 more");
 }
 
-TEST(teamref, withtakesnamesinbestandfewest) {
+TEST(TeamRef, WithTakesNamesInBestAndFewest) {
   std::string dir = std::string(TESTDATA_DIR) + "/fewest";
   struct {
     std::vector<std::string> args;

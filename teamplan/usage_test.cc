@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(usage, helpandversion) {
+TEST(Usage, HelpAndVersion) {
   struct {
     std::vector<std::string> args;
     std::string out;
@@ -38,7 +38,7 @@ TEST(usage, helpandversion) {
 // Bad arguments, and folders and files that cannot be read: each one's
 // exit status and its whole output. Bad arguments end with a hint to the
 // help; unreadable input ends with none.
-TEST(usage, errors) {
+TEST(Usage, Errors) {
   std::string small = std::string(TESTDATA_DIR) + "/small";
   scratchfolder emptyfolder;
   std::string empty = emptyfolder.path;
@@ -277,8 +277,8 @@ TEST(usage, errors) {
       {{"grid", empty},
        2,
        "",
-       "teamplan: " + empty +
-           "/numbers.dat: cannot open it (No such file or directory)\n"},
+       "teamplan: cannot read " + empty +
+           "/numbers.dat: No such file or directory\n"},
   };
   for (const auto &c : cases) {
     runresult r = runteamplan(c.args);
@@ -290,7 +290,7 @@ TEST(usage, errors) {
 }
 
 // A full disk is an error, not a silent success.
-TEST(usage, writeerrorsfail) {
+TEST(Usage, WriteErrorsFail) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   runsetup full;
   full.outto = "/dev/full";

@@ -66,77 +66,93 @@ static int dropof(gamelist &s, const std::string &t) {
   return -1;
 }
 
+// Whether the row reaches both team columns; reports it when not.
+static bool hascolumns(const std::vector<csvfield> &row,
+                       const std::string &file, std::size_t h, std::size_t a,
+                       errorlog &nerr) {
+  std::size_t have = row.size();
+  if (have > std::max(h, a)) return true;
+  std::string where;
+  if (have <= std::min(h, a))
+    where =
+        "the teams are in columns " + decimal(h + 1) + " and " + decimal(a + 1);
+  else if (have <= h)
+    where = "the home team is in column " + decimal(h + 1);
+  else
+    where = "the away team is in column " + decimal(a + 1);
+  fault(nerr, fileposition(file, row[0].line, row[0].column),
+        "the row has " + decimal(have) + (have == 1 ? " column" : " columns") +
+            ", but " + where);
+  return false;
+}
+
+// The team of cell f on `side` ("home" or "away") into t, without the
+// characters a terminal hides (warned of once a name) and renamed; false
+// after reporting a name that teams.dat cannot hold.
+static bool sideteam(const csvfield &f, const char *side,
+                     const std::string &file, const importplan &plan,
+                     gamelist &s, std::string &t, errorlog &nerr) {
+  std::string shown = trimname(f.text), hidden;
+  std::string given = trimname(visibleonly(shown, hidden));
+  std::string where = fileposition(file, f.line, f.column);
+  // Said once a name as the games write it.
+  if (!hidden.empty() && s.hidden.insert(shown).second)
+    std::fprintf(nerr.err,
+                 "%s: warning: the %s team %s holds %s, which is dropped: "
+                 "it is the team '%s'\n",
+                 where.c_str(), side, withhidden(shown).c_str(), hidden.c_str(),
+                 given.c_str());
+  t = given.empty() ? given : renamed(plan.names, given);
+  if (!plan.names.given.empty() && plan.names.to.count(given))
+    s.renamedfrom.insert(given);
+  int b = badbyte(t);
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(b & 0xff));
+  if (t.empty())
+    fault(nerr, where, std::string("empty ") + side + " team");
+  else if (t.size() > maxname)
+    fault(nerr, where,
+          std::string(side) + " team name longer than " + decimal(maxname) +
+              " bytes");
+  else if (b >= 0)
+    fault(nerr, where,
+          std::string(side) + " team " + inquotes(t) +
+              " holds the control character " + hex +
+              ", which teams.dat cannot hold");
+  else
+    return true;
+  return false;
+}
+
+// Whether a --drop leaves the game of teams x and y out; counts it there.
+static bool dropgame(gamelist &s, const std::string &x, const std::string &y) {
+  int dx = dropof(s, x), dy = dropof(s, y);
+  if (dx < 0 && dy < 0) return false;
+  s.dropgames++;
+  if (dx >= 0) s.dropped[static_cast<std::size_t>(dx)].games++;
+  if (dy >= 0 && dy != dx) s.dropped[static_cast<std::size_t>(dy)].games++;
+  return true;
+}
+
 // Counts the game in one row, or reports what is wrong with it; header is
 // the header row's cells (none without one).
 static void addgame(const std::vector<csvfield> &row, const std::string &file,
                     int home, int away, const importplan &plan, gamelist &s,
                     const std::vector<std::string> &header, errorlog &nerr) {
-  std::size_t have = row.size();
   std::size_t h = static_cast<std::size_t>(home);
   std::size_t a = static_cast<std::size_t>(away);
-  if (have <= std::max(h, a)) {
-    std::string where;
-    if (have <= std::min(h, a))
-      where = "the teams are in columns " + decimal(h + 1) + " and " +
-              decimal(a + 1);
-    else if (have <= h)
-      where = "the home team is in column " + decimal(h + 1);
-    else
-      where = "the away team is in column " + decimal(a + 1);
-    fault(nerr, fileposition(file, row[0].line, row[0].column),
-          "the row has " + decimal(have) +
-              (have == 1 ? " column" : " columns") + ", but " + where);
-    return;
-  }
+  if (!hascolumns(row, file, h, a, nerr)) return;
   const csvfield *f[2] = {&row[h], &row[a]};
-  const char *side[2] = {"home", "away"};
   std::string t[2];
-  bool ok = true;
-  for (int k = 0; k < 2; k++) {
-    std::string shown = trimname(f[k]->text), hidden;
-    std::string given = trimname(visibleonly(shown, hidden));
-    std::string where = fileposition(file, f[k]->line, f[k]->column);
-    // Said once a name as the games write it.
-    if (!hidden.empty() && s.hidden.insert(shown).second)
-      std::fprintf(nerr.err,
-                   "%s: warning: the %s team %s holds %s, which is dropped: "
-                   "it is the team '%s'\n",
-                   where.c_str(), side[k], withhidden(shown).c_str(),
-                   hidden.c_str(), given.c_str());
-    t[k] = given.empty() ? given : renamed(plan.names, given);
-    if (!plan.names.given.empty() && plan.names.to.count(given))
-      s.renamedfrom.insert(given);
-    int b = badbyte(t[k]);
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(b & 0xff));
-    if (t[k].empty())
-      fault(nerr, where, std::string("empty ") + side[k] + " team");
-    else if (t[k].size() > maxname)
-      fault(nerr, where,
-            std::string(side[k]) + " team name longer than " +
-                decimal(maxname) + " bytes");
-    else if (b >= 0)
-      fault(nerr, where,
-            std::string(side[k]) + " team " + inquotes(t[k]) +
-                " holds the control character " + hex +
-                ", which teams.dat cannot hold");
-    else
-      continue;
-    ok = false;
-  }
-  if (!ok) return;
+  bool homeok = sideteam(*f[0], "home", file, plan, s, t[0], nerr);
+  bool awayok = sideteam(*f[1], "away", file, plan, s, t[1], nerr);
+  if (!homeok || !awayok) return;
   if (t[0] == t[1]) {
     fault(nerr, fileposition(file, f[1]->line, f[1]->column),
           "home and away are the same team, " + inquotes(t[0]));
     return;
   }
-  int dx = dropof(s, t[0]), dy = dropof(s, t[1]);
-  if (dx >= 0 || dy >= 0) {
-    s.dropgames++;
-    if (dx >= 0) s.dropped[static_cast<std::size_t>(dx)].games++;
-    if (dy >= 0 && dy != dx) s.dropped[static_cast<std::size_t>(dy)].games++;
-    return;
-  }
+  if (dropgame(s, t[0], t[1])) return;
   int x = teamof(s, t[0], *f[0], file, nerr);
   int y = x < 0 ? -1 : teamof(s, t[1], *f[1], file, nerr);
   if (x < 0 || y < 0) return;
@@ -154,22 +170,75 @@ static bool headerlike(const std::string &cell, bool away) {
   return teamfit(words, away) >= 3 || (words.size() == 1 && words[0] == "team");
 }
 
-int readgames(guardbuf &in, const std::string &file, const importoptions &o,
-              importplan &plan, gamelist &s, errorlog &nerr) {
+// Finds the team and --where columns in the header row; keeps its cells
+// in names and the team columns' names that read as teams in s. Returns
+// the usage error when a column is not found, else "".
+static std::string readheader(const std::vector<csvfield> &row,
+                              const std::string &file, char separator,
+                              const importoptions &o, importplan &plan,
+                              gamelist &s, int &home, int &away,
+                              std::vector<std::string> &names) {
+  std::string wrong =
+      findcolumns(row, file, separator, o.home, o.away, home, away);
+  for (std::size_t k = 0; wrong.empty() && k < plan.filters.size(); k++) {
+    rowfilter &f = plan.filters[k];
+    wrong = findcolumn(row, file, "--where", f.column, f.index);
+    if (!wrong.empty()) break;
+    const csvfield &cell = row[static_cast<std::size_t>(f.index)];
+    f.header = trimname(cell.text);
+    f.line = cell.line;
+    f.place = cell.column;
+  }
+  if (!wrong.empty()) return wrong;
+  for (const csvfield &cell : row) names.push_back(trimname(cell.text));
+  for (int k = 0; k < 2; k++) {
+    const std::string &cell =
+        names[static_cast<std::size_t>(k == 0 ? home : away)];
+    if (!headerlike(cell, k == 1))
+      s.headerteam[k] = cell.empty() ? cell : renamed(plan.names, cell);
+  }
+  s.headerline = row[0].line;
+  s.headercolumn = row[0].column;
+  return "";
+}
+
+// With --no-header, notes a first row whose team cells read as a header's.
+static void notefirstrow(const std::vector<csvfield> &row,
+                         const std::string &file, int home, int away,
+                         errorlog &nerr) {
+  std::size_t h = static_cast<std::size_t>(home);
+  std::size_t a = static_cast<std::size_t>(away);
+  if (h < row.size() && a < row.size() && headerlike(row[h].text, false) &&
+      headerlike(row[a].text, true))
+    std::fprintf(nerr.err,
+                 "%s: note: the first row looks like a header (%s, %s), "
+                 "read as a game because of --no-header\n",
+                 fileposition(file, row[0].line, row[0].column).c_str(),
+                 inquotes(trimname(row[h].text)).c_str(),
+                 inquotes(trimname(row[a].text)).c_str());
+}
+
+// UTF-16 without its mark reads as UTF-8 with a zero beside each letter:
+// no column would be found, so says what it is and cuts the list short.
+static bool unmarkedutf16(textbuf &text, const std::string &file, gamelist &s,
+                          errorlog &nerr) {
+  std::string wide = utf16look(text);
+  if (text.readas() != textencoding::utf8 || wide.empty()) return false;
+  fault(nerr, fileposition(file, 1, 1),
+        "the file looks like UTF-16 without a byte-order mark (a zero "
+        "byte beside each letter); pass --encoding " +
+            wide);
+  s.cutshort = true;
+  return true;
+}
+
+endstatus readgames(guardbuf &in, const std::string &file,
+                    const importoptions &o, importplan &plan, gamelist &s,
+                    errorlog &nerr) {
   textbuf text(&in, plan.encoding);
   bool ended = false;
   std::string sample = takesample(&text, ended);
-  // UTF-16 without its mark reads as UTF-8 with a zero beside each letter:
-  // no column would be found, so say what it is.
-  std::string wide = utf16look(text);
-  if (text.readas() == textencoding::utf8 && !wide.empty()) {
-    fault(nerr, fileposition(file, 1, 1),
-          "the file looks like UTF-16 without a byte-order mark (a zero "
-          "byte beside each letter); pass --encoding " +
-              wide);
-    s.cutshort = true;
-    return -1;
-  }
+  if (unmarkedutf16(text, file, s, nerr)) return goon();
   char separator =
       plan.separator != 0 ? plan.separator : findseparator(sample, ended);
   replaybuf again(std::move(sample), &text);
@@ -184,7 +253,7 @@ int readgames(guardbuf &in, const std::string &file, const importoptions &o,
   std::vector<std::string> names; // the header row, trimmed
   for (;;) {
     csvresult got = readrecord(r, row, e);
-    if (in.error) return -1;
+    if (in.error) return goon();
     // The data ends at a byte of the wrong encoding: the record that runs
     // into it is cut short (unless it ended just before) and is not used.
     bool cut = text.bad && again.sgetc() == EOF &&
@@ -195,55 +264,23 @@ int readgames(guardbuf &in, const std::string &file, const importoptions &o,
               encodingmessage(text, plan.encoding));
         s.cutshort = true;
       }
-      return -1;
+      return goon();
     }
     if (got == csvbad) {
       fault(nerr, fileposition(file, e.line, e.column), e.message);
       // Without its header row the columns are unknown: stop here.
-      if (header) return -1;
+      if (header) return goon();
       continue;
     }
     if (blankrow(row)) continue;
     if (header) {
-      std::string wrong =
-          findcolumns(row, file, separator, o.home, o.away, home, away);
-      for (std::size_t k = 0; wrong.empty() && k < plan.filters.size(); k++) {
-        rowfilter &f = plan.filters[k];
-        wrong = findcolumn(row, file, "--where", f.column, f.index);
-        if (!wrong.empty()) break;
-        const csvfield &cell = row[static_cast<std::size_t>(f.index)];
-        f.header = trimname(cell.text);
-        f.line = cell.line;
-        f.place = cell.column;
-      }
-      if (!wrong.empty()) {
-        nerr.usage = wrong;
-        return 2;
-      }
-      for (const csvfield &cell : row) names.push_back(trimname(cell.text));
-      for (int k = 0; k < 2; k++) {
-        const std::string &cell =
-            names[static_cast<std::size_t>(k == 0 ? home : away)];
-        if (!headerlike(cell, k == 1))
-          s.headerteam[k] = cell.empty() ? cell : renamed(plan.names, cell);
-      }
-      s.headerline = row[0].line;
-      s.headercolumn = row[0].column;
+      nerr.usage =
+          readheader(row, file, separator, o, plan, s, home, away, names);
+      if (!nerr.usage.empty()) return exitusage;
       header = false;
       continue;
     }
-    if (first && o.noheader) {
-      std::size_t h = static_cast<std::size_t>(home);
-      std::size_t a = static_cast<std::size_t>(away);
-      if (h < row.size() && a < row.size() && headerlike(row[h].text, false) &&
-          headerlike(row[a].text, true))
-        std::fprintf(nerr.err,
-                     "%s: note: the first row looks like a header (%s, %s), "
-                     "read as a game because of --no-header\n",
-                     fileposition(file, row[0].line, row[0].column).c_str(),
-                     inquotes(trimname(row[h].text)).c_str(),
-                     inquotes(trimname(row[a].text)).c_str());
-    }
+    if (first && o.noheader) notefirstrow(row, file, home, away, nerr);
     first = false;
     if (!o.noheader && sameasheader(row, names)) {
       s.headers++;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "encoding.h"
+#include "exitstatus.h"
 #include "guardbuf.h"
 #include "import.h"
 #include "importerrors.h"
@@ -76,12 +77,13 @@ struct gamelist {
 };
 
 // Reads every game of in (called file in messages) into s as plan says,
-// reporting each bad row; returns -1 to go on or 2 when the team columns
-// or a --where column cannot be found (a usage error, left in nerr.usage).
-// Stops without a word at a read error (in.error, for the caller to report):
-// the record it cut short may look wrong. Stops at a byte of the wrong encoding
-// with that error reported and s.cutshort set.
-int readgames(guardbuf &in, const std::string &file, const importoptions &o,
-              importplan &plan, gamelist &s, errorlog &nerr);
+// reporting each bad row; returns nothing to go on, or exitusage when the
+// team columns or a --where column cannot be found (a usage error, left in
+// nerr.usage). Stops without a word at a read error (in.error, for the caller
+// to report): the record it cut short may look wrong. Stops at a byte of the
+// wrong encoding with that error reported and s.cutshort set.
+endstatus readgames(guardbuf &in, const std::string &file,
+                    const importoptions &o, importplan &plan, gamelist &s,
+                    errorlog &nerr);
 
 #endif

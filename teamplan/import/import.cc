@@ -4,13 +4,13 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "cannot.h"
 #include "datafiles.h"
 #include "gamechecks.h"
 #include "games.h"
@@ -27,138 +27,181 @@
 #include "teamname.h"
 #include "teamorder.h"
 
-int importgames(std::streambuf *games, const std::string &file,
-                const importoptions &o, std::FILE *out, std::FILE *err,
-                std::string &usage, disk &files) {
+// Reads the files beside the games: the team order list into list and
+// the names map into plan; returns nothing to go on, else the status after
+// saying which file cannot be read.
+static endstatus readaside(const importoptions &o, importplan &plan,
+                           errorlog &nerr, std::string &list) {
+  std::string why;
+  if (!o.order.empty()) {
+    exitstatus status = readlist(o.order, list, why);
+    if (status != exitfine) {
+      std::fprintf(nerr.err, "teamplan: %s\n",
+                   cannot("read", o.order, why).c_str());
+      return status;
+    }
+  }
+  if (!o.names.empty()) {
+    exitstatus status =
+        readnamemap(o.names, plan.encoding, plan.names, nerr, why);
+    if (status != exitfine) {
+      std::fprintf(nerr.err, "teamplan: %s\n",
+                   cannot("read", o.names, why).c_str());
+      return status;
+    }
+  }
+  return goon();
+}
+
+// Checks the games read into s (filters, drops, renames, clashes, counts)
+// and puts the teams in their order, from list or the natural one.
+static void checkgames(const importoptions &o, const std::string &file,
+                       importplan &plan, const std::string &list, gamelist &s,
+                       std::vector<int> &order, errorlog &nerr) {
+  checkfilters(plan.filters, file, nerr);
+  checkdrops(s, file, nerr);
+  checkrenames(s, plan.names, file, nerr);
+  if (s.games == 0 && nerr.count == 0)
+    fault(nerr, file,
+          "no games found; a season needs at least " +
+              std::to_string(leaguemin) + " teams");
+  checkclashes(s, file, nerr);
+  noteheadergame(s, file, nerr.err);
+  warnsimilar(s, file, nerr.err);
+  if (!o.order.empty()) {
+    listorder(list, o.order, file, s, order, nerr);
+  } else {
+    order = naturalorder(s);
+  }
+  checkcounts(s, file, nerr);
+}
+
+// Makes the output folder (taken back by made unless kept), takes its lock
+// and removes what an interrupted import left; returns nothing to go on,
+// else the status after saying why nothing is written.
+static endstatus takefolder(disk &files, const std::string &dir,
+                            madefolders &made, folderlock &lock,
+                            std::FILE *err) {
+  std::string why;
+  if (!makefolders(dir, made, why)) {
+    std::fprintf(err,
+                 "teamplan: cannot make the folder %s: %s; nothing "
+                 "written\n",
+                 inquotes(dir).c_str(), why.c_str());
+    return exitusage;
+  }
+  if (!lockdir(files, dir, lock, why)) {
+    std::fprintf(err,
+                 "teamplan: cannot lock the folder %s: %s; nothing "
+                 "written\n",
+                 inquotes(dir).c_str(), why.c_str());
+    return exitproblems;
+  }
+  removestale(files, dir, infolder(dir, ""), err);
+  return goon();
+}
+
+// Counts an error for each data file that is already there (without
+// --force, nothing is replaced) or cannot be looked for.
+static void checkexisting(disk &files, const std::string &pnum,
+                          const std::string &pteam, errorlog &nerr) {
+  for (const std::string *p : {&pnum, &pteam}) {
+    pathstate there;
+    if (files.stat(*p, there) != 0)
+      fault(nerr, "teamplan", cannot("look for", *p, reasonfor(errno)));
+    else if (there != pathstate::missing)
+      fault(nerr, "teamplan",
+            *p + " already exists; pass --force to replace it");
+  }
+}
+
+// Replaces the pair under the lock, then lets the lock go; a lock file
+// that stays is an error even after the pair was written.
+static exitstatus
+writeunderlock(disk &files, const std::string &dir, const gamelist &s,
+               const std::vector<int> &order, const std::string &pnum,
+               const std::string &pteam, folderlock &lock, std::FILE *err) {
+  exitstatus status = writepair(files, dir, numberstext(s, order), pnum,
+                                teamstext(s, order), pteam, err);
+  std::string why;
+  if (!unlockdir(lock, why)) {
+    std::fprintf(err, "teamplan: %scannot remove the lock file %s: %s\n",
+                 status == exitfine
+                     ? ("wrote " + pnum + " and " + pteam + " but ").c_str()
+                     : "",
+                 lock.path.c_str(), why.c_str());
+    if (status == exitfine) status = exitproblems;
+  }
+  return status;
+}
+
+exitstatus importgames(std::streambuf *games, const std::string &file,
+                       const importoptions &o, std::FILE *out, std::FILE *err,
+                       std::string &usage, disk &files) {
   std::error_code ec;
   // A missing folder is made once the games read without error.
   auto st = std::filesystem::status(o.dir, ec);
   if (std::filesystem::exists(st) && !std::filesystem::is_directory(st)) {
     std::fprintf(err, "teamplan: %s is not a folder\n",
                  inquotes(o.dir).c_str());
-    return 2;
+    return exitusage;
   }
   importplan plan;
   usage = makeplan(o, plan);
-  if (!usage.empty()) return 2;
+  if (!usage.empty()) return exitusage;
   std::string pnum = infolder(o.dir, "numbers.dat");
   std::string pteam = infolder(o.dir, "teams.dat");
   errorlog nerr{err, 0, ""};
-
-  std::string list, why;
-  if (!o.order.empty()) {
-    int status = readlist(o.order, list, why);
-    if (status != 0) {
-      std::fprintf(err, "teamplan: cannot read %s: %s\n", o.order.c_str(),
-                   why.c_str());
-      return status;
-    }
-  }
-
-  if (!o.names.empty()) {
-    int status = readnamemap(o.names, plan.encoding, plan.names, nerr, why);
-    if (status != 0) {
-      std::fprintf(err, "teamplan: cannot read %s: %s\n", o.names.c_str(),
-                   why.c_str());
-      return status;
-    }
-  }
+  std::string list;
+  if (endstatus end = readaside(o, plan, nerr, list)) return *end;
 
   guardbuf in(games);
   gamelist s;
   for (const std::string &d : o.drop) s.dropped.push_back({trimname(d), {}, 0});
-  int status = readgames(in, file, o, plan, s, nerr);
+  endstatus afterread = readgames(in, file, o, plan, s, nerr);
   if (in.error) {
-    std::fprintf(err, "teamplan: cannot read %s: %s\n", file.c_str(),
-                 std::strerror(in.error));
-    return 2;
+    std::fprintf(err, "teamplan: %s\n",
+                 cannot("read", file, reasonfor(in.error)).c_str());
+    return exitusage;
   }
   usage = nerr.usage;
-  if (status >= 0) return status;
+  if (afterread) return *afterread;
   std::vector<int> order;
   // A list read only up to a wrong byte would bring errors of its own.
-  if (!s.cutshort) {
-    checkfilters(plan.filters, file, nerr);
-    checkdrops(s, file, nerr);
-    checkrenames(s, plan.names, file, nerr);
-    if (s.games == 0 && nerr.count == 0)
-      fault(nerr, file,
-            "no games found; a season needs at least " +
-                std::to_string(leaguemin) + " teams");
-    checkclashes(s, file, nerr);
-    noteheadergame(s, file, err);
-    warnsimilar(s, file, err);
-    if (!o.order.empty()) {
-      listorder(list, o.order, file, s, order, nerr);
-    } else {
-      order = naturalorder(s);
-    }
-    checkcounts(s, file, nerr);
-  }
+  if (!s.cutshort) checkgames(o, file, plan, list, s, order, nerr);
 
   // From the check for existing files to the last rename the folder is
   // this run's: a second import waits, then sees what this one wrote.
   folderlock lock;
   madefolders made;
-  if (nerr.count == 0) {
-    if (!makefolders(o.dir, made, why)) {
-      std::fprintf(err,
-                   "teamplan: cannot make the folder %s: %s; nothing "
-                   "written\n",
-                   inquotes(o.dir).c_str(), why.c_str());
-      return 2;
-    }
-    if (!lockdir(files, o.dir, lock, why)) {
-      std::fprintf(err,
-                   "teamplan: cannot lock the folder %s: %s; nothing "
-                   "written\n",
-                   inquotes(o.dir).c_str(), why.c_str());
-      return 1;
-    }
-    removestale(files, o.dir, infolder(o.dir, ""), err);
-  }
-  if (!o.force)
-    for (const std::string *p : {&pnum, &pteam}) {
-      pathstate there;
-      if (files.stat(*p, there) != 0)
-        fault(nerr, "teamplan",
-              "cannot look for " + *p + ": " + std::strerror(errno));
-      else if (there != pathstate::missing)
-        fault(nerr, "teamplan",
-              *p + " already exists; pass --force to replace it");
-    }
+  if (nerr.count == 0)
+    if (endstatus end = takefolder(files, o.dir, made, lock, err)) return *end;
+  if (!o.force) checkexisting(files, pnum, pteam, nerr);
   if (nerr.count > 0) {
+    std::string why;
     unlockdir(lock, why);
     std::fprintf(err, "teamplan: %d error%s; nothing written\n", nerr.count,
                  nerr.count == 1 ? "" : "s");
-    return 1;
+    return exitproblems;
   }
-  status = writepair(files, o.dir, numberstext(s, order), pnum,
-                     teamstext(s, order), pteam, err);
-  if (!unlockdir(lock, why)) {
-    std::fprintf(err, "teamplan: %scannot remove the lock file %s: %s\n",
-                 status == 0
-                     ? ("wrote " + pnum + " and " + pteam + " but ").c_str()
-                     : "",
-                 lock.path.c_str(), why.c_str());
-    if (status == 0) status = 1;
-  }
-  if (status != 0) return status;
+  exitstatus status =
+      writeunderlock(files, o.dir, s, order, pnum, pteam, lock, err);
+  if (status != exitfine) return status;
   made.keep = true;
   return writesummary(s, order, file, o.dir, !made.made.empty(), pnum, pteam,
                       out, err);
 }
 
-int importfile(const importoptions &o, std::string &usage) {
+exitstatus importfile(const importoptions &o, std::string &usage) {
   if (o.games == "-") {
     stdiobuf in(stdin);
     return importgames(&in, "(standard input)", o, stdout, stderr, usage);
   }
   std::filebuf in;
   if (int error = openforreading(in, o.games)) {
-    std::fprintf(stderr, "teamplan: cannot read %s: %s\n", o.games.c_str(),
-                 error == EISDIR ? "it is a folder" : std::strerror(error));
-    return 2;
+    std::fprintf(stderr, "teamplan: %s\n",
+                 cannot("read", o.games, reasonfor(error)).c_str());
+    return exitusage;
   }
   return importgames(&in, o.games, o, stdout, stderr, usage);
 }

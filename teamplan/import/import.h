@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "disk.h"
+#include "exitstatus.h"
 
 // What one import is asked to do.
 struct importoptions {
@@ -30,18 +31,19 @@ struct importoptions {
 std::string importproblem(const importoptions &o);
 
 // Imports o.games ("-": standard input) into o.dir; returns the exit
-// status: 0 files written, 1 an error in the data or the files (nothing
-// written), 2 a usage error or a file that cannot be read. A usage error
+// status: exitfine files written, exitproblems an error in the data or the
+// files (nothing written), exitusage a usage error or a file that cannot
+// be read. A usage error
 // goes to `usage` for the caller to report with its hint.
-int importfile(const importoptions &o, std::string &usage);
+exitstatus importfile(const importoptions &o, std::string &usage);
 
 // Imports the games read from `games` (called `file` in messages; the
 // o.games name is not opened) into o.dir as importfile does: the summary
 // goes to out, every other message to err, a usage error to `usage`. The
 // data files are replaced through files. On any status but 0 the folder is
 // left as it was, unless the message says what is where.
-int importgames(std::streambuf *games, const std::string &file,
-                const importoptions &o, std::FILE *out, std::FILE *err,
-                std::string &usage, disk &files = realdisk());
+exitstatus importgames(std::streambuf *games, const std::string &file,
+                       const importoptions &o, std::FILE *out, std::FILE *err,
+                       std::string &usage, disk &files = realdisk());
 
 #endif

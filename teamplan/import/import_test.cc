@@ -780,7 +780,7 @@ TEST(Import, UnreadableGames) {
     std::string err;
   } cases[] = {
       {"- -o out < .",
-       "teamplan: cannot read (standard input): Is a directory\n"},
+       "teamplan: cannot read (standard input): it is a folder\n"},
       {"- -o out <&-",
        "teamplan: cannot read (standard input): Bad file descriptor\n"},
       {"/proc/self/mem -o out",

@@ -1,15 +1,14 @@
 // Renaming teams from the command line and from a names file.
 #include "renames.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "cannot.h"
 #include "csv.h"
 #include "games.h"
 #include "guardbuf.h"
@@ -56,12 +55,56 @@ std::string addrename(const std::string &given, namemap &m) {
 // of names and ids, and a few MB at most.
 static const std::size_t maxmapped = 100000;
 
-int readnamemap(const std::string &path, textencoding encoding, namemap &m,
-                errorlog &nerr, std::string &why) {
+// Each name a names file renames, with its line and new name.
+using seennames = std::unordered_map<std::string, std::pair<int, std::string>>;
+
+// The rename of one row of a names file into old and to; false after
+// reporting a row that is not two good names, or when the name was seen
+// before (an error only when given another new name).
+static bool readrename(const std::vector<csvfield> &row,
+                       const std::string &path, seennames &seen,
+                       std::string &old, std::string &to, errorlog &nerr) {
+  std::string where = fileposition(path, row[0].line, row[0].column);
+  if (row.size() != 2) {
+    fault(nerr, where,
+          "the row has " + decimal(row.size()) +
+              (row.size() == 1 ? " column" : " columns") +
+              "; a names file has two: the name or id as in the games, "
+              "and the name to use");
+    return false;
+  }
+  old = trimname(row[0].text);
+  to = trimname(row[1].text);
+  bool ok = true;
+  for (int k = 0; k < 2; k++) {
+    std::string bad = badname(k == 0 ? old : to);
+    if (bad.empty()) continue;
+    fault(
+        nerr,
+        fileposition(path, row[static_cast<std::size_t>(k)].line,
+                     row[static_cast<std::size_t>(k)].column),
+        std::string(k == 0 ? "the name as in the games " : "the name to use ") +
+            bad);
+    ok = false;
+  }
+  if (!ok) return false;
+  auto first = seen.emplace(old, std::make_pair(row[0].line, to));
+  if (first.second) return true;
+  if (first.first->second.second != to)
+    fault(nerr, where,
+          inquotes(old) + " is given two names, " +
+              inquotes(first.first->second.second) + " (line " +
+              std::to_string(first.first->second.first) + ") and " +
+              inquotes(to));
+  return false;
+}
+
+exitstatus readnamemap(const std::string &path, textencoding encoding,
+                       namemap &m, errorlog &nerr, std::string &why) {
   std::filebuf file;
   if (int error = openforreading(file, path)) {
-    why = error == EISDIR ? "it is a folder" : std::strerror(error);
-    return 2;
+    why = reasonfor(error);
+    return exitusage;
   }
   guardbuf in(&file);
   textbuf text(&in, encoding);
@@ -73,7 +116,7 @@ int readnamemap(const std::string &path, textencoding encoding, namemap &m,
   r.separator = findseparator(sample, ended);
   // Each name this file renames, with its line and new name, so that
   // one given two names is caught while --rename's own stay first.
-  std::unordered_map<std::string, std::pair<int, std::string>> seen;
+  seennames seen;
   std::vector<csvfield> row;
   csverror e;
   for (csvresult got; (got = readrecord(r, row, e)) != csvend;) {
@@ -83,42 +126,11 @@ int readnamemap(const std::string &path, textencoding encoding, namemap &m,
       continue;
     }
     if (row.size() == 1 && trimname(row[0].text).empty()) continue;
-    std::string where = fileposition(path, row[0].line, row[0].column);
-    if (row.size() != 2) {
-      fault(nerr, where,
-            "the row has " + decimal(row.size()) +
-                (row.size() == 1 ? " column" : " columns") +
-                "; a names file has two: the name or id as in the games, "
-                "and the name to use");
-      continue;
-    }
-    std::string old = trimname(row[0].text), to = trimname(row[1].text);
-    bool ok = true;
-    for (int k = 0; k < 2; k++) {
-      std::string bad = badname(k == 0 ? old : to);
-      if (bad.empty()) continue;
-      fault(nerr,
-            fileposition(path, row[static_cast<std::size_t>(k)].line,
-                         row[static_cast<std::size_t>(k)].column),
-            std::string(k == 0 ? "the name as in the games "
-                               : "the name to use ") +
-                bad);
-      ok = false;
-    }
-    if (!ok) continue;
-    auto first = seen.emplace(old, std::make_pair(row[0].line, to));
-    if (!first.second) {
-      if (first.first->second.second != to)
-        fault(nerr, where,
-              inquotes(old) + " is given two names, " +
-                  inquotes(first.first->second.second) + " (line " +
-                  std::to_string(first.first->second.first) + ") and " +
-                  inquotes(to));
-      continue;
-    }
+    std::string old, to;
+    if (!readrename(row, path, seen, old, to, nerr)) continue;
     if (m.to.count(old)) continue; // --rename says otherwise
     if (m.to.size() >= maxmapped) {
-      fault(nerr, where,
+      fault(nerr, fileposition(path, row[0].line, row[0].column),
             "more than " + decimal(maxmapped) +
                 " names; a names file holds at most " + decimal(maxmapped));
       break;
@@ -126,13 +138,13 @@ int readnamemap(const std::string &path, textencoding encoding, namemap &m,
     m.to.emplace(old, to);
   }
   if (in.error) {
-    why = std::strerror(in.error);
-    return 2;
+    why = reasonfor(in.error);
+    return exitusage;
   }
   if (text.bad)
     fault(nerr, fileposition(path, text.badline, text.badcolumn),
           encodingmessage(text, encoding));
-  return 0;
+  return exitfine;
 }
 
 const std::string &renamed(const namemap &m, const std::string &name) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "encoding.h"
+#include "exitstatus.h"
 #include "importerrors.h"
 
 // Each name (or id) as the games write it, trimmed, and the name to use.
@@ -25,10 +26,10 @@ std::string addrename(const std::string &given, namemap &m);
 
 // Adds the rows of the names file at path (read in encoding, two
 // columns: the name or id as in the games, the name to use) to m, where
-// --rename has not named them; reports each bad row. Returns 0, or 2
-// with why set when the file cannot be read.
-int readnamemap(const std::string &path, textencoding encoding, namemap &m,
-                errorlog &nerr, std::string &why);
+// --rename has not named them; reports each bad row. Returns exitfine, or
+// exitusage with why set when the file cannot be read.
+exitstatus readnamemap(const std::string &path, textencoding encoding,
+                       namemap &m, errorlog &nerr, std::string &why);
 
 // The name to use for name: its new name, or itself.
 const std::string &renamed(const namemap &m, const std::string &name);

@@ -130,11 +130,12 @@ static void drop(replace &r, const std::string &tmp) {
 }
 
 // Says that a step failed and the old pair is as it was; status 1.
-static int unchanged(replace &r, const char *what, const std::string &path,
-                     const std::string &reason) {
+static exitstatus unchanged(replace &r, const char *what,
+                            const std::string &path,
+                            const std::string &reason) {
   std::fprintf(r.err, "teamplan: cannot %s %s: %s; nothing written\n%s", what,
                path.c_str(), reason.c_str(), r.leftover.c_str());
-  return 1;
+  return exitproblems;
 }
 
 // Keeps the old numbers.dat under a second name: a hard link when it is
@@ -169,7 +170,7 @@ static bool keepold(replace &r, std::string &err) {
 
 // After the new numbers.dat failed to go in place: the old one is still
 // there unless it was renamed aside, which is then put back.
-static int numbersfailed(replace &r, const std::string &reason) {
+static exitstatus numbersfailed(replace &r, const std::string &reason) {
   drop(r, r.tnum);
   drop(r, r.tteam);
   if (r.moved && r.d.rename(r.backup, r.pnum) != 0) {
@@ -180,7 +181,7 @@ static int numbersfailed(replace &r, const std::string &reason) {
                  r.pnum.c_str(), reason.c_str(), std::strerror(errno),
                  r.pnum.c_str(), r.backup.c_str(), r.pnum.c_str(),
                  r.leftover.c_str());
-    return 1;
+    return exitproblems;
   }
   std::string why;
   if (!r.moved && !r.backup.empty() && r.d.remove(r.backup) != 0)
@@ -194,7 +195,7 @@ static int numbersfailed(replace &r, const std::string &reason) {
 // numbers.dat: the old numbers.dat is put back (or the new one removed
 // when there was none), so the old pair stands; when that fails too the
 // message says exactly what is where.
-static int teamsfailed(replace &r, const std::string &reason) {
+static exitstatus teamsfailed(replace &r, const std::string &reason) {
   drop(r, r.tteam);
   if (r.backup.empty() ? r.d.remove(r.pnum) == 0
                        : r.d.rename(r.backup, r.pnum) == 0)
@@ -223,12 +224,13 @@ static int teamsfailed(replace &r, const std::string &reason) {
                  head.c_str(), r.pnum.c_str(), r.pteam.c_str(), r.pnum.c_str(),
                  r.backup.c_str(), r.pnum.c_str(), r.leftover.c_str());
   }
-  return 1;
+  return exitproblems;
 }
 
-int writepair(disk &d, const std::string &dir, const std::string &numbers,
-              const std::string &pnum, const std::string &teams,
-              const std::string &pteam, std::FILE *err) {
+exitstatus writepair(disk &d, const std::string &dir,
+                     const std::string &numbers, const std::string &pnum,
+                     const std::string &teams, const std::string &pteam,
+                     std::FILE *err) {
   replace r{d, err, pnum, pteam, "", "", "", false, ""};
   for (const std::string *p : {&pnum, &pteam})
     if (d.replaceable(*p) != 0)
@@ -246,7 +248,7 @@ int writepair(disk &d, const std::string &dir, const std::string &numbers,
   // From here to the end of the renames a signal waits, so that a Ctrl+C
   // cannot leave one new file beside one old one.
   holdsignals(true);
-  int status = 0;
+  exitstatus status = exitfine;
   if (!keepold(r, reason)) {
     drop(r, r.tnum);
     drop(r, r.tteam);
@@ -261,16 +263,16 @@ int writepair(disk &d, const std::string &dir, const std::string &numbers,
                  "removed: %s; remove it\n",
                  pnum.c_str(), pteam.c_str(), r.backup.c_str(), pnum.c_str(),
                  std::strerror(errno));
-    status = 1;
+    status = exitproblems;
   }
   holdsignals(false);
-  if (status != 0) return status;
+  if (status != exitfine) return status;
   if (d.syncfolder(dir) != 0) {
     std::fprintf(err,
                  "teamplan: wrote %s and %s but cannot flush the "
                  "folder to the disk: %s\n",
                  pnum.c_str(), pteam.c_str(), std::strerror(errno));
-    return 1;
+    return exitproblems;
   }
-  return 0;
+  return exitfine;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "disk.h"
+#include "exitstatus.h"
 
 // The lock file that imports into one folder take turns on.
 extern const char lockname[];
@@ -52,8 +53,9 @@ void removestale(disk &d, const std::string &dir, const std::string &shown,
 // err; returns the exit status: 0, or 1 with a message that ends in
 // "nothing written" when the old pair stands, else says exactly what is
 // on disk and how to get the old pair back.
-int writepair(disk &d, const std::string &dir, const std::string &numbers,
-              const std::string &pnum, const std::string &teams,
-              const std::string &pteam, std::FILE *err);
+exitstatus writepair(disk &d, const std::string &dir,
+                     const std::string &numbers, const std::string &pnum,
+                     const std::string &teams, const std::string &pteam,
+                     std::FILE *err);
 
 #endif

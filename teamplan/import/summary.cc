@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cannot.h"
 #include "importerrors.h"
 #include "path.h"
 #include "team.h"
@@ -143,10 +144,11 @@ static std::string waysto30(const gamelist &s, std::size_t n) {
   return text;
 }
 
-int writesummary(const gamelist &s, const std::vector<int> &order,
-                 const std::string &file, const std::string &dir, bool made,
-                 const std::string &pnum, const std::string &pteam,
-                 std::FILE *out, std::FILE *err) {
+exitstatus writesummary(const gamelist &s, const std::vector<int> &order,
+                        const std::string &file, const std::string &dir,
+                        bool made, const std::string &pnum,
+                        const std::string &pteam, std::FILE *out,
+                        std::FILE *err) {
   std::size_t n = order.size();
   std::size_t pairs = n * (n - 1) / 2, meet = s.pairs.size();
   std::string arg = dir == "." ? "" : " " + shellword(dir);
@@ -173,9 +175,9 @@ int writesummary(const gamelist &s, const std::vector<int> &order,
   }
   std::fputs(text.c_str(), out);
   if (std::fflush(out) != 0 || std::ferror(out)) {
-    std::fprintf(err, "teamplan: cannot write the summary: %s\n",
-                 std::strerror(errno));
-    return 1;
+    std::fprintf(err, "teamplan: %s\n",
+                 cannot("write", "the summary", reasonfor(errno)).c_str());
+    return exitproblems;
   }
-  return 0;
+  return exitfine;
 }

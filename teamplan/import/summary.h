@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "exitstatus.h"
 #include "games.h"
 
 // The path of a file in dir as the user would write it: name alone in
@@ -20,9 +21,10 @@ std::string shellword(const std::string &s);
 // the folder made (when made is set), the names cut, the files written and
 // what to do next for a season of the teams in order; returns the exit
 // status (1 with a message on err when out cannot be written).
-int writesummary(const gamelist &s, const std::vector<int> &order,
-                 const std::string &file, const std::string &dir, bool made,
-                 const std::string &pnum, const std::string &pteam,
-                 std::FILE *out, std::FILE *err);
+exitstatus writesummary(const gamelist &s, const std::vector<int> &order,
+                        const std::string &file, const std::string &dir,
+                        bool made, const std::string &pnum,
+                        const std::string &pteam, std::FILE *out,
+                        std::FILE *err);
 
 #endif

@@ -1,4 +1,4 @@
-// POSIX terminals, file writes, folder locks and signals.
+// POSIX file writes, folder locks and signals.
 #include "system.h"
 
 #include <cerrno>
@@ -8,14 +8,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-bool outputisterminal() {
-  return isatty(fileno(stdout)) != 0;
-}
-
-bool erroristerminal() {
-  return isatty(fileno(stderr)) != 0;
-}
 
 void platformsignals() {
   std::signal(SIGXFSZ, SIG_IGN);

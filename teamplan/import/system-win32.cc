@@ -1,4 +1,4 @@
-// Windows consoles, file writes and folder locks, through the C runtime's
+// Windows file writes and folder locks, through the C runtime's
 // descriptors; files are opened in binary mode so that nothing turns LF
 // into CR LF.
 #ifndef _WIN32_WINNT
@@ -32,14 +32,6 @@ static int lasterrno() {
   default:
     return EIO;
   }
-}
-
-bool outputisterminal() {
-  return _isatty(_fileno(stdout)) != 0;
-}
-
-bool erroristerminal() {
-  return _isatty(_fileno(stderr)) != 0;
 }
 
 void platformsignals() {

@@ -1,16 +1,10 @@
-// What differs between the platforms teamplan runs on: terminals, raw
-// file writes, folder locks and signals. One of system-posix.cc and
-// system-win32.cc is built.
+// What differs between the platforms teamplan runs on: raw file writes,
+// folder locks and signals. One of system-posix.cc and system-win32.cc is
+// built.
 #ifndef TEAMPLAN_SYSTEM_H
 #define TEAMPLAN_SYSTEM_H
 
 #include <cstddef>
-
-// True when standard output is a terminal (a console on Windows).
-bool outputisterminal();
-
-// True when standard error is a terminal (a console on Windows).
-bool erroristerminal();
 
 // Sets up the signals of the process: writing past a file size limit
 // (ulimit -f) fails with EFBIG, reported as any failed write, instead of

@@ -2,15 +2,14 @@
 #include "teamorder.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 #include <unordered_map>
 #include <utility>
 
+#include "cannot.h"
 #include "gamechecks.h"
 #include "guardbuf.h"
 #include "openfile.h"
@@ -19,11 +18,12 @@
 // Largest team list read, in bytes: far more than 1000 names need.
 static const std::size_t maxlist = 1024 * 1024;
 
-int readlist(const std::string &path, std::string &text, std::string &err) {
+exitstatus readlist(const std::string &path, std::string &text,
+                    std::string &err) {
   std::filebuf f;
   if (int error = openforreading(f, path)) {
-    err = error == EISDIR ? "it is a folder" : std::strerror(error);
-    return 2;
+    err = reasonfor(error);
+    return exitusage;
   }
   guardbuf in(&f);
   text.clear();
@@ -32,14 +32,14 @@ int readlist(const std::string &path, std::string &text, std::string &err) {
     if (text.size() > maxlist) {
       err = "larger than " + std::to_string(maxlist) +
             " bytes, too large for a team list";
-      return 1;
+      return exitproblems;
     }
   }
   if (in.error) {
-    err = std::strerror(in.error);
-    return 2;
+    err = reasonfor(in.error);
+    return exitusage;
   }
-  return 0;
+  return exitfine;
 }
 
 // The team of each word, as the games give it and as teams.dat writes it

@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "exitstatus.h"
 #include "games.h"
 #include "importerrors.h"
 
-// Reads the team list at path into text; 0, or with err set 1 when it is
-// too large for a list or 2 when it cannot be read.
-int readlist(const std::string &path, std::string &text, std::string &err);
+// Reads the team list at path into text; exitfine, or with err set
+// exitproblems when it is too large for a list or exitusage when it cannot
+// be read.
+exitstatus readlist(const std::string &path, std::string &text,
+                    std::string &err);
 
 // Puts the teams of s in the order of the list text (one name a line,
 // each as the games write it or as teams.dat does after the cut; a team

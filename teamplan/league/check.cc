@@ -125,8 +125,8 @@ std::vector<finding> crosscheck(const league &lg) {
   return found;
 }
 
-int runcheck(const std::string &dir, const std::string &shown, int teams,
-             std::ostream &out, std::ostream &err) {
+exitstatus runcheck(const std::string &dir, const std::string &shown, int teams,
+                    std::ostream &out, std::ostream &err) {
   int n = teams;
   std::string size;
   const std::string sizetext =
@@ -141,7 +141,7 @@ int runcheck(const std::string &dir, const std::string &shown, int teams,
     n = leaguesize(files, names, failed);
     if (failed.file) {
       err << cantread(shown, failed);
-      return 2;
+      return exitusage;
     }
     if (n == 0) n = nteams;
     if (n != nteams)
@@ -155,7 +155,7 @@ int runcheck(const std::string &dir, const std::string &shown, int teams,
   readleague(files, shown, n, lg, found);
   if (lg.unreadable.file) {
     err << cantread(shown, lg.unreadable);
-    return 2;
+    return exitusage;
   }
   std::vector<finding> cross = crosscheck(lg);
   found.insert(found.end(), cross.begin(), cross.end());
@@ -168,7 +168,7 @@ int runcheck(const std::string &dir, const std::string &shown, int teams,
   }
   if (problems > 0) {
     out << plural(static_cast<long long>(problems), "problem") << " found\n";
-    return 1;
+    return exitproblems;
   }
   long long meet = 0, pairs = static_cast<long long>(n) * (n - 1) / 2;
   for (int a = 0; a < n; a++)
@@ -177,5 +177,5 @@ int runcheck(const std::string &dir, const std::string &shown, int teams,
       << plural(meet, "pair") << (meet == 1 ? " meets, " : " meet, ")
       << (pairs - meet) << (pairs - meet == 1 ? " never meets" : " never meet")
       << '\n';
-  return 0;
+  return exitfine;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "exitstatus.h"
 #include "league.h"
 
 // The problems that only show across the whole league: negative and
@@ -16,9 +17,9 @@ std::vector<finding> crosscheck(const league &lg);
 
 // Checks the league in dir (shown as `shown`, "" for the current folder)
 // of `teams` teams (0: as many as teams.dat names); writes each problem and
-// the verdict to out. Returns 0 when fine, 1 when problems were found, 2
-// when a file fails to read (said on err, and nothing on out).
-int runcheck(const std::string &dir, const std::string &shown, int teams,
-             std::ostream &out, std::ostream &err);
+// the verdict to out. Returns exitfine, exitproblems when problems were
+// found, exitusage when a file fails to read (said on err, and nothing on out).
+exitstatus runcheck(const std::string &dir, const std::string &shown, int teams,
+                    std::ostream &out, std::ostream &err);
 
 #endif

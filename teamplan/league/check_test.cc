@@ -78,9 +78,9 @@ void PrintTo(const editcase &c, std::ostream *out) {
   *out << c.name;
 }
 
-class checkedit : public testing::TestWithParam<editcase> {};
+class CheckEdit : public testing::TestWithParam<editcase> {};
 
-TEST_P(checkedit, writesexactlywhatisexpected) {
+TEST_P(CheckEdit, WritesExactlyWhatIsExpected) {
   const editcase &c = GetParam();
   std::string clean = std::string(CHECK_DIR) + "/clean";
   season s{readwhole(clean + "/numbers.dat"), readwhole(clean + "/teams.dat")};
@@ -419,7 +419,7 @@ const editcase edits[] = {
      0},
 };
 
-INSTANTIATE_TEST_SUITE_P(edits, checkedit, testing::ValuesIn(edits),
+INSTANTIATE_TEST_SUITE_P(Edits, CheckEdit, testing::ValuesIn(edits),
                          [](const testing::TestParamInfo<editcase> &i) {
                            return std::string(i.param.name);
                          });
@@ -429,11 +429,11 @@ struct fixture {
   int status;       // exit status expected
 };
 
-class checkcase : public testing::TestWithParam<fixture> {};
+class CheckCase : public testing::TestWithParam<fixture> {};
 
 // Each folder holds numbers.dat and teams.dat (or lacks one), `expected`
 // with the whole output, and optionally `args`, one argument a line.
-TEST_P(checkcase, writesexactlywhatisexpected) {
+TEST_P(CheckCase, WritesExactlyWhatIsExpected) {
   std::string dir = std::string(CHECK_DIR) + "/" + GetParam().name;
   ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
   std::vector<std::string> args{"check"};
@@ -458,7 +458,7 @@ const fixture cases[] = {
     {"teams-option", 1},    {"several", 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(fixtures, checkcase, testing::ValuesIn(cases),
+INSTANTIATE_TEST_SUITE_P(Fixtures, CheckCase, testing::ValuesIn(cases),
                          [](const testing::TestParamInfo<fixture> &i) {
                            std::string s = i.param.name;
                            for (char &c : s)
@@ -467,7 +467,7 @@ INSTANTIATE_TEST_SUITE_P(fixtures, checkcase, testing::ValuesIn(cases),
                          });
 
 // Given a folder, every file name in the output carries it.
-TEST(check, namesthefolderitwasgiven) {
+TEST(Check, NamesTheFolderItWasGiven) {
   std::string dir = std::string(CHECK_DIR) + "/several";
   runresult r = runteamplan({"check", dir});
   std::string want, line;
@@ -484,7 +484,7 @@ TEST(check, namesthefolderitwasgiven) {
 
 // The four real seasons read cleanly; the pair counts come from reading
 // the plain decimal files here.
-TEST(check, realseasonsarefine) {
+TEST(Check, RealSeasonsAreFine) {
   std::vector<realseason> seasons = realseasonsintree();
   if (seasons.empty()) return;
   EXPECT_EQ(seasons.size(), 4u);

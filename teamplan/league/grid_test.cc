@@ -12,7 +12,7 @@ namespace {
 
 // A 12-team league with one one-sided entry (row 4 says it plays 10) and a
 // name that is cut; not a terminal, so no colour.
-TEST(grid, drawsasmallleague) {
+TEST(Grid, DrawsASmallLeague) {
   std::string dir = std::string(TESTDATA_DIR) + "/small";
   runsetup in;
   in.dir = dir;
@@ -23,7 +23,7 @@ TEST(grid, drawsasmallleague) {
   EXPECT_EQ(r.status, 0);
 }
 
-TEST(grid, thirtyteamsfitineightycolumns) {
+TEST(Grid, ThirtyTeamsFitInEightyColumns) {
   runsetup in;
   in.dir = std::string(CHECK_DIR) + "/clean";
   runresult r = runteamplan({"grid"}, in);
@@ -36,7 +36,7 @@ TEST(grid, thirtyteamsfitineightycolumns) {
 }
 
 // Three teams: 1 and 2 meet, only 1's row says it plays 3, 3 has no name.
-TEST(grid, colourmarksrunsofmarks) {
+TEST(Grid, ColourMarksRunsOfMarks) {
   league lg;
   lg.n = 3;
   lg.value = {0, 1, 1, 1, 0, 0, 0, 0, 0};

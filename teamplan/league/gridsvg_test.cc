@@ -24,7 +24,7 @@ bool writeawkwardleague(const std::string &dir) {
                     "Byte\n");
 }
 
-TEST(gridsvg, escapesnamesforxml) {
+TEST(GridSvg, EscapesNamesForXml) {
   struct {
     std::string raw, xml;
   } cases[] = {
@@ -44,7 +44,7 @@ TEST(gridsvg, escapesnamesforxml) {
   for (const auto &c : cases) EXPECT_EQ(xmltext(c.raw), c.xml) << c.raw;
 }
 
-TEST(gridsvg, drawsonecellperpairwithnamesescaped) {
+TEST(GridSvg, DrawsOneCellPerPairWithNamesEscaped) {
   scratchfolder scratch;
   const std::string &dir = scratch.path;
   ASSERT_TRUE(writeawkwardleague(dir));
@@ -83,7 +83,7 @@ TEST(gridsvg, drawsonecellperpairwithnamesescaped) {
 }
 
 // Registered only where xmllint was found when the build was configured.
-TEST(gridsvg, isxmlthatxmllintaccepts) {
+TEST(GridSvg, IsXmlThatXmllintAccepts) {
   scratchfolder scratch;
   const std::string &dir = scratch.path;
   ASSERT_TRUE(writeawkwardleague(dir));
@@ -99,7 +99,7 @@ TEST(gridsvg, isxmlthatxmllintaccepts) {
 
 // testdata/small with team 4: its labels in gold, those of the teams that
 // meet it in neither row (2 5 6 8 9 12) in green, each on both edges.
-TEST(gridsvg, highlightsthewithteamsandtheircompatibleones) {
+TEST(GridSvg, HighlightsTheWithTeamsAndTheirCompatibleOnes) {
   runsetup in;
   in.dir = std::string(TESTDATA_DIR) + "/small";
   runresult r = runteamplan({"grid", "--svg", "--with", "4"}, in);
@@ -113,7 +113,7 @@ TEST(gridsvg, highlightsthewithteamsandtheircompatibleones) {
 }
 
 // The picture in the README is what the program draws today.
-TEST(gridsvg, theexamplepictureisuptodate) {
+TEST(GridSvg, TheExamplePictureIsUpToDate) {
   runsetup in;
   in.dir = std::string(TESTDATA_DIR) + "/../../examples/season";
   runresult r = runteamplan({"grid", "--svg"}, in);
@@ -125,7 +125,7 @@ TEST(gridsvg, theexamplepictureisuptodate) {
 }
 
 // Registered only where rsvg-convert was found when the build was configured.
-TEST(gridsvg, rendersasapngofitssize) {
+TEST(GridSvg, RendersAsAPngOfItsSize) {
   scratchfolder scratch;
   const std::string &dir = scratch.path;
   std::string season = std::string(TESTDATA_DIR) + "/../../examples/season";

@@ -120,8 +120,8 @@ bool loadleague(const std::string &dir, const std::string &shown, int teams,
                 league &lg, std::ostream &err,
                 std::vector<finding> *findings = nullptr);
 
-// "teamplan: DIR/numbers.dat: cannot read: REASON" for a failed read of a
-// file of the folder shown as `shown`, with its line end.
+// "teamplan: cannot read DIR/numbers.dat: REASON" for a failed open or read of
+// a file of the folder shown as `shown`, with its line end.
 std::string cantread(const std::string &shown, const readfailure &failed);
 
 #endif

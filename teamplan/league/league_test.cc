@@ -71,62 +71,94 @@ int wordsbefore(const std::string &text, std::size_t before) {
   return n;
 }
 
-// At every byte of numbers.dat: nothing escapes, the values before the
-// failed read are stored as they read whole, the rest stay 0, and the
-// failure is named with its errno.
-TEST(league, areadthatfailspartwaythroughnumbersisnoted) {
-  std::string text = readwhole(clean + "/numbers.dat");
-  ASSERT_EQ(text.size(), 1800u);
-  league whole = fresh();
-  std::vector<finding> found;
-  failingbuf all(text, text.size() + 1);
-  readnumbersfrom(&all, whole, found);
-  ASSERT_EQ(whole.nread, 900);
-  ASSERT_EQ(whole.unreadable.file, nullptr);
-  for (std::size_t k = 0; k <= text.size(); k++) {
-    league lg = fresh();
-    found.clear();
-    failingbuf src(text, k);
-    readnumbersfrom(&src, lg, found);
-    ASSERT_STREQ(lg.unreadable.file, "numbers.dat") << k;
-    EXPECT_EQ(lg.unreadable.error, EIO) << k;
-    // A value that ends where the data ends is complete.
-    long long read = wordsbefore(text, k);
-    ASSERT_EQ(lg.nread, read) << k;
-    for (std::size_t i = 0; i < 900; i++)
-      ASSERT_EQ(lg.value[i],
-                static_cast<long long>(i) < read ? whole.value[i] : 0)
-          << k << " " << i;
+// One of the two data files read through a buffer that fails part way:
+// how it is read, what it holds whole, and how a read cut at a byte keeps
+// the items before it.
+struct cutread {
+  const char *file;
+  std::size_t bytes; // the fixture's size
+  void (*readfrom)(std::streambuf *src, league &lg,
+                   std::vector<finding> &found);
+  long long (*items)(const league &lg); // items read, all from the start
+  long long whole;                      // items in the whole file
+  // Checks the items of lg, cut at byte k with `read` items begun, against
+  // the whole read.
+  void (*checkitems)(const league &lg, const league &whole, long long read,
+                     std::size_t k);
+};
+
+// The values before the failed read are stored as they read whole, the
+// rest stay 0.
+void checkvalues(const league &lg, const league &whole, long long read,
+                 std::size_t k) {
+  for (std::size_t i = 0; i < 900; i++)
+    ASSERT_EQ(lg.value[i],
+              static_cast<long long>(i) < read ? whole.value[i] : 0)
+        << k << " " << i;
+}
+
+// The names before the failed read are as they read whole, the rest empty.
+void checknames(const league &lg, const league &whole, long long read,
+                std::size_t k) {
+  for (std::size_t i = 0; i < 30; i++) {
+    // The name the failed read cut short holds what came before it.
+    std::string want = static_cast<long long>(i) < read ? whole.name[i] : "";
+    if (static_cast<long long>(i) + 1 == read)
+      EXPECT_EQ(want.compare(0, lg.name[i].size(), lg.name[i]), 0) << k;
+    else
+      EXPECT_EQ(lg.name[i], want) << k << " " << i;
   }
 }
 
-TEST(league, areadthatfailspartwaythroughteamsisnoted) {
-  std::string text = readwhole(clean + "/teams.dat");
+const cutread cutreads[] = {
+    {"numbers.dat", 1800, readnumbersfrom,
+     [](const league &lg) { return lg.nread; }, 900, checkvalues},
+    {"teams.dat", 486, readnamesfrom,
+     [](const league &lg) { return static_cast<long long>(lg.nnames); }, 30,
+     checknames},
+};
+
+// A row is shown by its file (in a failure and in the test's name).
+void PrintTo(const cutread &c, std::ostream *out) {
+  *out << c.file;
+}
+
+class AReadThatFailsPartWay : public testing::TestWithParam<cutread> {};
+
+// At every byte of either file: nothing escapes, the items before the
+// failed read are kept (a value or name that ends where the data ends is
+// complete), and the failure is named with its errno.
+TEST_P(AReadThatFailsPartWay, IsNoted) {
+  const cutread &c = GetParam();
+  std::string text = readwhole(clean + "/" + c.file);
+  ASSERT_EQ(text.size(), c.bytes);
   league whole = fresh();
   std::vector<finding> found;
   failingbuf all(text, text.size() + 1);
-  readnamesfrom(&all, whole, found);
-  ASSERT_EQ(whole.nnames, 30);
+  c.readfrom(&all, whole, found);
+  ASSERT_EQ(c.items(whole), c.whole);
   ASSERT_EQ(whole.unreadable.file, nullptr);
   for (std::size_t k = 0; k <= text.size(); k++) {
     league lg = fresh();
     found.clear();
     failingbuf src(text, k);
-    readnamesfrom(&src, lg, found);
-    ASSERT_STREQ(lg.unreadable.file, "teams.dat") << k;
+    c.readfrom(&src, lg, found);
+    ASSERT_STREQ(lg.unreadable.file, c.file) << k;
     EXPECT_EQ(lg.unreadable.error, EIO) << k;
-    int read = wordsbefore(text, k);
-    ASSERT_EQ(lg.nnames, read) << k;
-    for (std::size_t i = 0; i < 30; i++) {
-      // The name the failed read cut short holds what came before it.
-      std::string want = static_cast<int>(i) < read ? whole.name[i] : "";
-      if (static_cast<int>(i) + 1 == read)
-        EXPECT_EQ(want.compare(0, lg.name[i].size(), lg.name[i]), 0) << k;
-      else
-        EXPECT_EQ(lg.name[i], want) << k << " " << i;
-    }
+    long long read = wordsbefore(text, k);
+    ASSERT_EQ(c.items(lg), read) << k;
+    c.checkitems(lg, whole, read, k);
+    if (HasFatalFailure()) return;
   }
 }
+
+// The row's file as the test's name: Numbers or Teams.
+std::string filename(const testing::TestParamInfo<cutread> &info) {
+  return info.param.file[0] == 'n' ? "Numbers" : "Teams";
+}
+
+INSTANTIATE_TEST_SUITE_P(League, AReadThatFailsPartWay,
+                         testing::ValuesIn(cutreads), filename);
 
 struct unreadablecase {
   std::vector<std::string> args; // the command and its options
@@ -146,7 +178,7 @@ void makeunreadable(const std::string &path, bool failing) {
 // A folder or a file whose reads fail where a data file should be: the one
 // message and status 2 from each command, whether the league is sized from
 // the files or by --teams, and with the folder named on the command line.
-TEST(league, adatafilethatcannotbereadisanerror) {
+TEST(League, ADataFileThatCannotBeReadIsAnError) {
   const unreadablecase cases[] = {
       {{"check"}, "numbers.dat"},
       {{"check"}, "teams.dat"},
@@ -179,8 +211,9 @@ TEST(league, adatafilethatcannotbereadisanerror) {
         runresult r = runteamplan(args, in);
         std::string shown = named ? dir + "/" + c.file : c.file;
         std::string what = args[0] + " " + shown;
-        EXPECT_EQ(r.err, "teamplan: " + shown + ": cannot read: " +
-                             std::strerror(failing ? EIO : EISDIR) + "\n")
+        EXPECT_EQ(r.err, "teamplan: cannot read " + shown + ": " +
+                             (failing ? std::strerror(EIO) : "it is a folder") +
+                             "\n")
             << what;
         EXPECT_EQ(r.out, "") << what;
         EXPECT_EQ(r.status, 2) << what;
@@ -226,7 +259,7 @@ std::string drain(rewindbuf &b, int &error) {
 // A file read twice from one open (its size, then its values) gives the
 // same bytes both times, from a pipe too; a seek back that fails is a read
 // error, never an empty file.
-TEST(league, afilereadagainfromoneopengivesthesamebytes) {
+TEST(League, AFileReadAgainFromOneOpenGivesTheSameBytes) {
   const std::string text(10000, 'x');
   struct {
     const char *what;

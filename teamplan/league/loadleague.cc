@@ -1,16 +1,16 @@
 // The league that grid and best work on, with a warning when check would
 // find problems in it, and the messages for files that cannot be used.
-#include <cerrno>
-#include <cstring>
 
+#include "cannot.h"
 #include "datafile.h"
 #include "league.h"
 #include "path.h"
 #include "wording.h"
 
 std::string cantread(const std::string &shown, const readfailure &failed) {
-  return "teamplan: " + joinpath(shown, failed.file) +
-         ": cannot read: " + std::strerror(failed.error) + "\n";
+  return "teamplan: " +
+         cannot("read", joinpath(shown, failed.file), reasonfor(failed.error)) +
+         "\n";
 }
 
 bool loadleague(const std::string &dir, const std::string &shown, int teams,
@@ -19,13 +19,8 @@ bool loadleague(const std::string &dir, const std::string &shown, int teams,
   leaguefiles files(dir);
   for (const openeddata *f : {&files.numbers, &files.teams}) {
     const char *file = f == &files.numbers ? "numbers.dat" : "teams.dat";
-    if (f->error == EISDIR) {
-      err << cantread(shown, {file, f->error});
-      return false;
-    }
     if (f->error) {
-      err << "teamplan: " << joinpath(shown, file) << ": " << cantopen(f->error)
-          << '\n';
+      err << cantread(shown, {file, f->error});
       return false;
     }
   }

@@ -231,7 +231,7 @@ void checkpicks(const std::string &dir, const season &s,
     for (int b : completion) EXPECT_TRUE(a == b || !s.meet(a, b)) << a << b;
 }
 
-TEST(page, iswellformedselfcontainedwitheachteamandcellonce) {
+TEST(Page, IsWellFormedSelfContainedWithEachTeamAndCellOnce) {
   scratchfolder scratch;
   ASSERT_TRUE(writeawkward(scratch.path));
   for (const std::string &dir : {example, mlb2012, scratch.path}) {
@@ -274,7 +274,7 @@ TEST(page, iswellformedselfcontainedwitheachteamandcellonce) {
   EXPECT_EQ(occurrences(page, ": 0 games\""), 20u - 6u);
 }
 
-TEST(page, escapeseverynameinmarkupattributesandscriptdata) {
+TEST(Page, EscapesEveryNameInMarkupAttributesAndScriptData) {
   scratchfolder scratch;
   ASSERT_TRUE(writeawkward(scratch.path));
   std::string file = scratch.path + "/page.html";
@@ -311,7 +311,7 @@ TEST(page, escapeseverynameinmarkupattributesandscriptdata) {
 
 // check's findings, each at its team's row, or under the table when it
 // has no team.
-TEST(page, showsthefindingsattheirteams) {
+TEST(Page, ShowsTheFindingsAtTheirTeams) {
   scratchfolder scratch;
   ASSERT_TRUE(writewhole(scratch.path + "/numbers.dat",
                          "0 1 0 0\n1 0 010 0\n0 8 0 0\n0 0 0\n"));
@@ -341,7 +341,7 @@ TEST(page, showsthefindingsattheirteams) {
             "16 (row 4, column 4) keeps its value of 0</li>\n");
 }
 
-TEST(page, goestoitsfileorapipebutnevertoaterminal) {
+TEST(Page, GoesToItsFileOrAPipeButNeverToATerminal) {
   scratchfolder scratch;
   std::string file = scratch.path + "/page.html";
   std::string page = makepage({example}, file);
@@ -362,23 +362,21 @@ TEST(page, goestoitsfileorapipebutnevertoaterminal) {
   EXPECT_EQ(written.status, 0) << written.seen;
   EXPECT_TRUE(readwhole(scratch.path + "/t.html") == page);
   struct {
-    std::string to, err;
+    std::string to, reason;
   } failures[] = {
-      {scratch.path + "/no/such/folder/page.html",
-       ": cannot write: No such file or directory\n"},
-      {scratch.path, ": cannot write: Is a directory\n"},
-      {"/dev/full", "/dev/full: cannot write: No space left on device\n"},
+      {scratch.path + "/no/such/folder/page.html", "No such file or directory"},
+      {scratch.path, "it is a folder"},
+      {"/dev/full", "No space left on device"},
   };
   for (const auto &f : failures) {
     runresult r = runteamplan({"page", example, "-o", f.to});
     EXPECT_EQ(r.status, 2) << f.to;
-    EXPECT_EQ(r.err,
-              "teamplan: " + (f.err[0] == ':' ? f.to : std::string()) + f.err)
+    EXPECT_EQ(r.err, "teamplan: cannot write " + f.to + ": " + f.reason + "\n")
         << f.to;
   }
 }
 
-TEST(page, usageerrors) {
+TEST(Page, UsageErrors) {
   struct {
     std::vector<std::string> args;
     std::string err;
@@ -398,7 +396,7 @@ TEST(page, usageerrors) {
 }
 
 // With scripts off the page is a report of its first picks, as best says.
-TEST(page, readswithoutscriptsasareportofthefirstpicks) {
+TEST(Page, ReadsWithoutScriptsAsAReportOfTheFirstPicks) {
   scratchfolder scratch;
   std::string file = scratch.path + "/page.html";
   season s = readseason(example);
@@ -413,7 +411,7 @@ TEST(page, readswithoutscriptsasareportofthefirstpicks) {
       std::string::npos);
 }
 
-TEST(page, pickerinabrowseragreeswithbest) {
+TEST(Page, PickerInABrowserAgreesWithBest) {
   NEEDCHROMIUM();
   scratchfolder scratch;
   struct {
@@ -440,7 +438,7 @@ TEST(page, pickerinabrowseragreeswithbest) {
 // a click on a name in the grid, Enter on a team's checkbox, the arrow
 // keys in the grid and Enter there, each a step after the one before has
 // been shown.
-TEST(page, picksbyclickandbykeyboard) {
+TEST(Page, PicksByClickAndByKeyboard) {
   NEEDCHROMIUM();
   scratchfolder scratch;
   std::string page = makepage({example}, scratch.path + "/page.html");
@@ -497,7 +495,7 @@ window.addEventListener('load', function () { next(0); });
   checkpicks(example, readseason(example), {6, 3}, r.out);
 }
 
-TEST(page, everytwoteamsmeet) {
+TEST(Page, EveryTwoTeamsMeet) {
   scratchfolder scratch;
   std::vector<std::string> names;
   for (int t = 1; t <= 8; t++) names.push_back("Club" + std::to_string(t));
@@ -533,7 +531,7 @@ TEST(page, everytwoteamsmeet) {
   EXPECT_EQ(occurrences(shown, "disabled=\"\""), 0u);
 }
 
-TEST(page, ascreenshotshowsitandaprintfitsonepage) {
+TEST(Page, AScreenshotShowsItAndAPrintFitsOnePage) {
   NEEDCHROMIUM();
   scratchfolder scratch;
   std::string file = scratch.path + "/page.html";
@@ -587,7 +585,7 @@ TEST(page, ascreenshotshowsitandaprintfitsonepage) {
   }
 }
 
-TEST(page, athousandteamsanswerwithintheirlimit) {
+TEST(Page, AThousandTeamsAnswerWithinTheirLimit) {
   scratchfolder scratch;
   // Each team meets about 8 others, chosen by a fixed sequence.
   int n = 1000;

@@ -115,7 +115,7 @@ void compare(const gamestable &t, int k, const std::vector<int> &with,
 // Small leagues of every density, games from 0 to 4 (or 1, so that many
 // sets play no game and the closed-form counts are used), every K, with and
 // without teams given; and leagues where each two teams meet once.
-TEST(fewest, agreeswithbruteforce) {
+TEST(FewestSearch, AgreesWithBruteForce) {
   std::mt19937 random(13);
   for (int round = 0; round < 300; round++) {
     int n = 2 + static_cast<int>(random() % 12);
@@ -196,7 +196,7 @@ gamestable divisionleague(std::mt19937 &random, int n) {
 // brute force (whole searches of these are solved by parts): its games and
 // count, in team order and in reverse, proving and counting, and with the
 // layered group bound at every node (a bound too strong would lose sets).
-TEST(fewest, walkagreeswithbruteforce) {
+TEST(FewestSearch, WalkAgreesWithBruteForce) {
   std::mt19937 random(17);
   for (int round = 0; round < 300; round++) {
     int n = 3 + static_cast<int>(random() % 11);
@@ -243,7 +243,7 @@ TEST(fewest, walkagreeswithbruteforce) {
 // Leagues of small groups that meet only within themselves, with games to
 // the `with` teams, solved by parts against the brute force; `most` at the
 // fewest itself and above it.
-TEST(fewest, partsagreewithbruteforce) {
+TEST(FewestSearch, PartsAgreeWithBruteForce) {
   std::mt19937 random(23);
   for (int round = 0; round < 150; round++) {
     int n = 2 + static_cast<int>(random() % 13);
@@ -308,7 +308,7 @@ std::vector<uint64_t> pascalapart(const std::vector<std::vector<bool>> &meet,
 // The bulk count of sets that meet nowhere against Pascal's rule on random
 // leagues of 16 to 40 teams (and two words a row: 65 to 74), every r up
 // to 8, among all teams or some; and where it gives up.
-TEST(fewest, countsapartagainstpascalsrule) {
+TEST(FewestSearch, CountsAPartAgainstPascalsRule) {
   std::mt19937 random(29);
   for (int round = 0; round < 40; round++) {
     int n = round % 5 == 4 ? 65 + static_cast<int>(random() % 10)
@@ -387,7 +387,7 @@ TEST(fewest, countsapartagainstpascalsrule) {
 // every set kept is a set of k teams holding `with` that plays them. A
 // search that was not stopped is the whole search; one stopped while
 // listing has the whole search's games and count.
-TEST(fewest, stoppedsearcheskeepsoundboundsandrealsets) {
+TEST(FewestSearch, StoppedSearchesKeepSoundBoundsAndRealSets) {
   std::mt19937 random(41);
   std::atomic<bool> stop{true};
   int unproven = 0, lowered = 0, listingcut = 0;
@@ -460,7 +460,7 @@ TEST(fewest, stoppedsearcheskeepsoundboundsandrealsets) {
 // by parts) with many sets of the fewest games, some of them none: the
 // same games, count and first sets; and stopped at once, sound bounds and real
 // sets of the games found.
-TEST(FewestWorkers, agreewithonethread) {
+TEST(FewestWorkers, AgreeWithOneThread) {
   std::mt19937 random(31);
   std::atomic<bool> stop{true};
   int unproven = 0;
@@ -505,7 +505,7 @@ TEST(FewestWorkers, agreewithonethread) {
 }
 
 // Large counts: a league with no games, where every set plays none.
-TEST(fewest, countsbeyondsixtyfourbits) {
+TEST(FewestSearch, CountsBeyondSixtyFourBits) {
   // n choose k by Pascal's rule, with the count's own addition.
   std::vector<bigcount> row(1);
   row[0] += 1;
@@ -536,7 +536,7 @@ TEST(fewest, countsbeyondsixtyfourbits) {
 }
 
 // Real 30-team seasons with their counts of games.
-TEST(fewest, realseasons) {
+TEST(FewestSearch, RealSeasons) {
   std::vector<realseason> seasons = realseasonsintree();
   if (seasons.empty()) return;
   EXPECT_EQ(seasons.size(), 4u);

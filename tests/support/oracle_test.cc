@@ -13,7 +13,7 @@ namespace {
 
 using sets = std::vector<std::vector<int>>;
 
-TEST(eachksubset, listseverysetinorder) {
+TEST(EachKSubset, ListsEverySetInOrder) {
   struct {
     int n, k;
     sets want;
@@ -47,7 +47,7 @@ TEST(eachksubset, listseverysetinorder) {
 }
 
 // Against the subsets of a bit mask: the same sets, each once, in order.
-TEST(eachksubset, agreeswiththebitsofeverymask) {
+TEST(EachKSubset, AgreesWithTheBitsOfEveryMask) {
   for (int n = 0; n <= 10; n++)
     for (int k = 0; k <= n; k++) {
       sets want;
@@ -77,7 +77,7 @@ league(int n, const std::vector<std::pair<int, int>> &pairs) {
   return meet;
 }
 
-TEST(largestsets, smallleagues) {
+TEST(LargestSets, SmallLeagues) {
   const std::vector<std::pair<int, int>> path = {{0, 1}, {2, 1}};
   const std::vector<std::pair<int, int>> square = {
       {0, 1}, {1, 2}, {2, 3}, {3, 0}};
@@ -131,7 +131,7 @@ TEST(largestsets, smallleagues) {
 
 // Against the largest k for which some set of k teams holds `with` and no
 // two that meet, found among all k-sets.
-TEST(largestsets, agreeswiththeksubsets) {
+TEST(LargestSets, AgreesWithTheKSubsets) {
   std::mt19937 random(7);
   for (int round = 0; round < 40; round++) {
     int n = 1 + round % 12;

@@ -15,7 +15,7 @@
 namespace {
 
 // Every part of the setup reaches the child, and all it writes comes back.
-TEST(run, givesthechilditssetupandtakesallitwrites) {
+TEST(Run, GivesTheChildItsSetupAndTakesAllItWrites) {
   scratchfolder dir;
   std::string real = std::filesystem::canonical(dir.path).string();
   std::string lots(300000, 'x');
@@ -60,7 +60,7 @@ TEST(run, givesthechilditssetupandtakesallitwrites) {
 
 // A name given replaces the one the tests run with: the child's
 // environment, as env(1) lists it, holds it once.
-TEST(run, anamegivenreplacesitsoldvalue) {
+TEST(Run, ANameGivenReplacesItsOldValue) {
   if (!std::filesystem::exists("/usr/bin/env")) GTEST_SKIP() << "no env";
   runsetup setup;
   setup.env = {"HOME=/nowhere", "TEAMPICK_SUPPORT_NEW=1"};
@@ -76,7 +76,7 @@ TEST(run, anamegivenreplacesitsoldvalue) {
   EXPECT_EQ(added, std::vector<std::string>{"TEAMPICK_SUPPORT_NEW=1"});
 }
 
-TEST(run, stdoutcangotoafile) {
+TEST(Run, StdoutCanGoToAFile) {
   scratchfolder dir;
   runsetup setup;
   setup.outto = dir.path + "/out";
@@ -87,7 +87,7 @@ TEST(run, stdoutcangotoafile) {
 }
 
 // A write past the limit ends the writer with SIGXFSZ, the file cut there.
-TEST(run, thefilesizelimitholds) {
+TEST(Run, TheFileSizeLimitHolds) {
   scratchfolder dir;
   runsetup setup;
   setup.dir = dir.path;
@@ -99,7 +99,7 @@ TEST(run, thefilesizelimitholds) {
 
 // A child still running at the limit is killed with what it started; what
 // it wrote before is kept.
-TEST(run, thetimelimitendsahang) {
+TEST(Run, TheTimeLimitEndsAHang) {
   runsetup setup;
   setup.seconds = 0.3;
   runresult r = runshell("echo started; sleep 30; echo never", setup);
@@ -108,7 +108,7 @@ TEST(run, thetimelimitendsahang) {
   EXPECT_EQ(r.out, "started\n");
 }
 
-TEST(run, aprogramthatcannotrunisstatus127) {
+TEST(Run, AProgramThatCannotRunIsStatus127) {
   scratchfolder dir;
   runresult r = runprogram({dir.path + "/none"});
   EXPECT_EQ(r.status, 127);
@@ -117,14 +117,14 @@ TEST(run, aprogramthatcannotrunisstatus127) {
   EXPECT_EQ(nodir.status, 126);
 }
 
-TEST(run, shellquotekeepseverybyte) {
+TEST(Run, ShellQuoteKeepsEveryByte) {
   for (std::string s : {"", "plain", "it's", "a b", "'''", "$HOME \\ \"x\""}) {
     runresult r = runshell("printf %s " + shellquote(s));
     EXPECT_EQ(r.out, s) << s;
   }
 }
 
-TEST(files, writewholeandreadwholekeepeverybyte) {
+TEST(Files, WriteWholeAndReadWholeKeepEveryByte) {
   scratchfolder dir;
   std::string bytes("a\r\n\0\x1a\xff", 6);
   bytes += std::string(100000, 'z');
@@ -141,7 +141,7 @@ TEST(files, writewholeandreadwholekeepeverybyte) {
   }
 }
 
-TEST(folder, isfreshandgoeswithallitholds) {
+TEST(Folder, IsFreshAndGoesWithAllItHolds) {
   std::string kept;
   {
     scratchfolder one, two;
@@ -160,7 +160,7 @@ TEST(folder, isfreshandgoeswithallitholds) {
 
 // Either row's entry makes a pair meet; a season that is not 900 decimal
 // values is left out.
-TEST(seasons, readsthetablesbyeitherrow) {
+TEST(Seasons, ReadsTheTablesByEitherRow) {
   scratchfolder root;
   std::string numbers;
   for (int a = 0; a < 30; a++)
@@ -183,7 +183,7 @@ TEST(seasons, readsthetablesbyeitherrow) {
 }
 
 // The four seasons kept in the source tree, each a 30-team table.
-TEST(seasons, thefourintreeread) {
+TEST(Seasons, TheFourInTreeRead) {
   std::vector<realseason> seasons = realseasonsintree();
   ASSERT_EQ(seasons.size(), 4u);
   for (const realseason &r : seasons) EXPECT_EQ(r.meet.size(), 30u) << r.name;

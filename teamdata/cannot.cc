@@ -1,0 +1,15 @@
+// The one wording of a file or folder that cannot be used.
+#include "cannot.h"
+
+#include <cerrno>
+#include <cstring>
+
+std::string cannot(const std::string &verb, const std::string &what,
+                   const std::string &reason) {
+  return "cannot " + verb + " " + what + ": " + reason;
+}
+
+std::string reasonfor(int error) {
+  if (error == EISDIR) return "it is a folder";
+  return std::strerror(error ? error : EIO);
+}
