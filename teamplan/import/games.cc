@@ -38,8 +38,8 @@ static int teamof(gamelist &s, const std::string &t, const csvfield &f,
     if (!s.full)
       fault(nerr, fileposition(file, f.line, f.column),
             inquotes(t) + " is team " + std::to_string(maxteams + 1) +
-                " of the games; teamplan handles at most " + std::to_string(maxteams) +
-                " teams");
+                " of the games; teamplan handles at most " +
+                std::to_string(maxteams) + " teams");
     s.full = true;
     return -1;
   }
@@ -74,15 +74,15 @@ static bool hascolumns(const std::vector<csvfield> &row,
   if (have > std::max(h, a)) return true;
   std::string where;
   if (have <= std::min(h, a))
-    where =
-        "the teams are in columns " + decimal(h + 1) + " and " + decimal(a + 1);
+    where = "the teams are in columns " + std::to_string(h + 1) + " and " +
+            std::to_string(a + 1);
   else if (have <= h)
-    where = "the home team is in column " + decimal(h + 1);
+    where = "the home team is in column " + std::to_string(h + 1);
   else
-    where = "the away team is in column " + decimal(a + 1);
+    where = "the away team is in column " + std::to_string(a + 1);
   fault(nerr, fileposition(file, row[0].line, row[0].column),
-        "the row has " + decimal(have) + (have == 1 ? " column" : " columns") +
-            ", but " + where);
+        "the row has " + std::to_string(have) +
+            (have == 1 ? " column" : " columns") + ", but " + where);
   return false;
 }
 
@@ -112,8 +112,8 @@ static bool sideteam(const csvfield &f, const char *side,
     fault(nerr, where, std::string("empty ") + side + " team");
   else if (t.size() > maxname)
     fault(nerr, where,
-          std::string(side) + " team name longer than " + decimal(maxname) +
-              " bytes");
+          std::string(side) + " team name longer than " +
+              std::to_string(maxname) + " bytes");
   else if (b >= 0)
     fault(nerr, where,
           std::string(side) + " team " + inquotes(t) +
@@ -124,13 +124,13 @@ static bool sideteam(const csvfield &f, const char *side,
   return false;
 }
 
-// Whether a --drop leaves the game of teams x and y out; counts it there.
+// Whether a --drop leaves the game of teams x and y out; counts it in
+// s.dropgames.
 static bool dropgame(gamelist &s, const std::string &x, const std::string &y) {
+  // Both are looked up: each lookup notes the names a --drop matched.
   int dx = dropof(s, x), dy = dropof(s, y);
   if (dx < 0 && dy < 0) return false;
   s.dropgames++;
-  if (dx >= 0) s.dropped[static_cast<std::size_t>(dx)].games++;
-  if (dy >= 0 && dy != dx) s.dropped[static_cast<std::size_t>(dy)].games++;
   return true;
 }
 

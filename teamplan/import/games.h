@@ -44,7 +44,6 @@ struct teamentry {
 struct droppedteam {
   std::string given;              // as on the command line, trimmed
   std::vector<std::string> names; // the teams it matched, as in the games
-  unsigned long games = 0;        // their games left out
 };
 
 // What the options ask of the reading, checked and ready.

@@ -157,7 +157,7 @@ exitstatus importgames(std::streambuf *games, const std::string &file,
 
   guardbuf in(games);
   gamelist s;
-  for (const std::string &d : o.drop) s.dropped.push_back({trimname(d), {}, 0});
+  for (const std::string &d : o.drop) s.dropped.push_back({trimname(d), {}});
   endstatus afterread = readgames(in, file, o, plan, s, nerr);
   if (in.error) {
     std::fprintf(err, "teamplan: %s\n",

@@ -10,7 +10,3 @@ std::string fileposition(const std::string &file, int line, int column) {
   std::string s = file + ":" + std::to_string(line);
   return column > 0 ? s + ":" + std::to_string(column) : s;
 }
-
-std::string decimal(unsigned long long n) {
-  return std::to_string(n);
-}

@@ -19,7 +19,4 @@ void fault(errorlog &r, const std::string &where, const std::string &message);
 // FILE:LINE, or FILE:LINE:COLUMN when column is above 0, for a message.
 std::string fileposition(const std::string &file, int line, int column = 0);
 
-// n in decimal.
-std::string decimal(unsigned long long n);
-
 #endif

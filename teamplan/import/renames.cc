@@ -67,7 +67,7 @@ static bool readrename(const std::vector<csvfield> &row,
   std::string where = fileposition(path, row[0].line, row[0].column);
   if (row.size() != 2) {
     fault(nerr, where,
-          "the row has " + decimal(row.size()) +
+          "the row has " + std::to_string(row.size()) +
               (row.size() == 1 ? " column" : " columns") +
               "; a names file has two: the name or id as in the games, "
               "and the name to use");
@@ -131,8 +131,9 @@ exitstatus readnamemap(const std::string &path, textencoding encoding,
     if (m.to.count(old)) continue; // --rename says otherwise
     if (m.to.size() >= maxmapped) {
       fault(nerr, fileposition(path, row[0].line, row[0].column),
-            "more than " + decimal(maxmapped) +
-                " names; a names file holds at most " + decimal(maxmapped));
+            "more than " + std::to_string(maxmapped) +
+                " names; a names file holds at most " +
+                std::to_string(maxmapped));
       break;
     }
     m.to.emplace(old, to);
