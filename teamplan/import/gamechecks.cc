@@ -77,16 +77,15 @@ void checkdrops(const gamelist &s, const std::string &file, errorlog &nerr) {
 }
 
 void noteheadergame(const gamelist &s, const std::string &file,
-                    std::FILE *err) {
+                    std::ostream &err) {
   const std::string *cell = s.headerteam;
   if (s.headerline == 0 || cell[0].empty() || cell[1].empty() ||
       cell[0] == cell[1] || !s.index.count(cell[0]) || !s.index.count(cell[1]))
     return;
-  std::fprintf(err,
-               "%s: note: the header row looks like a game: %s and %s play "
-               "in the rows below; if it is one, pass --no-header\n",
-               fileposition(file, s.headerline, s.headercolumn).c_str(),
-               inquotes(cell[0]).c_str(), inquotes(cell[1]).c_str());
+  err << fileposition(file, s.headerline, s.headercolumn)
+      << ": note: the header row looks like a game: " << inquotes(cell[0])
+      << " and " << inquotes(cell[1])
+      << " play in the rows below; if it is one, pass --no-header\n";
 }
 
 // A name as the similar-name check compares it: its words, lower case,
@@ -102,7 +101,8 @@ static std::string gamecount(unsigned long n) {
   return std::to_string(n) + (n == 1 ? " game" : " games");
 }
 
-void warnsimilar(const gamelist &s, const std::string &file, std::FILE *err) {
+void warnsimilar(const gamelist &s, const std::string &file,
+                 std::ostream &err) {
   std::vector<std::string> fold;
   for (const teamentry &t : s.teams) fold.push_back(folded(t.name));
   for (std::size_t i = 0; i < s.teams.size(); i++)
@@ -116,12 +116,11 @@ void warnsimilar(const gamelist &s, const std::string &file, std::FILE *err) {
       bool leading = b.word.compare(0, a.word.size() + 1, a.word + "_") == 0 &&
                      a.games * 3 <= b.games;
       if (!same && !leading) continue;
-      std::fprintf(err,
-                   "%s: warning: %s (%s) and %s (%s, line %d) may be one team; "
-                   "to join them, pass --rename %s\n",
-                   fileposition(file, a.line, a.column).c_str(),
-                   inquotes(a.name).c_str(), gamecount(a.games).c_str(),
-                   inquotes(b.name).c_str(), gamecount(b.games).c_str(), b.line,
-                   shellword(a.name + "=" + b.name).c_str());
+      err << fileposition(file, a.line, a.column)
+          << ": warning: " << inquotes(a.name) << " (" << gamecount(a.games)
+          << ") and " << inquotes(b.name) << " (" << gamecount(b.games)
+          << ", line " << b.line
+          << ") may be one team; to join them, pass --rename "
+          << shellword(a.name + "=" + b.name) << "\n";
     }
 }

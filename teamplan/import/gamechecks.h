@@ -2,7 +2,7 @@
 #ifndef TEAMPLAN_GAMECHECKS_H
 #define TEAMPLAN_GAMECHECKS_H
 
-#include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "games.h"
@@ -30,11 +30,12 @@ void checkdrops(const gamelist &s, const std::string &file, errorlog &nerr);
 
 // Notes on err a header row whose team cells are teams that play in the
 // rows below: a first game taken for the header, for want of --no-header.
-void noteheadergame(const gamelist &s, const std::string &file, std::FILE *err);
+void noteheadergame(const gamelist &s, const std::string &file,
+                    std::ostream &err);
 
 // Warns on err of names that may be one team written two ways: equal but
 // for case, spaces and punctuation, or one the other's leading words with
 // far fewer games; each with the --rename that would join them.
-void warnsimilar(const gamelist &s, const std::string &file, std::FILE *err);
+void warnsimilar(const gamelist &s, const std::string &file, std::ostream &err);
 
 #endif

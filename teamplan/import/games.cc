@@ -97,11 +97,9 @@ static bool sideteam(const csvfield &f, const char *side,
   std::string where = fileposition(file, f.line, f.column);
   // Said once a name as the games write it.
   if (!hidden.empty() && s.hidden.insert(shown).second)
-    std::fprintf(nerr.err,
-                 "%s: warning: the %s team %s holds %s, which is dropped: "
-                 "it is the team '%s'\n",
-                 where.c_str(), side, withhidden(shown).c_str(), hidden.c_str(),
-                 given.c_str());
+    *nerr.err << where << ": warning: the " << side << " team "
+              << withhidden(shown) << " holds " << hidden
+              << ", which is dropped: it is the team '" << given << "'\n";
   t = given.empty() ? given : renamed(plan.names, given);
   if (!plan.names.given.empty() && plan.names.to.count(given))
     s.renamedfrom.insert(given);
@@ -210,12 +208,11 @@ static void notefirstrow(const std::vector<csvfield> &row,
   std::size_t a = static_cast<std::size_t>(away);
   if (h < row.size() && a < row.size() && headerlike(row[h].text, false) &&
       headerlike(row[a].text, true))
-    std::fprintf(nerr.err,
-                 "%s: note: the first row looks like a header (%s, %s), "
-                 "read as a game because of --no-header\n",
-                 fileposition(file, row[0].line, row[0].column).c_str(),
-                 inquotes(trimname(row[h].text)).c_str(),
-                 inquotes(trimname(row[a].text)).c_str());
+    *nerr.err << fileposition(file, row[0].line, row[0].column)
+              << ": note: the first row looks like a header ("
+              << inquotes(trimname(row[h].text)) << ", "
+              << inquotes(trimname(row[a].text))
+              << "), read as a game because of --no-header\n";
 }
 
 // UTF-16 without its mark reads as UTF-8 with a zero beside each letter:

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -36,8 +37,7 @@ static endstatus readaside(const importoptions &o, importplan &plan,
   if (!o.order.empty()) {
     exitstatus status = readlist(o.order, list, why);
     if (status != exitfine) {
-      std::fprintf(nerr.err, "teamplan: %s\n",
-                   cannot("read", o.order, why).c_str());
+      *nerr.err << "teamplan: " << cannot("read", o.order, why) << "\n";
       return status;
     }
   }
@@ -45,8 +45,7 @@ static endstatus readaside(const importoptions &o, importplan &plan,
     exitstatus status =
         readnamemap(o.names, plan.encoding, plan.names, nerr, why);
     if (status != exitfine) {
-      std::fprintf(nerr.err, "teamplan: %s\n",
-                   cannot("read", o.names, why).c_str());
+      *nerr.err << "teamplan: " << cannot("read", o.names, why) << "\n";
       return status;
     }
   }
@@ -66,8 +65,8 @@ static void checkgames(const importoptions &o, const std::string &file,
           "no games found; a season needs at least " +
               std::to_string(leaguemin) + " teams");
   checkclashes(s, file, nerr);
-  noteheadergame(s, file, nerr.err);
-  warnsimilar(s, file, nerr.err);
+  noteheadergame(s, file, *nerr.err);
+  warnsimilar(s, file, *nerr.err);
   if (!o.order.empty()) {
     listorder(list, o.order, file, s, order, nerr);
   } else {
@@ -81,20 +80,16 @@ static void checkgames(const importoptions &o, const std::string &file,
 // else the status after saying why nothing is written.
 static endstatus takefolder(disk &files, const std::string &dir,
                             madefolders &made, folderlock &lock,
-                            std::FILE *err) {
+                            std::ostream &err) {
   std::string why;
   if (!makefolders(dir, made, why)) {
-    std::fprintf(err,
-                 "teamplan: cannot make the folder %s: %s; nothing "
-                 "written\n",
-                 inquotes(dir).c_str(), why.c_str());
+    err << "teamplan: cannot make the folder " << inquotes(dir) << ": " << why
+        << "; nothing written\n";
     return exitusage;
   }
   if (!lockdir(files, dir, lock, why)) {
-    std::fprintf(err,
-                 "teamplan: cannot lock the folder %s: %s; nothing "
-                 "written\n",
-                 inquotes(dir).c_str(), why.c_str());
+    err << "teamplan: cannot lock the folder " << inquotes(dir) << ": " << why
+        << "; nothing written\n";
     return exitproblems;
   }
   removestale(files, dir, infolder(dir, ""), err);
@@ -120,30 +115,28 @@ static void checkexisting(disk &files, const std::string &pnum,
 static exitstatus
 writeunderlock(disk &files, const std::string &dir, const gamelist &s,
                const std::vector<int> &order, const std::string &pnum,
-               const std::string &pteam, folderlock &lock, std::FILE *err) {
+               const std::string &pteam, folderlock &lock, std::ostream &err) {
   exitstatus status = writepair(files, dir, numberstext(s, order), pnum,
                                 teamstext(s, order), pteam, err);
   std::string why;
   if (!unlockdir(lock, why)) {
-    std::fprintf(err, "teamplan: %scannot remove the lock file %s: %s\n",
-                 status == exitfine
-                     ? ("wrote " + pnum + " and " + pteam + " but ").c_str()
-                     : "",
-                 lock.path.c_str(), why.c_str());
+    err << "teamplan: "
+        << (status == exitfine ? "wrote " + pnum + " and " + pteam + " but "
+                               : "")
+        << "cannot remove the lock file " << lock.path << ": " << why << "\n";
     if (status == exitfine) status = exitproblems;
   }
   return status;
 }
 
 exitstatus importgames(std::streambuf *games, const std::string &file,
-                       const importoptions &o, std::FILE *out, std::FILE *err,
-                       std::string &usage, disk &files) {
+                       const importoptions &o, std::ostream &out,
+                       std::ostream &err, std::string &usage, disk &files) {
   std::error_code ec;
   // A missing folder is made once the games read without error.
   auto st = std::filesystem::status(o.dir, ec);
   if (std::filesystem::exists(st) && !std::filesystem::is_directory(st)) {
-    std::fprintf(err, "teamplan: %s is not a folder\n",
-                 inquotes(o.dir).c_str());
+    err << "teamplan: " << inquotes(o.dir) << " is not a folder\n";
     return exitusage;
   }
   importplan plan;
@@ -151,7 +144,7 @@ exitstatus importgames(std::streambuf *games, const std::string &file,
   if (!usage.empty()) return exitusage;
   std::string pnum = infolder(o.dir, "numbers.dat");
   std::string pteam = infolder(o.dir, "teams.dat");
-  errorlog nerr{err, 0, ""};
+  errorlog nerr{&err, 0, ""};
   std::string list;
   if (endstatus end = readaside(o, plan, nerr, list)) return *end;
 
@@ -160,8 +153,7 @@ exitstatus importgames(std::streambuf *games, const std::string &file,
   for (const std::string &d : o.drop) s.dropped.push_back({trimname(d), {}});
   endstatus afterread = readgames(in, file, o, plan, s, nerr);
   if (in.error) {
-    std::fprintf(err, "teamplan: %s\n",
-                 cannot("read", file, reasonfor(in.error)).c_str());
+    err << "teamplan: " << cannot("read", file, reasonfor(in.error)) << "\n";
     return exitusage;
   }
   usage = nerr.usage;
@@ -180,8 +172,8 @@ exitstatus importgames(std::streambuf *games, const std::string &file,
   if (nerr.count > 0) {
     std::string why;
     unlockdir(lock, why);
-    std::fprintf(err, "teamplan: %d error%s; nothing written\n", nerr.count,
-                 nerr.count == 1 ? "" : "s");
+    err << "teamplan: " << nerr.count
+        << (nerr.count == 1 ? " error" : " errors") << "; nothing written\n";
     return exitproblems;
   }
   exitstatus status =
@@ -195,13 +187,13 @@ exitstatus importgames(std::streambuf *games, const std::string &file,
 exitstatus importfile(const importoptions &o, std::string &usage) {
   if (o.games == "-") {
     stdiobuf in(stdin);
-    return importgames(&in, "(standard input)", o, stdout, stderr, usage);
+    return importgames(&in, "(standard input)", o, std::cout, std::cerr, usage);
   }
   std::filebuf in;
   if (int error = openforreading(in, o.games)) {
-    std::fprintf(stderr, "teamplan: %s\n",
-                 cannot("read", o.games, reasonfor(error)).c_str());
+    std::cerr << "teamplan: " << cannot("read", o.games, reasonfor(error))
+              << "\n";
     return exitusage;
   }
-  return importgames(&in, o.games, o, stdout, stderr, usage);
+  return importgames(&in, o.games, o, std::cout, std::cerr, usage);
 }

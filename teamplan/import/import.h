@@ -2,7 +2,7 @@
 #ifndef TEAMPLAN_IMPORT_H
 #define TEAMPLAN_IMPORT_H
 
-#include <cstdio>
+#include <ostream>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -43,7 +43,8 @@ exitstatus importfile(const importoptions &o, std::string &usage);
 // data files are replaced through files. On any status but 0 the folder is
 // left as it was, unless the message says what is where.
 exitstatus importgames(std::streambuf *games, const std::string &file,
-                       const importoptions &o, std::FILE *out, std::FILE *err,
-                       std::string &usage, disk &files = realdisk());
+                       const importoptions &o, std::ostream &out,
+                       std::ostream &err, std::string &usage,
+                       disk &files = realdisk());
 
 #endif

@@ -2,7 +2,7 @@
 #include "importerrors.h"
 
 void fault(errorlog &r, const std::string &where, const std::string &message) {
-  std::fprintf(r.err, "%s: %s\n", where.c_str(), message.c_str());
+  *r.err << where << ": " << message << "\n";
   r.count++;
 }
 

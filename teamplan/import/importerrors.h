@@ -3,12 +3,12 @@
 #ifndef TEAMPLAN_IMPORTERRORS_H
 #define TEAMPLAN_IMPORTERRORS_H
 
-#include <cstdio>
+#include <ostream>
 #include <string>
 
 // Where messages go and how many errors were reported.
 struct errorlog {
-  std::FILE *err;
+  std::ostream *err;
   int count = 0;
   std::string usage; // a usage error, for the command line to report
 };

@@ -42,14 +42,6 @@ struct failingbuf : std::streambuf {
   }
 };
 
-// A C stream's whole contents.
-std::string contents(std::FILE *f) {
-  std::string s;
-  std::rewind(f);
-  for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
-  return s;
-}
-
 // What one in-process import did.
 struct outcome {
   int status;
@@ -64,15 +56,12 @@ outcome importfrom(std::streambuf &games, const std::string &dir,
   o.games = "games.csv";
   o.dir = dir;
   o.force = force;
-  std::FILE *out = std::tmpfile();
-  std::FILE *err = std::tmpfile();
+  std::ostringstream out, err;
   std::string usage;
   outcome r{importgames(&games, "games.csv", o, out, err, usage, d), "", ""};
   EXPECT_EQ(usage, "");
-  r.out = contents(out);
-  r.err = contents(err);
-  std::fclose(out);
-  std::fclose(err);
+  r.out = out.str();
+  r.err = err.str();
   return r;
 }
 } // namespace

@@ -82,7 +82,7 @@ folderlock::~folderlock() {
 }
 
 void removestale(disk &d, const std::string &dir, const std::string &shown,
-                 std::FILE *err) {
+                 std::ostream &err) {
   std::vector<std::string> stale, all;
   if (d.list(dir, all) != 0) return; // nothing in the way of this run
   for (const std::string &name : all)
@@ -92,15 +92,12 @@ void removestale(disk &d, const std::string &dir, const std::string &shown,
   for (const std::string &name : stale) {
     std::string path = (fs::path(dir) / name).string();
     if (d.remove(path) == 0)
-      std::fprintf(err,
-                   "teamplan: removed %s%s, left behind by an "
-                   "import that was stopped\n",
-                   shown.c_str(), name.c_str());
+      err << "teamplan: removed " << shown << name
+          << ", left behind by an import that was stopped\n";
     else
-      std::fprintf(err,
-                   "teamplan: cannot remove %s%s, left behind by an import "
-                   "that was stopped: %s\n",
-                   shown.c_str(), name.c_str(), std::strerror(errno));
+      err << "teamplan: cannot remove " << shown << name
+          << ", left behind by an import that was stopped: "
+          << std::strerror(errno) << "\n";
   }
 }
 
@@ -108,7 +105,7 @@ namespace {
 // One replace of the pair: the files and what has become of them.
 struct replace {
   disk &d;
-  std::FILE *err;
+  std::ostream &err;
   std::string pnum, pteam; // the data files
   std::string tnum, tteam; // their new contents' temporaries
   std::string backup;      // the old numbers.dat's second name, "" if none
@@ -133,8 +130,9 @@ static void drop(replace &r, const std::string &tmp) {
 static exitstatus unchanged(replace &r, const char *what,
                             const std::string &path,
                             const std::string &reason) {
-  std::fprintf(r.err, "teamplan: cannot %s %s: %s; nothing written\n%s", what,
-               path.c_str(), reason.c_str(), r.leftover.c_str());
+  r.err << "teamplan: cannot " << what << " " << path << ": " << reason
+        << "; nothing written\n"
+        << r.leftover;
   return exitproblems;
 }
 
@@ -174,13 +172,12 @@ static exitstatus numbersfailed(replace &r, const std::string &reason) {
   drop(r, r.tnum);
   drop(r, r.tteam);
   if (r.moved && r.d.rename(r.backup, r.pnum) != 0) {
-    std::fprintf(r.err,
-                 "teamplan: cannot replace %s: %s, nor put the old one back "
-                 "(%s): %s is missing and the old one is %s; rename it to "
-                 "%s to get the old pair back\n%s",
-                 r.pnum.c_str(), reason.c_str(), std::strerror(errno),
-                 r.pnum.c_str(), r.backup.c_str(), r.pnum.c_str(),
-                 r.leftover.c_str());
+    const char *whynot = std::strerror(errno);
+    r.err << "teamplan: cannot replace " << r.pnum << ": " << reason
+          << ", nor put the old one back (" << whynot << "): " << r.pnum
+          << " is missing and the old one is " << r.backup << "; rename it to "
+          << r.pnum << " to get the old pair back\n"
+          << r.leftover;
     return exitproblems;
   }
   std::string why;
@@ -204,25 +201,22 @@ static exitstatus teamsfailed(replace &r, const std::string &reason) {
   std::string head = "teamplan: cannot replace " + r.pteam + ": " + reason +
                      ", nor put the old " + r.pnum + " back (" + back + "): ";
   if (r.backup.empty()) {
-    std::fprintf(r.err,
-                 "%s%s is new and %s old, so they do not match; remove %s "
-                 "(there was none before) or import again\n%s",
-                 head.c_str(), r.pnum.c_str(), r.pteam.c_str(), r.pnum.c_str(),
-                 r.leftover.c_str());
+    r.err << head << r.pnum << " is new and " << r.pteam
+          << " old, so they do not match; remove " << r.pnum
+          << " (there was none before) or import again\n"
+          << r.leftover;
   } else if (r.d.remove(r.pnum) == 0) {
-    std::fprintf(r.err,
-                 "%sthe new %s is removed, so as not to stand beside the old "
-                 "%s; the old one is %s: rename it to %s to get the old pair "
-                 "back\n%s",
-                 head.c_str(), r.pnum.c_str(), r.pteam.c_str(),
-                 r.backup.c_str(), r.pnum.c_str(), r.leftover.c_str());
+    r.err << head << "the new " << r.pnum
+          << " is removed, so as not to stand beside the old " << r.pteam
+          << "; the old one is " << r.backup << ": rename it to " << r.pnum
+          << " to get the old pair back\n"
+          << r.leftover;
   } else {
-    std::fprintf(r.err,
-                 "%s%s is new and %s old, so they do not match; the old %s is "
-                 "%s: rename it to %s to get the old pair back, or import "
-                 "again\n%s",
-                 head.c_str(), r.pnum.c_str(), r.pteam.c_str(), r.pnum.c_str(),
-                 r.backup.c_str(), r.pnum.c_str(), r.leftover.c_str());
+    r.err << head << r.pnum << " is new and " << r.pteam
+          << " old, so they do not match; the old " << r.pnum << " is "
+          << r.backup << ": rename it to " << r.pnum
+          << " to get the old pair back, or import again\n"
+          << r.leftover;
   }
   return exitproblems;
 }
@@ -230,7 +224,7 @@ static exitstatus teamsfailed(replace &r, const std::string &reason) {
 exitstatus writepair(disk &d, const std::string &dir,
                      const std::string &numbers, const std::string &pnum,
                      const std::string &teams, const std::string &pteam,
-                     std::FILE *err) {
+                     std::ostream &err) {
   replace r{d, err, pnum, pteam, "", "", "", false, ""};
   for (const std::string *p : {&pnum, &pteam})
     if (d.replaceable(*p) != 0)
@@ -258,20 +252,18 @@ exitstatus writepair(disk &d, const std::string &dir,
   } else if (!movetemp(d, r.tteam, pteam, reason)) {
     status = teamsfailed(r, reason);
   } else if (!r.backup.empty() && d.remove(r.backup) != 0) {
-    std::fprintf(err,
-                 "teamplan: wrote %s and %s, but %s, the old %s, cannot be "
-                 "removed: %s; remove it\n",
-                 pnum.c_str(), pteam.c_str(), r.backup.c_str(), pnum.c_str(),
-                 std::strerror(errno));
+    const char *why = std::strerror(errno);
+    err << "teamplan: wrote " << pnum << " and " << pteam << ", but "
+        << r.backup << ", the old " << pnum << ", cannot be removed: " << why
+        << "; remove it\n";
     status = exitproblems;
   }
   holdsignals(false);
   if (status != exitfine) return status;
   if (d.syncfolder(dir) != 0) {
-    std::fprintf(err,
-                 "teamplan: wrote %s and %s but cannot flush the "
-                 "folder to the disk: %s\n",
-                 pnum.c_str(), pteam.c_str(), std::strerror(errno));
+    const char *why = std::strerror(errno);
+    err << "teamplan: wrote " << pnum << " and " << pteam
+        << " but cannot flush the folder to the disk: " << why << "\n";
     return exitproblems;
   }
   return exitfine;

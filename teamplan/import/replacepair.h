@@ -3,7 +3,7 @@
 #ifndef TEAMPLAN_REPLACEPAIR_H
 #define TEAMPLAN_REPLACEPAIR_H
 
-#include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "disk.h"
@@ -44,7 +44,7 @@ void unlockreading(folderlock &lock);
 // stopped by a kill or a power cut left in dir, naming each on err. Call
 // with the lock held, when no live import has temporaries there.
 void removestale(disk &d, const std::string &dir, const std::string &shown,
-                 std::FILE *err);
+                 std::ostream &err);
 
 // Writes both files through d, or leaves the old ones as they were:
 // checks that both can be replaced, writes temporaries, keeps the old
@@ -56,6 +56,6 @@ void removestale(disk &d, const std::string &dir, const std::string &shown,
 exitstatus writepair(disk &d, const std::string &dir,
                      const std::string &numbers, const std::string &pnum,
                      const std::string &teams, const std::string &pteam,
-                     std::FILE *err);
+                     std::ostream &err);
 
 #endif

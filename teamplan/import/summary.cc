@@ -147,8 +147,8 @@ static std::string waysto30(const gamelist &s, std::size_t n) {
 exitstatus writesummary(const gamelist &s, const std::vector<int> &order,
                         const std::string &file, const std::string &dir,
                         bool made, const std::string &pnum,
-                        const std::string &pteam, std::FILE *out,
-                        std::FILE *err) {
+                        const std::string &pteam, std::ostream &out,
+                        std::ostream &err) {
   std::size_t n = order.size();
   std::size_t pairs = n * (n - 1) / 2, meet = s.pairs.size();
   std::string arg = dir == "." ? "" : " " + shellword(dir);
@@ -173,10 +173,12 @@ exitstatus writesummary(const gamelist &s, const std::vector<int> &order,
             waysto30(s, n) + "Next: check them with 'teamplan check" + arg +
             "', then plan with 'teamplan best" + arg + "'.\n";
   }
-  std::fputs(text.c_str(), out);
-  if (std::fflush(out) != 0 || std::ferror(out)) {
-    std::fprintf(err, "teamplan: %s\n",
-                 cannot("write", "the summary", reasonfor(errno)).c_str());
+  // std::cout shares stdout's buffer, so the flush is stdout's fflush and a
+  // failed write (a full disk, a closed stdout) leaves errno saying why.
+  out << text << std::flush;
+  if (!out) {
+    err << "teamplan: " << cannot("write", "the summary", reasonfor(errno))
+        << "\n";
     return exitproblems;
   }
   return exitfine;

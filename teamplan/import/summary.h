@@ -3,7 +3,7 @@
 #define TEAMPLAN_SUMMARY_H
 
 #include <cstddef>
-#include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,7 +24,7 @@ std::string shellword(const std::string &s);
 exitstatus writesummary(const gamelist &s, const std::vector<int> &order,
                         const std::string &file, const std::string &dir,
                         bool made, const std::string &pnum,
-                        const std::string &pteam, std::FILE *out,
-                        std::FILE *err);
+                        const std::string &pteam, std::ostream &out,
+                        std::ostream &err);
 
 #endif
