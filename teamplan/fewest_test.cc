@@ -376,7 +376,9 @@ stopcommand fewestrow() {
   c.counttime = "0.3";
   c.countheader = stoppedheader(60, "");
   c.progress =
-      "(\rsearching: [0-9]+\\.[0-9] s, fewest found [0-9]+, no set under "
+      // Before the first set is found (a slow machine, a sanitizer build)
+      // the line says "fewest found ?".
+      "(\rsearching: [0-9]+\\.[0-9] s, fewest found ([0-9]+|\\?), no set under "
       "[0-9]+, [0-9]+ nodes/s *)+\r *\r"
       "teamplan: fewest games found among 60 teams: [0-9]+ \\(not proven: "
       "no set plays fewer than [0-9]+ games\\)\r\n";
