@@ -22,29 +22,46 @@ progressline::progressline(const search::searchcontrol &c,
 progressline::progressline(const search::searchcontrol &c,
                            std::chrono::steady_clock::time_point start,
                            std::ostream *out,
-                           std::function<std::string()> found)
-    : control(c), state(std::move(found)), started(start), to(out) {
-  if (!to) return;
-  // No thread for it (no memory for its stack): no progress line.
+                           std::function<std::string()> found, earlyline *line)
+    : control(c), state(std::move(found)), started(start), to(out),
+      early(line && line->out ? line : nullptr) {
+  if (!to && !early) return;
+  // No thread for it (no memory for its stack): no progress line, and the
+  // early line comes at the end with the rest.
   try {
     writer = std::thread(&progressline::run, this);
   } catch (const std::system_error &) {
     to = nullptr;
+    early = nullptr;
   }
 }
 
 progressline::~progressline() {
-  if (!to) return;
+  if (!writer.joinable()) return;
   {
     std::lock_guard<std::mutex> hold(lock);
     done = true;
   }
   wake.notify_all();
   writer.join();
-  if (shown) {
-    *to << '\r' << std::string(shown, ' ') << '\r';
-    to->flush();
-  }
+  erase();
+}
+
+void progressline::erase() {
+  if (!shown) return;
+  *to << '\r' << std::string(shown, ' ') << '\r';
+  to->flush();
+  shown = 0;
+}
+
+void progressline::writeearly() {
+  std::string line = early->text();
+  if (line.empty()) return;
+  erase(); // the progress line comes back at the next update
+  *early->out << line;
+  early->out->flush();
+  early->written = true;
+  early = nullptr;
 }
 
 void progressline::run() {
@@ -56,6 +73,8 @@ void progressline::run() {
     if (wake.wait_for(hold, std::chrono::milliseconds(250),
                       [this] { return done; }))
       return;
+    if (early) writeearly();
+    if (!to) continue;
     auto now = clock::now();
     double elapsed = std::chrono::duration<double>(now - started).count();
     if (elapsed < 1) continue;

@@ -13,10 +13,23 @@
 
 #include "control.h"
 
+// A line of the standard output that can be written before the search
+// ends, as soon as `text` gives it ("" while it is not known yet): fewest's
+// first line once the fewest games are proven, while the sets are still
+// being counted.
+struct earlyline {
+  std::ostream *out = nullptr;       // where it goes (none: no such line)
+  std::function<std::string()> text; // the line, "" while not known
+  bool written = false;              // whether it was written (read it
+                                     // once the progress line has ended)
+};
+
 // While it lives, and from a second after `started` on, rewrites one line
 // on `to` (none: nothing) at most four times a second: the time taken,
 // what the search has found (best's: the largest size found and the
-// bound), and the nodes per second. Erases the line when it ends.
+// bound), and the nodes per second. Erases the line when it ends. With an
+// early line, looks for it as often and writes it once known, erasing the
+// progress line first so that the two do not share a terminal line.
 class progressline {
 public:
   // best's line.
@@ -25,18 +38,21 @@ public:
   // A line whose middle part, what has been found, `state` writes.
   progressline(const search::searchcontrol &control,
                std::chrono::steady_clock::time_point started, std::ostream *to,
-               std::function<std::string()> state);
+               std::function<std::string()> state, earlyline *early = nullptr);
   ~progressline();
   progressline(const progressline &) = delete;
   progressline &operator=(const progressline &) = delete;
 
 private:
   void run();
+  void erase();
+  void writeearly();
 
   const search::searchcontrol &control;
   std::function<std::string()> state; // what the search has found
   std::chrono::steady_clock::time_point started;
   std::ostream *to;
+  earlyline *early; // none, or one still to write
   std::mutex lock;
   std::condition_variable wake;
   bool done = false;

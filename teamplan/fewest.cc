@@ -9,19 +9,51 @@
 #include "listfewest.h"
 #include "searchrun.h"
 
-// The search under control, with the progress line while it runs.
+// The first line's words after "fewest games": " among K teams", the
+// --with teams, and the games; `proven` leaves out the "found" of a
+// search stopped before its proof.
+static std::string headline(int k, const std::vector<int> &picks,
+                            uint64_t games, bool proven) {
+  std::string head = std::string(proven ? "" : " found") + " among " +
+                     std::to_string(k) + (k == 1 ? " team" : " teams");
+  if (!picks.empty()) head += " with teams " + teamnumbers(picks);
+  return head + ": " + std::to_string(games);
+}
+
+// Whether the control's figures prove the fewest games: every set found
+// and every bound stored is true when read, so a bound that has reached
+// the fewest found shows them to be the fewest, though the sets are still
+// being counted.
+static bool provenby(const search::fewestcontrol &control, uint64_t &games) {
+  uint64_t lower = control.lower.load(std::memory_order_relaxed);
+  games = control.found.load(std::memory_order_relaxed);
+  return games != UINT64_MAX && lower >= games;
+}
+
+// The search under control, with the progress line while it runs and,
+// when the sets are listed, their first line as soon as the fewest games
+// are proven (a count can run on long after the proof).
 static search::fewestresult
 runsearch(const search::gamestable &t, int k, const std::vector<int> &picks,
           const searchoptions &o, search::fewestcontrol &control,
-          std::chrono::steady_clock::time_point started, std::ostream &err) {
+          std::chrono::steady_clock::time_point started, std::ostream &err,
+          earlyline &first) {
   auto state = [&control] {
-    uint64_t games = control.found.load(std::memory_order_relaxed);
+    uint64_t games = 0;
+    if (provenby(control, games))
+      return "fewest " + std::to_string(games) + " proven, counting the sets";
     return "fewest found " +
            (games == UINT64_MAX ? std::string("?") : std::to_string(games)) +
            ", no set under " +
            std::to_string(control.lower.load(std::memory_order_relaxed));
   };
-  progressline line(control.stop, started, o.progress ? &err : nullptr, state);
+  first.text = [&control, k, &picks] {
+    uint64_t games = 0;
+    if (!provenby(control, games)) return std::string();
+    return "fewest games" + headline(k, picks, games, true) + "\n";
+  };
+  progressline line(control.stop, started, o.progress ? &err : nullptr, state,
+                    &first);
   search::fewestrequest request;
   request.k = k;
   request.with = picks;
@@ -97,30 +129,35 @@ exitstatus runfewest(const league &lg, int k, const std::vector<int> &with,
   search::fewestcontrol control;
   auto started = std::chrono::steady_clock::now();
   stopguard stop(control.stop, o.seconds, started);
-  search::fewestresult found = runsearch(t, k, picks, o, control, started, err);
+  earlyline first;
+  if (!o.countonly) first.out = &out;
+  search::fewestresult found =
+      runsearch(t, k, picks, o, control, started, err, first);
   std::string count = found.count.text();
   // A stop can come when the fewest games are already known (the bound
   // has reached them) and only the count is unfinished: say so, rather
   // than "not proven" beside a bound equal to the games.
-  bool known = found.proven || found.lower >= found.games;
-  std::string head = std::string(known ? "" : " found") + " among " +
-                     std::to_string(k) + (k == 1 ? " team" : " teams");
-  if (!picks.empty()) head += " with teams " + teamnumbers(picks);
-  head += ": " + std::to_string(found.games);
-  if (!found.proven && known)
-    head += " (stopped before every such set was counted)";
-  else if (!found.proven)
-    head += " (not proven: no set plays fewer than " +
-            std::to_string(found.lower) + " games)";
+  bool known = found.proven || found.lower >= found.games || first.written;
+  std::string head = headline(k, picks, found.games, known);
+  const char *uncounted = ", stopped before every such set was counted";
   if (o.countonly) {
-    if (!found.proven) {
-      err << "teamplan: fewest games" << head << '\n';
-      return exitstopped;
+    if (found.proven) {
+      out << found.games << ' ' << count << '\n';
+      return exitfine;
     }
-    out << found.games << ' ' << count << '\n';
-    return exitfine;
+    err << "teamplan: fewest games" << head;
+    if (known)
+      err << " (" << (uncounted + 2) << ")\n";
+    else
+      err << " (not proven: no set plays fewer than " << found.lower
+          << " games)\n";
+    return exitstopped;
   }
-  out << "fewest games" << head << '\n';
+  if (!known)
+    out << "fewest games" << head << " (not proven: no set plays fewer than "
+        << found.lower << " games)\n";
+  else if (!first.written)
+    out << "fewest games" << head << '\n';
   // The stop is asked at a low rate while the sets are written, too.
   std::size_t written = 0;
   bool cut = false;
@@ -128,7 +165,13 @@ exitstatus runfewest(const league &lg, int k, const std::vector<int> &with,
     out << fewestline(lg, t, found.sets[written]) << '\n';
     cut = (written & 1023) == 1023 && search::timeisup(&control.stop);
   }
-  if (!found.proven) return exitstopped;
+  if (!found.proven) {
+    // The first line said the fewest games without a word of the stop.
+    if (known)
+      out << "showing " << written << (written == 1 ? " set" : " sets")
+          << uncounted << '\n';
+    return exitstopped;
+  }
   search::listresult rest;
   if (!cut && !found.stopped)
     rest = listrest(lg, t, k, picks, found, o, control, out);

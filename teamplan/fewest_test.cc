@@ -3,7 +3,11 @@
 // usage errors of K and --with that need a league (the others are in
 // usage_test.cc's table); fewest's row of the table of searches stopped by
 // --time and Ctrl+C and of the progress line (stopsearch_test.cc).
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -15,6 +19,7 @@
 
 #include "fewest.h"
 #include "stopsearch_test.h"
+#include "support/child.h"
 #include "support/folder.h"
 #include "support/leaguefolder.h"
 #include "support/oracle.h"
@@ -248,34 +253,26 @@ std::regex stopped(int k, const std::string &with) {
   return std::regex(stoppedheader(k, with));
 }
 
-// Checks that `out` is a stopped search's output on the hard league for
-// k teams holding `with`: the header with a bound no more than the games
-// found, then 1 to `limit` sets in order, each line exactly as the league
-// makes it: its k teams ascending, their names, the pairs that meet with
-// their games, which add up to the games found.
-void checkstopped(const std::string &out, int k, const std::vector<int> &with,
-                  std::size_t limit,
-                  const std::vector<std::vector<int>> &games) {
-  std::string shown;
-  for (int w : with) shown += " " + std::to_string(w);
-  std::smatch m;
-  std::string head = out.substr(0, out.find('\n') + 1);
-  ASSERT_TRUE(std::regex_match(
-      head, m, stopped(k, with.empty() ? "" : " with teams" + shown)))
-      << out;
-  long found = std::stol(m[1]), lower = std::stol(m[2]);
-  EXPECT_GE(found, lower);
-  std::istringstream lines(out.substr(head.size()));
-  std::string line;
+// Checks the rest of a fewest listing on the hard league for k teams,
+// up to a line that starts with "showing " (left in `line`): 1 to `limit`
+// sets in order, each line exactly as the league makes it: its k teams
+// ascending, their names, the pairs that meet with their games, which add
+// up to `found`. How many sets there were.
+std::size_t checksets(std::istream &lines, int k, const std::vector<int> &with,
+                      std::size_t limit,
+                      const std::vector<std::vector<int>> &games, long found,
+                      std::string *line = nullptr) {
+  std::string text;
+  std::string &at = line ? *line : text;
   std::vector<std::vector<int>> sets;
-  while (std::getline(lines, line)) {
-    std::istringstream words(line);
+  while (std::getline(lines, at) && at.compare(0, 8, "showing ") != 0) {
+    std::istringstream words(at);
     std::vector<int> set;
     int team;
     for (int i = 0; i < k && words >> team; i++) set.push_back(team);
-    ASSERT_EQ(static_cast<int>(set.size()), k) << line;
+    EXPECT_EQ(static_cast<int>(set.size()), k) << at;
     for (int w : with)
-      EXPECT_NE(std::find(set.begin(), set.end(), w), set.end()) << line;
+      EXPECT_NE(std::find(set.begin(), set.end(), w), set.end()) << at;
     std::string expected = " ";
     for (int t : set) {
       std::string number = std::to_string(t);
@@ -294,18 +291,41 @@ void checkstopped(const std::string &out, int k, const std::vector<int> &with,
         pairs += (pairs.empty() ? "  " : ", ") + std::to_string(set[i]) + "-" +
                  std::to_string(set[j]) + ": " + std::to_string(g);
       }
-    EXPECT_EQ(line, expected + pairs);
-    EXPECT_TRUE(std::is_sorted(set.begin(), set.end())) << line;
-    EXPECT_EQ(std::adjacent_find(set.begin(), set.end()), set.end()) << line;
-    EXPECT_EQ(total, found) << line;
+    EXPECT_EQ(at, expected + pairs);
+    EXPECT_TRUE(std::is_sorted(set.begin(), set.end())) << at;
+    EXPECT_EQ(std::adjacent_find(set.begin(), set.end()), set.end()) << at;
+    EXPECT_EQ(total, found) << at;
     sets.push_back(set);
   }
   EXPECT_GE(sets.size(), 1u);
   EXPECT_LE(sets.size(), limit);
   EXPECT_TRUE(std::is_sorted(sets.begin(), sets.end()));
   EXPECT_EQ(std::adjacent_find(sets.begin(), sets.end()), sets.end());
+  return sets.size();
 }
 
+// Checks that `out` is a stopped search's output on the hard league for
+// k teams holding `with`: the header with a bound no more than the games
+// found, then 1 to `limit` sets in order, each line exactly as the league
+// makes it: its k teams ascending, their names, the pairs that meet with
+// their games, which add up to the games found.
+void checkstopped(const std::string &out, int k, const std::vector<int> &with,
+                  std::size_t limit,
+                  const std::vector<std::vector<int>> &games) {
+  std::string shown;
+  for (int w : with) shown += " " + std::to_string(w);
+  std::smatch m;
+  std::string head = out.substr(0, out.find('\n') + 1);
+  ASSERT_TRUE(std::regex_match(
+      head, m, stopped(k, with.empty() ? "" : " with teams" + shown)))
+      << out;
+  long found = std::stol(m[1]), lower = std::stol(m[2]);
+  EXPECT_GE(found, lower);
+  std::istringstream lines(out.substr(head.size()));
+  std::string last;
+  checksets(lines, k, with, limit, games, found, &last);
+  EXPECT_EQ(last, "") << "a stopped search's list has no last line";
+}
 } // namespace
 
 // Checks fewest 3's listing of 1000 teams with no games, cut short: the
@@ -369,6 +389,21 @@ stopcommand fewestrow() {
       EXPECT_EQ(known.out, "");
       EXPECT_EQ(known.err, "teamplan: fewest games among 7 teams: 0 (stopped "
                            "before every such set was counted)\n");
+      // Listed, the first line says the games as proven and the last one
+      // that the count was stopped.
+      runresult listed = runteamplan({"fewest", "7", "--time=0", dir});
+      EXPECT_EQ(listed.status, 3);
+      EXPECT_EQ(listed.err, "");
+      std::istringstream lines(listed.out);
+      std::string line;
+      std::getline(lines, line);
+      EXPECT_EQ(line, "fewest games among 7 teams: 0");
+      std::size_t sets = checksets(lines, 7, {}, 20, *games, 0, &line);
+      EXPECT_EQ(line, "showing " + std::to_string(sets) +
+                          (sets == 1 ? " set" : " sets") +
+                          ", stopped before every such set was counted")
+          << listed.out;
+      EXPECT_FALSE(std::getline(lines, line));
     };
     return league;
   };
@@ -393,4 +428,54 @@ stopcommand fewestrow() {
     return league;
   };
   return c;
+}
+
+// A count that runs on long after the proof (every 9 of the hard league's
+// 200 teams that play no game: minutes on one thread): the first line of
+// the listing comes as soon as the fewest games are proven, while
+// teamplan is still counting; a Ctrl+C then ends the list with the sets
+// met so far and a last line that says the count was stopped.
+TEST(FewestCommand, FirstLineComesOnceProvenWhileTheSetsAreCounted) {
+  std::vector<std::vector<int>> games;
+  std::string dir = hardleague(games);
+  int pipeout[2];
+  ASSERT_EQ(pipe(pipeout), 0);
+  int none = open("/dev/null", O_RDWR);
+  ASSERT_GE(none, 0);
+  childsetup setup;
+  setup.env = {"TEAMPLAN_THREADS=1"};
+  setup.in = setup.err = none;
+  setup.out = pipeout[1];
+  pid_t pid =
+      startchild(setup, {teamplanexe(), "fewest", "9", "--limit", "3", dir});
+  close(pipeout[1]);
+  close(none);
+  ASSERT_GT(pid, 0);
+  // The first line, waited for up to a minute (a guard, not a measure).
+  std::string out;
+  pollfd ready = {pipeout[0], POLLIN, 0};
+  char buffer[4096];
+  while (out.find('\n') == std::string::npos && poll(&ready, 1, 60000) > 0) {
+    ssize_t got = read(pipeout[0], buffer, sizeof buffer);
+    if (got <= 0) break;
+    out.append(buffer, static_cast<std::size_t>(got));
+  }
+  EXPECT_NE(out.find('\n'), std::string::npos) << "no line before the Ctrl+C";
+  int state = 0;
+  EXPECT_EQ(waitpid(pid, &state, WNOHANG), 0) << "teamplan ended first";
+  kill(pid, SIGINT);
+  out += readtoend(pipeout[0]);
+  close(pipeout[0]);
+  EXPECT_EQ(waitchild(pid), 3);
+  std::istringstream lines(out);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line, "fewest games among 9 teams: 0") << out;
+  std::size_t sets = checksets(lines, 9, {}, 3, games, 0, &line);
+  EXPECT_EQ(line, "showing " + std::to_string(sets) +
+                      (sets == 1 ? " set" : " sets") +
+                      ", stopped before every such set was counted")
+      << out;
+  EXPECT_FALSE(std::getline(lines, line));
+  std::filesystem::remove_all(dir);
 }

@@ -163,10 +163,13 @@ const char fewestabout[] =
     "Ctrl+C ends teamplan) writes\n"
     "  fewest games found among K teams: G (not proven: no set plays fewer\n"
     "  than L games)\n"
-    "and the sets it found that play G games; when G is already known,\n"
-    "  fewest games among K teams: G (stopped before every such set was\n"
-    "  counted)\n"
-    "instead.\n"
+    "and the sets it found that play G games. Once G is proven, the first\n"
+    "line, \"fewest games among K teams: G\", is written at once, while the\n"
+    "sets are still being counted; a count stopped after that ends the list\n"
+    "with\n"
+    "  showing S sets, stopped before every such set was counted\n"
+    "and with --count the error output says \"fewest games among K teams: G\n"
+    "(stopped before every such set was counted)\".\n"
     "\n";
 
 const char fewestnotes[] =
