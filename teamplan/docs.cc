@@ -193,7 +193,14 @@ std::string zshcompletion() {
     text += "    " + quoted(std::string(c.name) + ":" + c.summary) + "\n";
   text += "  )\n"
           "  if (( CURRENT == 2 )); then\n"
-          "    _describe 'command' commands\n"
+          "    if [[ $PREFIX == -* ]]; then\n"
+          "      local -a options\n"
+          "      options=('--help:show the help' '-h:show the help'\n"
+          "               '--version:show the version')\n"
+          "      _describe 'option' options\n"
+          "    else\n"
+          "      _describe 'command' commands\n"
+          "    fi\n"
           "    return\n"
           "  fi\n"
           "  local cmd=$words[2]\n"
@@ -251,27 +258,39 @@ std::string fishcompletion() {
   for (const command &c : commands()) {
     text += "complete -c teamplan -n __fish_use_subcommand -a " +
             std::string(c.name) + " -d " + quoted(c.summary) + "\n";
-    std::string when =
-        "-n '__fish_seen_subcommand_from " + std::string(c.name) + "'";
+    std::string seen = "__fish_seen_subcommand_from " + std::string(c.name);
+    std::string when = "-n '" + seen + "'";
+    // The options that take a value: after one of them the files of the
+    // command's own arguments are not offered, only the option's values
+    // (-x: no files unless the option names one).
+    std::string valued;
     for (const commandoption &o : c.options) {
       if (!o.about) continue;
       text += "complete -c teamplan " + when + " -l " + o.name;
       if (o.letter) text += " -s " + std::string(1, o.letter);
       if (o.value) {
-        text += " -r";
+        valued += " --" + std::string(o.name);
+        if (o.letter) valued += " -" + std::string(1, o.letter);
         if (o.kind == valuekind::file)
-          text += " -F";
+          text += " -r -F";
         else if (o.kind == valuekind::folder)
-          text += " -a '(__fish_complete_directories)'";
+          text += " -x -a '(__fish_complete_directories)'";
         else if (o.kind == valuekind::words)
-          text += " -a " + quoted(o.words);
+          text += " -x -a " + quoted(o.words);
+        else
+          text += " -x";
       }
       text += " -d " + quoted(firstsentence(o)) + "\n";
     }
+    text += "complete -c teamplan " + when + " -l help -s h -d 'show the " +
+            "help of " + std::string(c.name) + "'\n";
     if (std::string(c.name) == "help")
       text += "complete -c teamplan " + when + " -a " + quoted(names) + "\n";
-    else
+    else if (valued.empty())
       text += "complete -c teamplan " + when + " -F\n";
+    else
+      text += "complete -c teamplan -n '" + seen +
+              "; and not __fish_prev_arg_in" + valued + "' -F\n";
   }
   return text;
 }

@@ -1,6 +1,6 @@
 // What the build makes from the command table, as `cmake --install` puts
-// it in place: the man page's options against the table, and the bash
-// completion run in bash.
+// it in place: the man page's options against the table, and the bash,
+// zsh and fish completions run in their shells.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -107,6 +107,110 @@ TEST_F(Installed, TheBashCompletionOffersTheTable) {
   };
   for (const auto &c : cases)
     EXPECT_EQ(complete(script, c.words), c.want) << c.words;
+}
+
+// A scratch folder as a user's: one file and one folder, for the file
+// and folder completions.
+struct userfolder {
+  scratchfolder scratch;
+  userfolder() {
+    writewhole(scratch.path + "/games.csv", "Home,Away\n");
+    runshell("mkdir " + shellquote(scratch.path + "/sub"));
+  }
+};
+
+// The lines of text in byte order, each once.
+std::string sortedlines(const std::string &text) {
+  std::set<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t end; (end = text.find('\n', from)) != std::string::npos;
+       from = end + 1)
+    lines.insert(text.substr(from, end - from));
+  std::string out;
+  for (const std::string &line : lines) out += line + "\n";
+  return out;
+}
+
+// The long options of `name` in the table with --help, one a line, sorted.
+std::string optionsof(const std::string &name) {
+  std::set<std::string> names = {"--help"};
+  for (const command &c : commands())
+    if (name == c.name)
+      for (const commandoption &o : c.options)
+        if (o.about) names.insert(std::string("--") + o.name);
+  std::string lines;
+  for (const std::string &n : names) lines += n + "\n";
+  return lines;
+}
+
+// The lines both completions are tried on, with what each shell offers
+// (zsh writes a folder without its /, fish with it).
+struct shellcase {
+  std::string line, zsh, fish;
+};
+std::vector<shellcase> shellcases() {
+  std::set<std::string> sorted;
+  for (const command &c : commands()) sorted.insert(c.name);
+  std::string names;
+  for (const std::string &n : sorted) names += n + "\n";
+  return {
+      {"teamplan gr", "grid\n", "grid\n"},
+      {"teamplan -", "--help\n--version\n-h\n", "--help\n--version\n-h\n"},
+      {"teamplan best --", optionsof("best"), optionsof("best")},
+      {"teamplan fewest 3 --qu", "--quiet\n", "--quiet\n"},
+      {"teamplan grid --color ", "always\nauto\nnever\n",
+       "always\nauto\nnever\n"},
+      {"teamplan import games.csv --encoding utf-16",
+       "utf-16\nutf-16be\nutf-16le\n", "utf-16\nutf-16be\nutf-16le\n"},
+      {"teamplan import games.csv -o ", "sub\n", "sub/\n"},
+      {"teamplan best --limit ", "", ""},
+      {"teamplan best ", "games.csv\nsub\n", "games.csv\nsub/\n"},
+      {"teamplan import --names ", "games.csv\nsub\n", "games.csv\nsub/\n"},
+      {"teamplan help ", names, names},
+  };
+}
+
+// The installed zsh completion, run by a Tab in an interactive zsh on a
+// pseudo-terminal (testdata/completion/capture.zsh).
+TEST_F(Installed, TheZshCompletionOffersTheTable) {
+  ASSERT_EQ(result, 0);
+  if (!have("zsh")) GTEST_SKIP() << "zsh is not installed";
+  userfolder user;
+  runsetup in;
+  in.dir = user.scratch.path;
+  in.seconds = 120;
+  std::string capture = std::string(TESTDATA_DIR) + "/completion/capture.zsh";
+  for (const shellcase &c : shellcases()) {
+    runresult r = runshell(
+        "zsh -f " + shellquote(capture) + " " +
+            shellquote(prefix->path + "/share/zsh/vendor-completions") + " " +
+            shellquote(c.line),
+        in);
+    EXPECT_EQ(r.status, 0) << c.line << ": " << r.err;
+    EXPECT_EQ(sortedlines(r.out), c.zsh) << c.line;
+  }
+}
+
+// The installed fish completion, asked by fish's own complete -C.
+TEST_F(Installed, TheFishCompletionOffersTheTable) {
+  ASSERT_EQ(result, 0);
+  if (!have("fish")) GTEST_SKIP() << "fish is not installed";
+  userfolder user;
+  runsetup in;
+  in.dir = user.scratch.path;
+  in.seconds = 120;
+  std::string script =
+      prefix->path + "/share/fish/vendor_completions.d/teamplan.fish";
+  for (const shellcase &c : shellcases()) {
+    runresult r =
+        runshell("fish --no-config -c " +
+                     shellquote("source " + shellquote(script) +
+                                "; complete -C " + shellquote(c.line)) +
+                     " | cut -f1",
+                 in);
+    EXPECT_EQ(r.status, 0) << c.line << ": " << r.err;
+    EXPECT_EQ(sortedlines(r.out), c.fish) << c.line;
+  }
 }
 
 } // namespace
