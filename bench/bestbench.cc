@@ -1,5 +1,7 @@
 // Times the largest-set search on edge-list leagues ("n m" then "u v"
-// lines, teams from 0): size and count, then the size-only proof.
+// lines, teams from 0): size and count, then the size-only proof. "nodes"
+// are search nodes; "closed" the steps of the closed count of divisions
+// (partial sets it extends), which cost far less each.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -48,8 +50,9 @@ int main(int argc, char **argv) {
       return 2;
     }
   }
-  std::printf("%-24s %5s %10s %12s %12s %8s %12s %12s\n", "file", "size",
-              "count", "count_ms", "nodes", "start", "size_ms", "size_nodes");
+  std::printf("%-24s %5s %10s %12s %12s %12s %8s %12s %12s\n", "file", "size",
+              "count", "count_ms", "nodes", "closed", "start", "size_ms",
+              "size_nodes");
   std::fflush(stdout);
   for (int i = first; i < argc; i++) {
     graph g;
@@ -76,9 +79,9 @@ int main(int argc, char **argv) {
       zms = r == 0 ? ms : std::min(zms, ms);
     }
     const char *name = std::strrchr(argv[i], '/');
-    std::printf("%-24s %5d %10s %12.3f %12llu %8d %12.3f %12llu\n",
+    std::printf("%-24s %5d %10s %12.3f %12llu %12llu %8d %12.3f %12llu\n",
                 name ? name + 1 : argv[i], sizeonly ? z.size : c.size,
-                c.count.text().c_str(), cms, c.nodes,
+                c.count.text().c_str(), cms, c.nodes, c.closedsteps,
                 sizeonly ? z.start : c.start, zms, z.nodes);
     std::fflush(stdout);
   }

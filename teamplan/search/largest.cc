@@ -181,6 +181,7 @@ largestresult findlargest(const graph &g, const largestrequest &request) {
     out.proven = out.proven && p.result.proven;
     out.count *= p.result.count;
     out.nodes += p.result.nodes;
+    out.closedsteps += p.result.closedsteps;
     lists.push_back(std::move(p.result.sets));
   }
   out.size = found;

@@ -34,6 +34,8 @@ struct largestresult {
   bigcount count;                     // how many sets have that size
   std::vector<std::vector<int>> sets; // the first `limit` of them
   unsigned long long nodes = 0;       // search nodes visited (benchmarks)
+  // Partial sets the closed count of divisions extended (benchmarks).
+  unsigned long long closedsteps = 0;
   int start = 0; // size the local search found before the exact search
   // False when the search was stopped before its proof: size is then the
   // largest found, sets the largest sets found (count is how many of them

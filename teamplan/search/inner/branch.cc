@@ -15,9 +15,11 @@ namespace search {
 namespace {
 
 // Tight covers of this many groups or fewer are counted by a plain
-// recursion (while counting); above it, they are probed first: below it
-// probing costs more than it saves in trees full of sets.
-const int closedgroups = 10;
+// recursion (while counting); above it, they are probed first. On leagues
+// of 130 to 250 teams in divisions the recursion beats probing and
+// branching up to about 24 groups, by 4x with many sets (D130-d12: 10
+// groups 0.58 s, 20 groups 0.14 s) and a little with few.
+const int closedgroups = 20;
 
 // Applies the rules for teams that meet no other candidate (taken: in every
 // largest set) or every other (dropped: a set with one gets no other team,
@@ -88,7 +90,8 @@ int cliques(searchstate &s, const bitword *p) {
 // when the search stops.
 inline bool visit(searchstate &s) {
   if (s.stop) return false;
-  if (++s.nodes > s.budget) {
+  ++s.nodes;
+  if (s.work() > s.budget) {
     s.stop = true;
     return false;
   }
@@ -155,7 +158,9 @@ inline nodestep chooseteams(searchstate &s, int depth, bitword *p,
       if (!probe(s, p, dropped)) return nodestep::finish;
       if (dropped) return nodestep::again;
     }
-    if (s.counting && r <= closedgroups) {
+    // While subtrees are gathered for the workers, the nodes above them
+    // branch, so that the count is shared out.
+    if (s.counting && r <= closedgroups && !(s.tasks && depth < s.splitdepth)) {
       countcompletions(s, p);
       return nodestep::finish;
     }

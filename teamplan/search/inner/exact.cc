@@ -64,6 +64,8 @@ static largestresult unproven(const searchstate &s, std::size_t limit,
                               int upper) {
   largestresult out;
   out.proven = false;
+  out.nodes = s.nodes;
+  out.closedsteps = s.closedsteps;
   out.upper = upper;
   out.size = static_cast<int>(s.best.size() + s.with.size());
   if (s.counting && s.target == static_cast<int>(s.best.size()) &&
@@ -102,6 +104,7 @@ static largestresult proven(searchstate &s, const exactparams &params) {
   const int withsize = static_cast<int>(params.with.size());
   largestresult out;
   out.nodes = s.nodes;
+  out.closedsteps = s.closedsteps;
   out.start = static_cast<int>(params.start.size()) + withsize;
   if (params.mode == largestmode::count) {
     out.size = s.target + withsize;

@@ -16,7 +16,7 @@ namespace search {
 
 bool searchfromroot(searchstate &s, const bitword *all, int threads,
                     unsigned long long budget) {
-  const unsigned long long before = s.nodes;
+  const unsigned long long before = s.work();
   if (threads > 1) s.budget = before + budget;
   expand(s, 0, all);
   s.budget = ULLONG_MAX;
@@ -39,6 +39,7 @@ bool searchfromroot(searchstate &s, const bitword *all, int threads,
   for (searchstate &x : workers) {
     x.known = &known;
     x.nodes = 0;
+    x.closedsteps = 0;
     x.count = 0;
     x.first.clear();
   }

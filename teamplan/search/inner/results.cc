@@ -217,6 +217,7 @@ void atpairs(searchstate &s, const bitword *p, unsigned long long missing) {
 void combine(searchstate &s, std::vector<searchstate> &workers) {
   for (searchstate &x : workers) {
     s.nodes += x.nodes;
+    s.closedsteps += x.closedsteps;
     s.halted = s.halted || x.halted;
     if (x.best.size() > s.best.size() && s.counting) s.best = x.best;
     if (s.counting) {

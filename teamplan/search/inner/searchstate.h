@@ -34,6 +34,8 @@ struct searchstate {
   bool largest = false; // counting: the target is known to be the largest
   bigcount count;       // sets of the target size found
   unsigned long long nodes = 0;
+  // Steps of the closed count (tight.h): each is a partial set it extends.
+  unsigned long long closedsteps = 0;
   std::vector<int> chosen;             // search indices of the current set
   std::vector<int> best;               // not counting: a largest set found
   std::vector<std::vector<int>> first; // the first sets so far, a max-heap
@@ -66,6 +68,11 @@ struct searchstate {
   searchcontrol *control = nullptr;
   bool halted = false; // stopped from outside, before the proof
   int offset = 0;      // teams of the league's sets outside this search
+
+  // Work done, in nodes, so that the node budget also bounds a long closed
+  // count: a step of it costs about a 250th of a node (40 ns against 10 us
+  // on 130 teams in divisions).
+  unsigned long long work() const { return nodes + closedsteps / 256; }
 
   // Team v's conflict row.
   const bitword *row(int v) const {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "control.h"
 #include "results.h"
 
 namespace search {
@@ -75,11 +76,29 @@ bool survives(searchstate &s, const bitword *p, int k, int v) {
   return true;
 }
 
+// Counts a step of the closed count and, every 1024 steps, looks at the
+// node budget and the clock, as a node does: one count may take seconds.
+// False when the search stops.
+bool step(searchstate &s) {
+  if (s.stop) return false;
+  if (++s.closedsteps % 1024 != 0) return true;
+  if (s.work() > s.budget) {
+    s.stop = true;
+    return false;
+  }
+  if (timeisup(s.control)) {
+    s.stop = s.halted = true;
+    return false;
+  }
+  return true;
+}
+
 // The recursion of countcompletions over the groups not yet given (the
 // first `open` of t.order), with candidates `left` at this level.
 void complete(searchstate &s, int open, int level) {
   tightcover &t = s.tight;
   const int w = s.w;
+  if (!step(s)) return;
   if (open == 0) {
     atleaf(s);
     return;
@@ -102,8 +121,8 @@ void complete(searchstate &s, int open, int level) {
     return;
   }
   bitword *next = &t.levels[toindex(level + 1) * toindex(w)];
-  for (int i = 0; i < w; i++)
-    for (bitword m = g[i] & left[i]; m; m &= m - 1) {
+  for (int i = 0; i < w && !s.stop; i++)
+    for (bitword m = g[i] & left[i]; m && !s.stop; m &= m - 1) {
       int v = i * 64 + __builtin_ctzll(m);
       const bitword *rv = s.row(v);
       for (int j = 0; j < w; j++) next[j] = left[j] & ~rv[j];

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -51,8 +52,9 @@ TEST(Tight, ProbingKeepsEverySetAndTheCountFindsEachOnce) {
     // Up to about a million sets of teams that do not meet.
     int size = 2 + static_cast<int>(rng() % 4);
     const int most[] = {0, 0, 12, 10, 9, 8};
-    int n = size * (3 + static_cast<int>(rng() % static_cast<unsigned>(
-                                                    most[size] - 2)));
+    int n =
+        size *
+        (3 + static_cast<int>(rng() % static_cast<unsigned>(most[size] - 2)));
     graph g = divisions(n, size, 2 + static_cast<int>(rng() % 8), rng);
     searchstate s;
     std::vector<int> label(static_cast<size_t>(n));
@@ -125,6 +127,84 @@ TEST(Tight, DivisionLeaguesMatchBruteForce) {
       EXPECT_EQ(one.size, want.size) << what;
       ASSERT_EQ(one.sets.size(), 1u) << what;
       EXPECT_TRUE(independent(g, one.sets[0])) << what;
+    }
+  }
+}
+
+// Every set of g that takes one team of each division (teams a / size),
+// counted, the first `limit` kept: built division by division and team by
+// team in ascending order, the sets come in lexicographic order.
+void onepereach(const graph &g, int size, int division, std::vector<int> &set,
+                size_t limit, unsigned long long &count,
+                std::vector<std::vector<int>> &first) {
+  if (division * size >= g.n) {
+    if (first.size() < limit) first.push_back(set);
+    count++;
+    return;
+  }
+  for (int v = division * size; v < std::min(g.n, (division + 1) * size); v++) {
+    bool apart = true;
+    for (int u : set) apart = apart && !meets(g, u, v);
+    if (!apart) continue;
+    set.push_back(v);
+    onepereach(g, size, division + 1, set, limit, count, first);
+    set.pop_back();
+  }
+}
+
+// Whole searches of leagues of 11 to 17 divisions whose largest sets take
+// a team from each: the closed count takes the tight cover at once from
+// 11 to 20 groups, at the root when alone (one node), below the split
+// on workers, and stopped by the node budget midway before the split.
+TEST(Tight, WideClosedCountsMatchBruteForce) {
+  std::mt19937 rng(47);
+  int atroot = 0, shared = 0;
+  for (int round = 0; round < 40; round++) {
+    int size = 4 + static_cast<int>(rng() % 2);
+    int divisionsof = 11 + static_cast<int>(rng() % 5);
+    int n = size * divisionsof;
+    graph g = divisions(n, size, 10 + static_cast<int>(rng() % 8), rng);
+    unsigned long long want = 0;
+    std::vector<std::vector<int>> first;
+    std::vector<int> set;
+    onepereach(g, size, 0, set, 4, want, first);
+    if (want == 0) continue;
+    std::string what = "round " + std::to_string(round);
+    for (auto [threads, alone] :
+         {std::pair<int, unsigned long long>{1, 2000}, {3, 0}, {3, 40}}) {
+      // With no sets to keep, the last group's teams are counted at once.
+      for (size_t limit : {size_t{4}, size_t{0}}) {
+        largestresult got = counted(g, {}, limit, threads, alone);
+        EXPECT_EQ(got.size, divisionsof) << what;
+        EXPECT_EQ(got.count, want) << what;
+        if (limit > 0) {
+          EXPECT_EQ(got.sets, first) << what;
+        }
+        if (threads == 1 && got.nodes == 1 && got.closedsteps > 0) atroot++;
+        if (threads == 3 && got.nodes > 1 && got.closedsteps > 0) shared++;
+      }
+    }
+  }
+  EXPECT_GT(atroot, 40);
+  EXPECT_GT(shared, 100);
+}
+
+// A closed count of trillions of sets stops at the deadline like the
+// nodes do, alone and on workers, with sets of the size it counts.
+TEST(Tight, AClosedCountStopsAtTheDeadline) {
+  std::mt19937 rng(5);
+  graph g = divisions(100, 5, 2, rng);
+  for (int threads : {1, 3}) {
+    searchcontrol control;
+    control.deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    largestresult got = counted(g, {}, 3, threads, 2000, &control);
+    EXPECT_FALSE(got.proven);
+    EXPECT_GT(got.closedsteps, 0u);
+    ASSERT_FALSE(got.sets.empty());
+    for (const auto &set : got.sets) {
+      EXPECT_EQ(set.size(), 20u);
+      EXPECT_TRUE(independent(g, set));
     }
   }
 }
