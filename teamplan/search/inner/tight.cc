@@ -113,10 +113,21 @@ void complete(searchstate &s, int open, int level) {
   }
   std::swap(t.order[toindex(pick)], t.order[toindex(open - 1)]);
   const bitword *g = groupbits(s, t.order[toindex(open - 1)]);
-  // The last group's teams left complete a set each: with no sets to keep
-  // they are counted at once.
-  if (open == 1 && s.limit == 0 && s.counting) {
-    s.count += static_cast<unsigned long long>(fewest);
+  // With no sets to keep, the last group's teams left complete a set each,
+  // and with two groups left each team v of the smaller one completes a
+  // set with each team of the other that v does not meet: counted at once.
+  if (open <= 2 && s.limit == 0 && s.counting) {
+    unsigned long long found = static_cast<unsigned long long>(fewest);
+    if (open == 2) {
+      const bitword *other = groupbits(s, t.order[0]);
+      found = 0;
+      eachcommon(g, left, w, [&](int v) {
+        const bitword *rv = s.row(v);
+        for (int i = 0; i < w; i++)
+          found += static_cast<unsigned>(bitcount(other[i] & left[i] & ~rv[i]));
+      });
+    }
+    s.count += found;
     std::swap(t.order[toindex(pick)], t.order[toindex(open - 1)]);
     return;
   }
