@@ -58,8 +58,9 @@ struct tightcover {
   std::vector<bitword> lost;       // candidates a taken team rules out
   std::vector<int> groupof;        // each team's group
   std::vector<unsigned> given;     // per group: stamp of the probe it gave in
-  std::vector<unsigned> touched;   // per group: batch it was counted in
-  unsigned stamp = 0, batch = 0;   // the probe and the batch of ruled out
+  unsigned stamp = 0;              // the probe
+  std::vector<int> size;           // probing: each group's teams
+  std::vector<int> count;          // in one probe: each group's teams left
   std::vector<int> units;          // groups left with one team
   std::vector<int> order;          // counting: groups, those to give first
   std::vector<bitword> levels;     // counting: candidates at each level

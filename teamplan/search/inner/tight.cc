@@ -16,29 +16,26 @@ bitword *groupbits(searchstate &s, int k) {
   return &s.tight.bits[toindex(k) * toindex(s.w)];
 }
 
-// Recounts, after the candidates `left` lost the teams of `lost`, each
-// group not yet given that lost one: false when one is left with none;
-// those left with one join t.units.
-bool recount(searchstate &s, const bitword *lost, const bitword *left) {
+// Counts down, after the candidates lost the teams of `lost`, each group
+// not yet given that lost one, a team at a time (no popcounts): false when
+// one is left with none; those left with one join t.units.
+bool recount(searchstate &s, const bitword *lost) {
   tightcover &t = s.tight;
   const int w = s.w;
-  ++t.batch;
   for (int i = 0; i < w; i++)
     for (bitword m = lost[i]; m; m &= m - 1) {
-      int j = t.groupof[toindex(i * 64 + __builtin_ctzll(m))];
-      size_t jj = toindex(j);
-      if (t.given[jj] == t.stamp || t.touched[jj] == t.batch) continue;
-      t.touched[jj] = t.batch;
-      int c = countcommon(groupbits(s, j), left, w);
+      size_t j = toindex(t.groupof[toindex(i * 64 + __builtin_ctzll(m))]);
+      if (t.given[j] == t.stamp) continue;
+      int c = --t.count[j];
       if (c == 0) return false;
-      if (c == 1) t.units.push_back(j);
+      if (c == 1) t.units.push_back(static_cast<int>(j));
     }
   return true;
 }
 
 // True when taking v of group k leaves every other group a team, once the
 // groups left with one team give it. Only the groups of teams a taken team
-// meets can change, so only they are counted again.
+// meets can change, so only they are counted down.
 bool survives(searchstate &s, const bitword *p, int k, int v) {
   tightcover &t = s.tight;
   const int w = s.w;
@@ -51,12 +48,12 @@ bool survives(searchstate &s, const bitword *p, int k, int v) {
   dropbit(left, v);
   if (++t.stamp == 0) {
     std::fill(t.given.begin(), t.given.end(), 0u);
-    std::fill(t.touched.begin(), t.touched.end(), 0u);
     t.stamp = 1;
   }
   t.given[toindex(k)] = t.stamp;
+  std::copy(t.size.begin(), t.size.begin() + t.groups, t.count.begin());
   t.units.clear();
-  if (!recount(s, lost, left)) return false;
+  if (!recount(s, lost)) return false;
   for (size_t q = 0; q < t.units.size(); q++) {
     int j = t.units[q];
     if (t.given[toindex(j)] == t.stamp) continue;
@@ -71,7 +68,7 @@ bool survives(searchstate &s, const bitword *p, int k, int v) {
       lost[i] = left[i] & ru[i];
       left[i] &= ~ru[i];
     }
-    if (!recount(s, lost, left)) return false;
+    if (!recount(s, lost)) return false;
   }
   return true;
 }
@@ -173,7 +170,8 @@ coverfit covertight(searchstate &s, const bitword *p, int r) {
   }
   if (t.given.size() < toindex(t.groups)) {
     t.given.resize(toindex(t.groups), 0);
-    t.touched.resize(toindex(t.groups), 0);
+    t.size.resize(toindex(t.groups));
+    t.count.resize(toindex(t.groups));
   }
   return t.groups < r    ? coverfit::small
          : t.groups == r ? coverfit::tight
@@ -183,6 +181,8 @@ coverfit covertight(searchstate &s, const bitword *p, int r) {
 bool probe(searchstate &s, bitword *p, bool &dropped) {
   tightcover &t = s.tight;
   const int w = s.w;
+  for (int k = 0; k < t.groups; k++)
+    t.size[toindex(k)] = countteams(groupbits(s, k), w);
   for (bool again = true; again;) {
     again = false;
     for (int k = 0; k < t.groups; k++) {
@@ -193,6 +193,7 @@ bool probe(searchstate &s, bitword *p, bool &dropped) {
           if (survives(s, p, k, v)) continue;
           dropbit(g, v);
           dropbit(p, v);
+          t.size[toindex(k)]--;
           dropped = again = true;
         }
       if (noteams(g, w)) return false;
