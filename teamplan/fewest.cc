@@ -120,6 +120,10 @@ std::string fewestmisfit(const league &lg, long k,
   return "";
 }
 
+// What a stop after the proof leaves uncounted.
+static const std::string uncounted =
+    "stopped before every such set was counted";
+
 exitstatus runfewest(const league &lg, int k, const std::vector<int> &with,
                      const searchoptions &o, std::ostream &out,
                      std::ostream &err) {
@@ -138,26 +142,22 @@ exitstatus runfewest(const league &lg, int k, const std::vector<int> &with,
   // has reached them) and only the count is unfinished: say so, rather
   // than "not proven" beside a bound equal to the games.
   bool known = found.proven || found.lower >= found.games || first.written;
-  std::string head = headline(k, picks, found.games, known);
-  const char *uncounted = ", stopped before every such set was counted";
+  std::string head = "fewest games" + headline(k, picks, found.games, known);
+  std::string unproven = " (not proven: no set plays fewer than " +
+                         std::to_string(found.lower) + " games)";
   if (o.countonly) {
     if (found.proven) {
       out << found.games << ' ' << count << '\n';
       return exitfine;
     }
-    err << "teamplan: fewest games" << head;
-    if (known)
-      err << " (" << (uncounted + 2) << ")\n";
-    else
-      err << " (not proven: no set plays fewer than " << found.lower
-          << " games)\n";
+    err << "teamplan: " << head << (known ? " (" + uncounted + ")" : unproven)
+        << '\n';
     return exitstopped;
   }
   if (!known)
-    out << "fewest games" << head << " (not proven: no set plays fewer than "
-        << found.lower << " games)\n";
+    out << head << unproven << '\n';
   else if (!first.written)
-    out << "fewest games" << head << '\n';
+    out << head << '\n';
   // The stop is asked at a low rate while the sets are written, too.
   std::size_t written = 0;
   bool cut = false;
@@ -168,7 +168,7 @@ exitstatus runfewest(const league &lg, int k, const std::vector<int> &with,
   if (!found.proven) {
     // The first line said the fewest games without a word of the stop.
     if (known)
-      out << "showing " << written << (written == 1 ? " set" : " sets")
+      out << "showing " << written << (written == 1 ? " set" : " sets") << ", "
           << uncounted << '\n';
     return exitstopped;
   }
