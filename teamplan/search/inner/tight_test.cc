@@ -152,7 +152,7 @@ void onepereach(const graph &g, int size, int division, std::vector<int> &set,
   }
 }
 
-// Whole searches of leagues of 11 to 17 divisions whose largest sets take
+// Whole searches of leagues of 11 to 15 divisions whose largest sets take
 // a team from each: the closed count takes the tight cover at once from
 // 11 to 20 groups, at the root when alone (one node), below the split
 // on workers, and stopped by the node budget midway before the split.
