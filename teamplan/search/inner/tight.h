@@ -32,7 +32,9 @@ bool probe(searchstate &s, bitword *p, bool &dropped);
 void smallestgroup(const searchstate &s, std::vector<int> &teams);
 
 // Counting: every completion of the current set by one team of each group
-// of the tight cover, counted and offered as a set, by a plain recursion.
+// of the tight cover, counted and offered as a set, by a plain recursion
+// whose steps (s.closedsteps) count against the node budget; it stops, as
+// a node does, at the budget or the clock.
 void countcompletions(searchstate &s, const bitword *p);
 
 } // namespace search
