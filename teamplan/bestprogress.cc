@@ -3,6 +3,7 @@
 #include "bestprogress.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <system_error>
@@ -58,8 +59,10 @@ void progressline::writeearly() {
   std::string line = early->text();
   if (line.empty()) return;
   erase(); // the progress line comes back at the next update
+  errno = 0;
   *early->out << line;
   early->out->flush();
+  if (!*early->out) early->error = errno;
   early->written = true;
   early = nullptr;
 }

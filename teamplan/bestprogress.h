@@ -22,6 +22,8 @@ struct earlyline {
   std::function<std::string()> text; // the line, "" while not known
   bool written = false;              // whether it was written (read it
                                      // once the progress line has ended)
+  int error = 0; // errno of a failed write: errno is the writing
+                 // thread's own, and the error is reported by another
 };
 
 // While it lives, and from a second after `started` on, rewrites one line

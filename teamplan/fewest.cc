@@ -2,6 +2,7 @@
 #include "fewest.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 
 #include "bestprogress.h"
@@ -137,6 +138,8 @@ exitstatus runfewest(const league &lg, int k, const std::vector<int> &with,
   if (!o.countonly) first.out = &out;
   search::fewestresult found =
       runsearch(t, k, picks, o, control, started, err, first);
+  // The write error, if any, is reported from errno once the output ends.
+  if (first.error) errno = first.error;
   std::string count = found.count.text();
   // A stop can come when the fewest games are already known (the bound
   // has reached them) and only the count is unfinished: say so, rather

@@ -477,5 +477,16 @@ TEST(FewestCommand, FirstLineComesOnceProvenWhileTheSetsAreCounted) {
                       ", stopped before every such set was counted")
       << out;
   EXPECT_FALSE(std::getline(lines, line));
+  // A full disk, met by that first line while the count runs: the reason
+  // is told as for any failed write.
+  if (std::filesystem::exists("/dev/full")) {
+    runsetup full;
+    full.outto = "/dev/full";
+    full.env = {"TEAMPLAN_THREADS=1"};
+    runresult r = runteamplan({"fewest", "9", "--time", "1", dir}, full);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "teamplan: cannot write the output: No space left on "
+                     "device\n");
+  }
   std::filesystem::remove_all(dir);
 }
