@@ -490,3 +490,31 @@ TEST(FewestCommand, FirstLineComesOnceProvenWhileTheSetsAreCounted) {
   }
   std::filesystem::remove_all(dir);
 }
+
+// Both outputs on one terminal: the first line comes between progress
+// lines, never inside one (a progress line shown before it is erased
+// first), and the progress line goes on after it while the sets are
+// counted, until a Ctrl+C. Sets, then the last line, as through a pipe.
+TEST(FewestCommand, FirstLineAndProgressShareATerminal) {
+  std::vector<std::vector<int>> games;
+  std::string dir = hardleague(games);
+  ranterminal r = runonterminal({"fewest", "9", "--limit", "3", dir}, dir, 1,
+                                3.5, standardout::terminal);
+  EXPECT_EQ(r.status, 3);
+  const std::string progress =
+      "\rsearching: [0-9]+\\.[0-9] s, [^\r\n]*, [0-9]+ nodes/s *";
+  const std::string set = "( +[0-9]+){9}  (T[0-9]+ ?){9}\r\n";
+  EXPECT_TRUE(std::regex_match(
+      r.seen,
+      std::regex("((" + progress + ")+\r *\r)?" +
+                 "fewest games among 9 teams: 0\r\n"
+                 "(\rsearching: [0-9]+\\.[0-9] s, fewest 0 proven, counting "
+                 "the sets, [0-9]+ nodes/s *)+\r *\r"
+                 "(" +
+                 set +
+                 "){1,3}"
+                 "showing [1-3] sets?, stopped before every such set was "
+                 "counted\r\n")))
+      << r.seen;
+  std::filesystem::remove_all(dir);
+}

@@ -25,12 +25,12 @@ TEST(GridOutput, ColourAsAskedOrAsTheTerminalAllows) {
   EXPECT_FALSE(coloured(piped.out));
   runresult always = runteamplan({"grid", small, "--color=always"});
   EXPECT_TRUE(coloured(always.out));
-  // The terminal is held only long after teamplan is done.
-  ranterminal shown = runonterminal({"grid", small}, small, 0, 20, true);
+  ranterminal shown =
+      runonterminal({"grid", small}, small, 0, 0, standardout::terminal);
   EXPECT_EQ(shown.status, 0);
   EXPECT_TRUE(coloured(shown.seen));
-  ranterminal never =
-      runonterminal({"grid", small, "--color", "never"}, small, 0, 20, true);
+  ranterminal never = runonterminal({"grid", small, "--color", "never"}, small,
+                                    0, 0, standardout::terminal);
   EXPECT_EQ(never.status, 0);
   EXPECT_FALSE(coloured(never.seen));
   EXPECT_NE(never.seen.find("Dunfell_Foxes"), std::string::npos);
@@ -69,8 +69,8 @@ TEST(GridOutput, WritesToAFileWithDashO) {
 
 TEST(GridOutput, NoSvgPictureToATerminal) {
   scratchfolder dir;
-  ranterminal refused =
-      runonterminal({"grid", "--svg", small}, small, 0, 20, true);
+  ranterminal refused = runonterminal({"grid", "--svg", small}, small, 0, 0,
+                                      standardout::terminal);
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.seen.find("<svg"), std::string::npos);
   EXPECT_NE(refused.seen.find("teamplan: the SVG picture is not written to a "
@@ -78,8 +78,9 @@ TEST(GridOutput, NoSvgPictureToATerminal) {
                               "--svg -o season.svg"),
             std::string::npos)
       << refused.seen;
-  ranterminal tofile = runonterminal(
-      {"grid", "--svg", small, "-o", dir.path + "/g.svg"}, small, 0, 20, true);
+  ranterminal tofile =
+      runonterminal({"grid", "--svg", small, "-o", dir.path + "/g.svg"}, small,
+                    0, 0, standardout::terminal);
   EXPECT_EQ(tofile.status, 0) << tofile.seen;
   EXPECT_TRUE(readwhole(dir.path + "/g.svg") ==
               runteamplan({"grid", "--svg", small}).out);

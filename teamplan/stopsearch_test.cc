@@ -60,8 +60,8 @@ TEST_P(StopSearch, InterruptStopsTheSearch) {
   EXPECT_EQ(once.seen, "");
   league->checkstopped(once.out, 2);
   // Its output held, the first Ctrl+C leaves it waiting to write.
-  ranterminal twice =
-      runonterminal(with(c.words, {"--quiet", dir}), dir, 2, 1.5, true);
+  ranterminal twice = runonterminal(with(c.words, {"--quiet", dir}), dir, 2,
+                                    1.5, standardout::held);
   EXPECT_EQ(twice.signal, SIGINT);
   EXPECT_EQ(twice.status, -1);
 }

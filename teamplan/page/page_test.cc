@@ -348,8 +348,8 @@ TEST(Page, GoesToItsFileOrAPipeButNeverToATerminal) {
   runresult piped = runteamplan({"page", example});
   EXPECT_EQ(piped.status, 0);
   EXPECT_TRUE(piped.out == page);
-  ranterminal shown =
-      runonterminal({"page", example}, scratch.path, 0, 30, true);
+  ranterminal shown = runonterminal({"page", example}, scratch.path, 0, 0,
+                                    standardout::terminal);
   EXPECT_EQ(shown.status, 2);
   EXPECT_NE(shown.seen.find("teamplan: the page is HTML for a browser, not for "
                             "a terminal: write it to a file with -o FILE"),
@@ -358,7 +358,7 @@ TEST(Page, GoesToItsFileOrAPipeButNeverToATerminal) {
   EXPECT_EQ(shown.seen.find("<html"), std::string::npos);
   ranterminal written =
       runonterminal({"page", example, "-o", scratch.path + "/t.html"},
-                    scratch.path, 0, 30, true);
+                    scratch.path, 0, 0, standardout::terminal);
   EXPECT_EQ(written.status, 0) << written.seen;
   EXPECT_TRUE(readwhole(scratch.path + "/t.html") == page);
   struct {

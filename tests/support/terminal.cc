@@ -30,7 +30,8 @@ static bool drain(int master, int wait, std::string &seen) {
 
 ranterminal runonterminal(const std::vector<std::string> &args,
                           const std::string &cwd, int interrupts, double after,
-                          bool held) {
+                          standardout to) {
+  const bool held = to == standardout::held;
   ranterminal r;
   std::string dir = freshfolder(), outfile = dir + "/out";
   int master = posix_openpt(O_RDWR | O_NOCTTY);
@@ -50,7 +51,7 @@ ranterminal runonterminal(const std::vector<std::string> &args,
     int none = open("/dev/null", O_RDONLY);
     if (term < 0 || out < 0 || none < 0 || chdir(cwd.c_str()) != 0) _exit(127);
     dup2(none, 0);
-    dup2(held ? term : out, 1);
+    dup2(to == standardout::file ? out : term, 1);
     dup2(term, 2);
     execv(argv[0], argv.data());
     _exit(127);

@@ -15,15 +15,22 @@ struct ranterminal {
   double seconds = 0; // from the start to its end
 };
 
+// Where a run's standard output goes.
+enum class standardout {
+  file,     // a file of its own, returned as `out`
+  terminal, // the terminal too, so it is part of `seen`
+  held      // the terminal too, held (as by Ctrl+S) after `after` seconds
+};
+
 // Runs teamplan with args in folder cwd, its standard error on a new
 // pseudo-terminal and standard input from /dev/null. After `after` seconds
-// sends it SIGINT `interrupts` times, 0.3 seconds apart. With `held`, its
-// standard output goes to the terminal too, and after `after` seconds the
-// terminal's output is held (as by Ctrl+S), so that writing blocks; the
-// SIGINTs then start 0.3 seconds later. A run still going after 60 seconds
-// is killed.
+// sends it SIGINT `interrupts` times, 0.3 seconds apart. With
+// standardout::held the terminal's output is held after `after` seconds,
+// so that writing blocks, and the SIGINTs start 0.3 seconds later. A run
+// still going after 60 seconds is killed.
 ranterminal runonterminal(const std::vector<std::string> &args,
                           const std::string &cwd, int interrupts = 0,
-                          double after = 0, bool held = false);
+                          double after = 0,
+                          standardout out = standardout::file);
 
 #endif
