@@ -3,6 +3,7 @@
 // zsh and fish completions run in their shells.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <set>
 #include <string>
@@ -170,47 +171,49 @@ std::vector<shellcase> shellcases() {
   };
 }
 
+// Runs `command` (a shell line that prints what the completion offers for
+// the line at its end, one word a line) on every case in a user's folder,
+// and checks each against what `want` picks from the case.
+void offers(const std::function<std::string(const std::string &)> &command,
+            std::string shellcase::*want) {
+  userfolder user;
+  runsetup in;
+  in.dir = user.scratch.path;
+  in.seconds = 120;
+  for (const shellcase &c : shellcases()) {
+    runresult r = runshell(command(shellquote(c.line)), in);
+    EXPECT_EQ(r.status, 0) << c.line << ": " << r.err;
+    EXPECT_EQ(sortedlines(r.out), c.*want) << c.line;
+  }
+}
+
 // The installed zsh completion, run by a Tab in an interactive zsh on a
 // pseudo-terminal (testdata/completion/capture.zsh).
 TEST_F(Installed, TheZshCompletionOffersTheTable) {
   ASSERT_EQ(result, 0);
   if (!have("zsh")) GTEST_SKIP() << "zsh is not installed";
-  userfolder user;
-  runsetup in;
-  in.dir = user.scratch.path;
-  in.seconds = 120;
-  std::string capture = std::string(TESTDATA_DIR) + "/completion/capture.zsh";
-  for (const shellcase &c : shellcases()) {
-    runresult r = runshell(
-        "zsh -f " + shellquote(capture) + " " +
-            shellquote(prefix->path + "/share/zsh/vendor-completions") + " " +
-            shellquote(c.line),
-        in);
-    EXPECT_EQ(r.status, 0) << c.line << ": " << r.err;
-    EXPECT_EQ(sortedlines(r.out), c.zsh) << c.line;
-  }
+  std::string start =
+      "zsh -f " +
+      shellquote(std::string(TESTDATA_DIR) + "/completion/capture.zsh") + " " +
+      shellquote(prefix->path + "/share/zsh/vendor-completions") + " ";
+  offers([&](const std::string &line) { return start + line; },
+         &shellcase::zsh);
 }
 
 // The installed fish completion, asked by fish's own complete -C.
 TEST_F(Installed, TheFishCompletionOffersTheTable) {
   ASSERT_EQ(result, 0);
   if (!have("fish")) GTEST_SKIP() << "fish is not installed";
-  userfolder user;
-  runsetup in;
-  in.dir = user.scratch.path;
-  in.seconds = 120;
   std::string script =
       prefix->path + "/share/fish/vendor_completions.d/teamplan.fish";
-  for (const shellcase &c : shellcases()) {
-    runresult r =
-        runshell("fish --no-config -c " +
-                     shellquote("source " + shellquote(script) +
-                                "; complete -C " + shellquote(c.line)) +
-                     " | cut -f1",
-                 in);
-    EXPECT_EQ(r.status, 0) << c.line << ": " << r.err;
-    EXPECT_EQ(sortedlines(r.out), c.fish) << c.line;
-  }
+  offers(
+      [&](const std::string &line) {
+        return "fish --no-config -c " +
+               shellquote("source " + shellquote(script) + "; complete -C " +
+                          line) +
+               " | cut -f1";
+      },
+      &shellcase::fish);
 }
 
 } // namespace
