@@ -43,6 +43,16 @@ int createnew(const char *path) {
                _S_IREAD | _S_IWRITE);
 }
 
+int specialfile(const char *path) {
+  struct _stat64 st;
+  if (_stat64(path, &st) != 0) return -1;
+  return (st.st_mode & _S_IFMT) == _S_IFCHR;
+}
+
+int openexisting(const char *path) {
+  return _open(path, _O_WRONLY | _O_BINARY);
+}
+
 long writesome(int fd, const char *bytes, std::size_t n) {
   // _write takes an unsigned count; a short write is fine for the caller.
   unsigned chunk = n > INT_MAX ? INT_MAX : static_cast<unsigned>(n);
@@ -177,8 +187,24 @@ int unlockfolder(int handle, const char *, bool shared) {
   return status;
 }
 
+int fileidentity(const char *path, unsigned long long &device,
+                 unsigned long long &inode, bool &known) {
+  // No inode numbers through the C runtime: outputs are told apart from
+  // inputs by their paths alone.
+  device = inode = 0;
+  known = false;
+  struct _stat64 st;
+  return _stat64(path, &st) == 0 ? 0 : -1;
+}
+
 void removenow(const char *path) {
   _unlink(path);
+}
+
+void droplocknow(int handle, const char *path, bool shared) {
+  // The console's Ctrl+C handler runs on a thread of its own, where the
+  // whole unlock may run.
+  unlockfolder(handle, path, shared);
 }
 
 void holdsignals(bool) {
