@@ -24,6 +24,7 @@
 #include "replacepair.h"
 #include "teamref.h"
 #include "terminal.h"
+#include "terminaltext.h"
 
 namespace {
 // What every league command is given: the folder and the league size.
@@ -53,7 +54,7 @@ static endstatus leaguefolder(const invocation &inv, leaguearguments &a) {
   if (!std::filesystem::is_directory(a.dir, ec)) {
     std::string why = ec ? ec.message() : "not a folder";
     if (!ec && !std::filesystem::exists(a.dir, ec)) why = std::strerror(ENOENT);
-    std::cerr << "teamplan: " << a.dir << ": " << why << '\n';
+    std::cerr << "teamplan: " << terminaltext(a.dir) << ": " << why << '\n';
     return exitusage;
   }
   return goon();
@@ -86,8 +87,8 @@ static endstatus colouroption(const invocation &inv, bool toterminal,
 static bool lockleague(const leaguearguments &a, folderlock &lock) {
   std::string why;
   if (lockforreading(a.dir, lock, why)) return true;
-  std::cerr << "teamplan: cannot lock the folder " << a.dir << ": " << why
-            << '\n';
+  std::cerr << "teamplan: cannot lock the folder " << terminaltext(a.dir)
+            << ": " << why << '\n';
   return false;
 }
 
@@ -139,10 +140,11 @@ static endstatus withlists(const invocation &inv,
 static endstatus withteams(const invocation &inv, const league &lg,
                            const std::vector<std::string> &items,
                            std::vector<int> &with) {
+  const std::vector<std::string> words = namewords(lg);
   for (const std::string &item : items) {
     int k = 0;
     std::string why;
-    if (!findteam(item, lg.name, k, why))
+    if (!findteam(item, words, k, why))
       return usage(inv.command, "--with: " + why);
     bool again = false;
     for (int w : with) again = again || w == k;

@@ -6,11 +6,12 @@
 
 #include "path.h"
 #include "team.h"
+#include "terminaltext.h"
 #include "wording.h"
 
 // Team k's name as read (0-based).
 static const std::string &nameof(const league &lg, int k) {
-  return lg.name[static_cast<std::size_t>(k)];
+  return lg.name[static_cast<std::size_t>(k)].word;
 }
 
 // "line 3, column 11".
@@ -145,8 +146,8 @@ exitstatus runcheck(const std::string &dir, const std::string &shown, int teams,
     }
     if (n == 0) n = nteams;
     if (n != nteams)
-      size = joinpath(shown, "teams.dat") + ": " + plural(names, "name") +
-             ", but " + sizetext;
+      size = terminaltext(joinpath(shown, "teams.dat")) + ": " +
+             plural(names, "name") + ", but " + sizetext;
   } else if (n != nteams) {
     size = "--teams " + std::to_string(n) + ": " + sizetext;
   }

@@ -5,6 +5,7 @@
 #include "datafile.h"
 #include "league.h"
 #include "path.h"
+#include "terminaltext.h"
 #include "wording.h"
 
 std::string cantread(const std::string &shown, const readfailure &failed) {
@@ -33,7 +34,7 @@ bool loadleague(const std::string &dir, const std::string &shown, int teams,
       return false;
     }
     if (n == 0) {
-      err << "teamplan: " << joinpath(shown, "teams.dat") << ": "
+      err << "teamplan: " << terminaltext(joinpath(shown, "teams.dat")) << ": "
           << (names > leaguemax ? "more than " + plural(leaguemax, "name")
                                 : plural(names, "name"))
           << ", but a league has " << leaguemin << " to " << leaguemax
