@@ -15,6 +15,11 @@ struct teamword {
                     // list's name with its spaces), before the cut
   std::string word; // what teampick keeps: the cut of one word to namemax
                     // bytes, never inside a UTF-8 character
+
+  bool operator==(const teamword &o) const {
+    return text == o.text && word == o.word;
+  }
+  bool operator!=(const teamword &o) const { return !(*this == o); }
 };
 
 // How many leading bytes of a word of `size` bytes teampick keeps: all of
