@@ -32,11 +32,11 @@ static endstatus leaguefolder(const invocation &inv, seasonfolder &a) {
     long n;
     if (!readnumber(*v, leaguemin, leaguemax, n))
       return usage(cmd, "--teams needs a number from " + leaguesizes() +
-                            ", not '" + *v + "'");
+                            ", not " + echoed(*v));
     a.teams = static_cast<int>(n);
   }
   if (inv.operands.size() > 1)
-    return usage(cmd, "too many folders: '" + inv.operands[1] + "'");
+    return usage(cmd, "too many folders: " + echoed(inv.operands[1]));
   if (!inv.operands.empty()) a.dir = a.shown = inv.operands[0];
   if (a.dir.empty()) return usage(cmd, "the folder name is empty");
   return goon();
@@ -55,7 +55,7 @@ static endstatus colouroption(const invocation &inv, bool toterminal,
   }
   if (when != "auto")
     return usage(inv.command,
-                 "--color needs auto, always or never, not '" + when + "'");
+                 "--color needs auto, always or never, not " + echoed(when));
   const char *no = std::getenv("NO_COLOR");
   const char *term = std::getenv("TERM");
   colour =
@@ -98,8 +98,8 @@ static endstatus withlists(const invocation &inv,
     if (!teamlist(v, items))
       return usage(inv.command,
                    "--with needs team numbers separated by commas, such "
-                   "as 3,7,12, not '" +
-                       v + "'");
+                   "as 3,7,12, not " +
+                       echoed(v));
   return goon();
 }
 
@@ -130,8 +130,8 @@ static endstatus limitoption(const invocation &inv, std::size_t &limit) {
     long n;
     if (!readnumber(*v, 0, 1000000, n))
       return usage(inv.command,
-                   "--limit needs a number from 0 to 1000000, not '" + *v +
-                       "'");
+                   "--limit needs a number from 0 to 1000000, not " +
+                       echoed(*v));
     limit = static_cast<std::size_t>(n);
   }
   return goon();
@@ -159,8 +159,8 @@ static endstatus timeoption(const invocation &inv, double &seconds) {
   if (const std::string *v = lastvalue(inv, optionid::time))
     if (!readseconds(*v, seconds))
       return usage(inv.command, "--time needs a number of seconds such as 10 "
-                                "or 2.5, not '" +
-                                    *v + "'");
+                                "or 2.5, not " +
+                                    echoed(*v));
   return goon();
 }
 
@@ -261,8 +261,8 @@ int fewestcommand(const invocation &inv) {
   long k;
   if (!readnumber(inv.operands[0], 1, leaguemax, k))
     return usage(cmd, "K needs a number from 1 to " +
-                          std::to_string(leaguemax) + ", not '" +
-                          inv.operands[0] + "'");
+                          std::to_string(leaguemax) + ", not " +
+                          echoed(inv.operands[0]));
   std::vector<std::string> items;
   searchoptions options;
   if (endstatus end = searcharguments(inv, items, options)) return *end;

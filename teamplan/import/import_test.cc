@@ -626,7 +626,9 @@ TEST(Import, Errors) {
       {"noheader.csv --home 2 --away 2", 2,
        "teamplan: --home and --away give the same column (2)\n" + hint},
       {"noheader.csv --homes 2", 2,
-       "teamplan: unknown option '--homes' for import\n" + hint},
+       "teamplan: unknown option '--homes' for import; did you mean "
+       "'--home'?\n" +
+           hint},
       {"noheader.csv --order", 2,
        "teamplan: --order needs a file of names\n" + hint},
       {"noheader.csv --teams", 2,
