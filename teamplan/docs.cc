@@ -56,7 +56,7 @@ std::string quoted(const std::string &text) {
 // An option's text up to the end of its first sentence, for the short
 // lines that zsh and fish show beside a completion.
 std::string firstsentence(const commandoption &o) {
-  std::string text = expanded(o.about);
+  std::string text = optionabout(o);
   std::size_t end = text.find(". ");
   return end == std::string::npos ? text.substr(0, text.size() - 1)
                                   : text.substr(0, end);
@@ -105,7 +105,7 @@ std::string manoptions() {
     for (std::size_t i = 0; i < e.commands.size(); i++)
       text += (i ? ", " : "") + std::string("\\fB") + e.commands[i] + "\\fP";
     if (o.repeatable) text += "; repeatable";
-    text += ")\n" + roff(expanded(o.about)) + "\n";
+    text += ")\n" + roff(optionabout(o)) + "\n";
   }
   text += ".TP\n.BR \\-h \", \" \\-\\-help\n"
           "Show the help; after a command, that command's help.\n"
