@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -22,9 +21,11 @@ static const std::size_t pagesets = 10;
 
 // The largest sets holding picks, stopped after `seconds` or Ctrl+C.
 static pageresult largestanswer(const search::graph &g,
-                                const std::vector<int> &picks, double seconds) {
+                                const std::vector<int> &picks, double seconds,
+                                search::searchstop &stop) {
+  stop.limit(seconds);
   search::searchcontrol control;
-  stopguard stop(control, seconds, std::chrono::steady_clock::now());
+  control.stop = &stop;
   search::largestrequest request;
   request.with = picks;
   request.limit = pagesets;
@@ -43,9 +44,10 @@ static pageresult largestanswer(const search::graph &g,
 
 // The sets of k teams with the fewest games, stopped the same way.
 static pageresult fewestanswer(const search::gamestable &t, int k,
-                               double seconds) {
+                               double seconds, search::searchstop &stop) {
+  stop.limit(seconds);
   search::fewestcontrol control;
-  stopguard stop(control.stop, seconds, std::chrono::steady_clock::now());
+  control.stop.stop = &stop;
   search::fewestrequest request;
   request.k = k;
   request.limit = pagesets;
@@ -88,11 +90,15 @@ exitstatus runpage(const league &lg, const pagerequest &request,
     if (allmeet && k <= lg.n) ks.push_back(k);
   const double share =
       request.seconds / static_cast<double>(1 + withpicks + ks.size());
+  // One stop for all of them: Ctrl+C stops the rest too, and the page is
+  // written with what was found.
+  search::searchstop stop;
+  stopguard interrupt(stop);
   search::graph g = leaguegraph(lg);
-  in.best = largestanswer(g, {}, share);
-  if (withpicks) in.bestwith = largestanswer(g, picks, share);
+  in.best = largestanswer(g, {}, share, stop);
+  if (withpicks) in.bestwith = largestanswer(g, picks, share, stop);
   search::gamestable games = leaguegames(lg);
-  for (int k : ks) in.fewest.push_back(fewestanswer(games, k, share));
+  for (int k : ks) in.fewest.push_back(fewestanswer(games, k, share, stop));
 
   std::ostringstream page;
   writepage(in, page);

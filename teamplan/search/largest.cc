@@ -159,7 +159,7 @@ largestresult findlargest(const graph &g, const largestrequest &request) {
     if (!p.solved) {
       found -= static_cast<int>(p.start.size());
       upper -= p.upper;
-      if (timeisup(control)) {
+      if (stopraised(control)) {
         p.result = unsearched(p);
       } else {
         exactparams params;

@@ -57,8 +57,8 @@ void apartcounter::poly(const uint64_t *set, int r, widecount *out,
                         std::size_t d) {
   nodes++;
   if (control && nodes % 1024 == 0) {
-    control->nodes.fetch_add(1024, std::memory_order_relaxed);
-    if (timeisup(control)) overflow = stopped = true;
+    control->count(1024);
+    if (stopraised(control)) overflow = stopped = true;
   }
   for (int j = 0; j <= r; j++) out[j] = 0;
   out[0] = 1;
