@@ -10,6 +10,7 @@
 #include "exitstatus.h"
 #include "finding.h"
 #include "league.h"
+#include "output.h"
 
 // What the page is made of and where it goes.
 struct pagerequest {
@@ -20,6 +21,7 @@ struct pagerequest {
                                  // --time's default, which the command
                                  // table takes from here
   std::string output;            // the file to write, "" for standard output
+  readfiles read;                // the files read, which output must not be
 };
 
 // Runs best (and, with picks, best with them; where every two teams meet,
