@@ -9,6 +9,7 @@
 #include "nearmiss.h"
 #include "team.h"
 #include "teamref.h"
+#include "terminaltext.h"
 #include "wording.h"
 
 exitstatus usage(const std::string &command, const std::string &message) {
@@ -19,7 +20,7 @@ exitstatus usage(const std::string &command, const std::string &message) {
 }
 
 std::string echoed(const std::string &word) {
-  return "'" + shownname(word) + "'";
+  return "'" + terminaltext(word) + "'";
 }
 
 std::string unknownoption(const std::string &word, const std::string &command,
