@@ -24,10 +24,25 @@ namespace {
 const std::string season = SEASON_DIR;
 const char lockfile[] = ".teamplan-import.lock";
 
-// Waits up to 10 seconds for path to appear; whether it did.
-bool appears(const std::string &path) {
+// The state letter of process pid ('S' sleeping, 'R' running...), or '?'.
+char stateof(pid_t pid) {
+  std::string stat = readwhole("/proc/" + std::to_string(pid) + "/stat");
+  std::size_t paren = stat.rfind(')');
+  return paren == std::string::npos || paren + 2 >= stat.size()
+             ? '?'
+             : stat[paren + 2];
+}
+
+// Waits up to 10 seconds for path to appear while pid sleeps (in the open
+// of a FIFO that has no writer: past taking the lock, and so past making
+// sure a signal lets it go); whether it did.
+bool appears(const std::string &path, pid_t pid) {
   for (int i = 0; i < 1000; i++) {
-    if (fs::exists(fs::symlink_status(path))) return true;
+    if (fs::exists(fs::symlink_status(path)) && stateof(pid) == 'S') {
+      // Asleep since then, not merely for a moment.
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      if (stateof(pid) == 'S') return true;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return false;
@@ -50,7 +65,7 @@ TEST(FolderLock, AReaderStoppedLeavesNoLockFile) {
       argv.insert(argv.end(), reader.begin(), reader.end());
       pid_t pid = startchild(setup, argv);
       ASSERT_GT(pid, 0);
-      bool locked = appears(dir.path + "/" + lockfile);
+      bool locked = appears(dir.path + "/" + lockfile, pid);
       kill(pid, locked ? sig : SIGKILL);
       int status = waitchild(pid);
       ASSERT_TRUE(locked) << reader[0] << ": never took the lock";
