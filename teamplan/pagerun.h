@@ -10,6 +10,7 @@
 #include "exitstatus.h"
 #include "finding.h"
 #include "league.h"
+#include "output.h"
 
 // What the page is made of and where it goes.
 struct pagerequest {
@@ -18,6 +19,7 @@ struct pagerequest {
   std::vector<int> with;         // the first picks, 0-based
   double seconds = 5;            // the time all the searches may take
   std::string output;            // the file to write, "" for standard output
+  readfiles read;                // the files read, which output must not be
 };
 
 // Runs best (and, with picks, best with them; where every two teams meet,
