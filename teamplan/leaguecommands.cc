@@ -110,10 +110,11 @@ static endstatus withlists(const invocation &inv,
 static endstatus withteams(const invocation &inv, const league &lg,
                            const std::vector<std::string> &items,
                            std::vector<int> &with) {
+  const std::vector<std::string> words = namewords(lg);
   for (const std::string &item : items) {
     int k = 0;
     std::string why;
-    if (!findteam(item, lg.name, k, why))
+    if (!findteam(item, words, k, why))
       return usage(inv.command, "--with: " + why);
     bool again = false;
     for (int w : with) again = again || w == k;

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "nearmiss.h"
+#include "terminaltext.h"
 #include "wording.h"
 
 exitstatus usage(const std::string &command, const std::string &message) {
@@ -17,7 +18,7 @@ exitstatus usage(const std::string &command, const std::string &message) {
 }
 
 std::string echoed(const std::string &word) {
-  return "'" + shownname(word) + "'";
+  return "'" + terminaltext(word) + "'";
 }
 
 std::string unknownoption(const std::string &word, const std::string &command,

@@ -70,7 +70,7 @@ struct invocation {
 exitstatus usage(const std::string &command, const std::string &message);
 
 // A word the user typed, in single quotes, as a message echoes it: the
-// characters a terminal acts on escaped as names are (shownname), so that
+// characters a terminal acts on escaped as names are (terminaltext), so that
 // no word from the command line can act on the terminal it is echoed to.
 std::string echoed(const std::string &word);
 
