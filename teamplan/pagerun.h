@@ -17,7 +17,9 @@ struct pagerequest {
   std::string folder;            // the season's folder as named
   std::vector<finding> findings; // check's findings
   std::vector<int> with;         // the first picks, 0-based
-  double seconds = 5;            // the time all the searches may take
+  double seconds = 5;            // the time all the searches may take:
+                                 // --time's default, which the command
+                                 // table takes from here
   std::string output;            // the file to write, "" for standard output
   readfiles read;                // the files read, which output must not be
 };
