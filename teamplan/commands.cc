@@ -107,6 +107,9 @@ const std::vector<commandoption> pageoptions = {
     {id::time, "time", 0, "SECONDS", "a value",
      "The time the searches may take in all (default 5, such as 10 or "
      "2.5)."},
+    {id::title, "title", 0, "TEXT", "a title",
+     "Name the season TEXT in the page's title and heading (default: the "
+     "folder's name)."},
     teamsoption,
 };
 
@@ -184,7 +187,9 @@ const std::vector<command> &commands() {
        "[--time SECONDS] [--quiet]",
        "the sets of K teams that play the fewest games among themselves",
        fewestcommand, fewestabout, fewestnotes, searchoptions},
-      {"page", "[DIR] [-o FILE] [--teams N] [--with T,T,...] [--time SECONDS]",
+      {"page",
+       "[DIR] [-o FILE] [--teams N] [--with T,T,...] [--time SECONDS] "
+       "[--title TEXT]",
        "write the season as one web page to look at and pick teams from",
        pagecommand, pageabout, pagenotes, pageoptions},
       {"import",

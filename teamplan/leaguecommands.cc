@@ -335,5 +335,8 @@ int pagecommand(const invocation &inv) {
   request.findings.insert(request.findings.end(), cross.begin(), cross.end());
   if (endstatus end = withteams(inv, lg, items, request.with)) return *end;
   request.folder = a.shown;
+  request.title = seasonname(a.dir);
+  if (const std::string *v = lastvalue(inv, optionid::title))
+    request.title = *v;
   return finish(runpage(lg, request, std::cout, std::cerr));
 }
