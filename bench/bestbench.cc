@@ -1,5 +1,8 @@
 // Times the largest-set search on edge-list leagues ("n m" then "u v"
-// lines, teams from 0): size and count, then the size-only proof. "nodes"
+// lines, teams from 0) or DIMACS clique graphs (FILE.clq: "p edge n m"
+// then "e u v" lines, from 1; two teams meet where the graph has no edge,
+// so the largest sets are its largest cliques): size and count, then the
+// size-only proof. "nodes"
 // are search nodes; "closed" the steps of the closed count of divisions
 // (partial sets it extends), which cost far less each.
 #include <algorithm>
@@ -9,6 +12,10 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "largest.h"
 
@@ -24,6 +31,41 @@ static bool load(const char *path, graph &g) {
     if (!(in >> a >> b) || a < 0 || b < 0 || a >= n || b >= n) return false;
     addedge(g, a, b);
   }
+  return true;
+}
+
+// A DIMACS clique graph as the league of its complement.
+static bool loadclq(const char *path, graph &g) {
+  std::ifstream in(path);
+  std::string line;
+  std::vector<std::pair<int, int>> edges;
+  int n = -1;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string kind;
+    words >> kind;
+    if (kind == "p") {
+      std::string format;
+      if (!(words >> format >> n) || n < 0) return false;
+    } else if (kind == "e") {
+      int a = 0, b = 0;
+      if (!(words >> a >> b) || a < 1 || b < 1) return false;
+      edges.emplace_back(a - 1, b - 1);
+    }
+  }
+  if (n < 0) return false;
+  std::vector<std::vector<char>> edge(
+      static_cast<size_t>(n), std::vector<char>(static_cast<size_t>(n)));
+  for (auto [a, b] : edges) {
+    if (a >= n || b >= n) return false;
+    edge[static_cast<size_t>(a)][static_cast<size_t>(b)] = 1;
+    edge[static_cast<size_t>(b)][static_cast<size_t>(a)] = 1;
+  }
+  g = makegraph(n);
+  for (int a = 0; a < n; a++)
+    for (int b = a + 1; b < n; b++)
+      if (!edge[static_cast<size_t>(a)][static_cast<size_t>(b)])
+        addedge(g, a, b);
   return true;
 }
 
@@ -56,7 +98,9 @@ int main(int argc, char **argv) {
   std::fflush(stdout);
   for (int i = first; i < argc; i++) {
     graph g;
-    if (!load(argv[i], g)) {
+    const size_t length = std::strlen(argv[i]);
+    const bool clq = length > 4 && !std::strcmp(argv[i] + length - 4, ".clq");
+    if (!(clq ? loadclq(argv[i], g) : load(argv[i], g))) {
       std::fprintf(stderr, "bestbench: %s: cannot read\n", argv[i]);
       return 1;
     }

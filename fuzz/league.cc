@@ -23,6 +23,7 @@
 #include "league.h"
 #include "membuf.h"
 #include "readdata.h"
+#include "season.h"
 #include "team.h"
 
 static std::string scratchdir;
@@ -102,9 +103,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   put(dir + "/numbers.dat", numbers, !nonumbers);
   put(dir + "/teams.dat", teams, !noteams);
 
-  league lg;
-  std::vector<finding> found;
-  readleague(dir, "", n, lg, found);
+  // Read as check reads it, through the season's folder on the real disk.
+  season s;
+  std::ostringstream readerr;
+  bool read = readforcheck(realdisk(), {dir, "", n}, s, readerr);
+  check(read && readerr.str().empty()); // the fuzzed files always read
+  const league &lg = s.lg;
+  const std::vector<finding> &found = s.found;
   check(lg.n == n);
 
   // teampick's reading of the same bytes: readnumbers and readnames for its
@@ -194,9 +199,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
   // check's verdict and its exit status.
   std::ostringstream out;
-  std::ostringstream err;
-  int status = runcheck(dir, "", n, out, err);
-  check(status != 2 && err.str().empty()); // the fuzzed files always read
+  int status = reportcheck(lg, found, s.size, out);
   std::vector<std::string> lines;
   std::istringstream text(out.str());
   for (std::string line; std::getline(text, line);) lines.push_back(line);

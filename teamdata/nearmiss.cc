@@ -14,25 +14,29 @@ std::string nameform(const std::string &name) {
   return k;
 }
 
-// Names are short, so the plain table is cheap.
+// Names are short, so the plain table is cheap: three rows of it, the one
+// two back for a swap of neighbours ("bset" for "best"), which a person's
+// fingers make as often as a wrong key.
 std::size_t editdistance(const std::string &a, const std::string &b,
                          std::size_t most) {
   std::size_t gap =
       a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
   if (gap > most) return most + 1;
-  std::vector<std::size_t> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); j++) row[j] = j;
+  std::vector<std::size_t> before(b.size() + 1), last(b.size() + 1),
+      row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); j++) last[j] = j;
   for (std::size_t i = 1; i <= a.size(); i++) {
-    std::size_t diagonal = row[0];
     row[0] = i;
     for (std::size_t j = 1; j <= b.size(); j++) {
-      std::size_t up = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1,
-                         diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diagonal = up;
+      std::size_t change = last[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
+      row[j] = std::min({last[j] + 1, row[j - 1] + 1, change});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        row[j] = std::min(row[j], before[j - 2] + 1);
     }
+    std::swap(before, last);
+    std::swap(last, row);
   }
-  return std::min(row[b.size()], most + 1);
+  return std::min(last[b.size()], most + 1);
 }
 
 std::vector<std::size_t>

@@ -1,5 +1,5 @@
 // The names that come close to one that fits none: for "did you mean"
-// after a typo in a team's or a command's name.
+// after a typo in a team's name, a command's or an option's.
 #ifndef TEAMDATA_NEARMISS_H
 #define TEAMDATA_NEARMISS_H
 
@@ -13,8 +13,9 @@
 // New_York); other bytes as they are.
 std::string nameform(const std::string &name);
 
-// The edit distance of a and b (insertions, deletions, changes), counted
-// up to `most` + 1.
+// The edit distance of a and b (insertions, deletions, changes, and a swap
+// of two neighbouring bytes, each one step; a byte is edited at most once),
+// counted up to `most` + 1.
 std::size_t editdistance(const std::string &a, const std::string &b,
                          std::size_t most);
 

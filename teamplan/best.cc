@@ -2,7 +2,6 @@
 #include "best.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "bestprogress.h"
@@ -12,11 +11,12 @@
 #include "wording.h"
 
 // The search under control, with the progress line while it runs.
-static search::largestresult
-runsearch(const search::graph &g, const std::vector<int> &picks,
-          const searchoptions &o, search::searchcontrol &control,
-          std::chrono::steady_clock::time_point started, std::ostream &err) {
-  progressline line(control, started, o.progress ? &err : nullptr);
+static search::largestresult runsearch(const search::graph &g,
+                                       const std::vector<int> &picks,
+                                       const searchoptions &o,
+                                       search::searchcontrol &control,
+                                       std::ostream &err) {
+  progressline line(*control.stop, control, o.progress ? &err : nullptr);
   search::largestrequest request;
   request.with = picks;
   request.limit = o.countonly ? 0
@@ -97,7 +97,7 @@ static std::size_t writekept(const league &lg,
   std::size_t written = 0;
   for (; written < found.sets.size() && written < shown && !cut; written++) {
     out << setline(lg, found.sets[written]) << '\n';
-    cut = (written & 1023) == 1023 && search::timeisup(&control);
+    cut = (written & 1023) == 1023 && search::stopraised(&control);
   }
   return written;
 }
@@ -116,10 +116,12 @@ exitstatus runbest(const league &lg, const std::vector<int> &with,
     return exitproblems;
   }
   search::graph g = leaguegraph(lg);
+  search::searchstop stop;
+  stop.limit(o.seconds);
+  stopguard interrupt(stop);
   search::searchcontrol control;
-  auto started = std::chrono::steady_clock::now();
-  stopguard stop(control, o.seconds, started);
-  search::largestresult found = runsearch(g, picks, o, control, started, err);
+  control.stop = &stop;
+  search::largestresult found = runsearch(g, picks, o, control, err);
   std::string size = sizetext(found);
   if (o.countonly) {
     if (!found.proven) {

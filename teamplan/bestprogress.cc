@@ -9,10 +9,9 @@
 #include <system_error>
 #include <utility>
 
-progressline::progressline(const search::searchcontrol &c,
-                           std::chrono::steady_clock::time_point start,
-                           std::ostream *out)
-    : progressline(c, start, out, [&c] {
+progressline::progressline(const search::searchstop &s,
+                           const search::searchcontrol &c, std::ostream *out)
+    : progressline(s, out, [&c] {
         int upper = c.upper.load(std::memory_order_relaxed);
         return "largest found " +
                std::to_string(c.found.load(std::memory_order_relaxed)) +
@@ -20,11 +19,9 @@ progressline::progressline(const search::searchcontrol &c,
                (upper > 0 ? std::to_string(upper) : std::string("?"));
       }) {}
 
-progressline::progressline(const search::searchcontrol &c,
-                           std::chrono::steady_clock::time_point start,
-                           std::ostream *out,
+progressline::progressline(const search::searchstop &s, std::ostream *out,
                            std::function<std::string()> found, earlyline *line)
-    : control(c), state(std::move(found)), started(start), to(out),
+    : stop(s), state(std::move(found)), to(out),
       early(line && line->out ? line : nullptr) {
   if (!to && !early) return;
   // No thread for it (no memory for its stack): no progress line, and the
@@ -68,8 +65,7 @@ void progressline::writeearly() {
 }
 
 void progressline::run() {
-  using clock = std::chrono::steady_clock;
-  auto last = started;
+  double last = 0;
   unsigned long long lastnodes = 0;
   std::unique_lock<std::mutex> hold(lock);
   for (;;) {
@@ -78,13 +74,12 @@ void progressline::run() {
       return;
     if (early) writeearly();
     if (!to) continue;
-    auto now = clock::now();
-    double elapsed = std::chrono::duration<double>(now - started).count();
+    double elapsed = stop.seconds();
     if (elapsed < 1) continue;
-    unsigned long long nodes = control.nodes.load(std::memory_order_relaxed);
-    double span = std::chrono::duration<double>(now - last).count();
+    unsigned long long nodes = stop.nodes();
+    double span = elapsed - last;
     double rate = span > 0 ? static_cast<double>(nodes - lastnodes) / span : 0;
-    last = now;
+    last = elapsed;
     lastnodes = nodes;
     char time[40], speed[40];
     std::snprintf(time, sizeof time, "%.1f s", elapsed);

@@ -3,7 +3,6 @@
 #ifndef TEAMPLAN_BESTPROGRESS_H
 #define TEAMPLAN_BESTPROGRESS_H
 
-#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -26,7 +25,8 @@ struct earlyline {
                  // thread's own, and the error is reported by another
 };
 
-// While it lives, and from a second after `started` on, rewrites one line
+// While it lives, and from a second after the stop was made on, rewrites
+// one line
 // on `to` (none: nothing) at most four times a second: the time taken,
 // what the search has found (best's: the largest size found and the
 // bound), and the nodes per second. Erases the line when it ends. With an
@@ -34,12 +34,12 @@ struct earlyline {
 // progress line first so that the two do not share a terminal line.
 class progressline {
 public:
-  // best's line.
-  progressline(const search::searchcontrol &control,
-               std::chrono::steady_clock::time_point started, std::ostream *to);
-  // A line whose middle part, what has been found, `state` writes.
-  progressline(const search::searchcontrol &control,
-               std::chrono::steady_clock::time_point started, std::ostream *to,
+  // best's line, of the search under control (whose stop is stop).
+  progressline(const search::searchstop &stop,
+               const search::searchcontrol &control, std::ostream *to);
+  // A line whose middle part, what has been found, `state` writes; the
+  // time and the nodes are the stop's.
+  progressline(const search::searchstop &stop, std::ostream *to,
                std::function<std::string()> state, earlyline *early = nullptr);
   ~progressline();
   progressline(const progressline &) = delete;
@@ -50,9 +50,8 @@ private:
   void erase();
   void writeearly();
 
-  const search::searchcontrol &control;
+  const search::searchstop &stop;
   std::function<std::string()> state; // what the search has found
-  std::chrono::steady_clock::time_point started;
   std::ostream *to;
   earlyline *early; // none, or one still to write
   std::mutex lock;

@@ -220,7 +220,7 @@ std::string unknowncommand(const std::string &name) {
   std::vector<std::string> names;
   for (const command &c : commands()) names.push_back(c.name);
   std::vector<std::size_t> near = nearmisses(name, names);
-  std::string text = "unknown command '" + name + "'";
+  std::string text = "unknown command " + echoed(name);
   for (std::size_t i = 0; i < near.size(); i++)
     text += std::string(i == 0 ? "; did you mean " : " or ") + "'" +
             names[near[i]] + "'";
@@ -242,8 +242,9 @@ int runcommand(int argc, char **argv) {
 
 int helpcommand(const invocation &inv) {
   if (inv.operands.size() > 1)
-    return usage(inv.command, "one command expected, got '" + inv.operands[0] +
-                                  "' and '" + inv.operands[1] + "'");
+    return usage(inv.command, "one command expected, got " +
+                                  echoed(inv.operands[0]) + " and " +
+                                  echoed(inv.operands[1]));
   std::string name = inv.operands.empty() ? "" : inv.operands[0];
   if (!name.empty() && !findcommand(name))
     return usage("", unknowncommand(name));

@@ -123,15 +123,51 @@ std::string manpage(const std::string &pagetemplate) {
 
 std::string bashcompletion() {
   std::string names = commandnames();
+  // Every list of words is read into COMPREPLY a line each (mapfile), never
+  // split and globbed by the shell, so that a name with a space or a *
+  // stays one word; file and folder names are marked as such (compopt -o
+  // filenames), so that bash quotes them as it puts them on the line and
+  // adds a / to a folder. The word typed is taken as the shell will read
+  // it: without its quotes and backslashes.
   std::string text =
       "# bash completion for teamplan, made from its command table.\n"
+      "_teamplan_words() {\n"
+      "  mapfile -t COMPREPLY < <(compgen \"$@\")\n"
+      "}\n"
+      "_teamplan_files() {\n"
+      "  compopt -o filenames 2>/dev/null\n"
+      "  _teamplan_words \"$1\" -- \"$(_teamplan_dequote \"$2\")\"\n"
+      "}\n"
+      "_teamplan_dequote() {\n"
+      "  local word=$1 out='' i=0 c\n"
+      "  case $word in\n"
+      "  \\'*) word=${word#\\'}; printf '%s' \"${word%\\'}\"; return ;;\n"
+      "  \\\"*) word=${word#\\\"}; word=${word%\\\"} ;;\n"
+      "  esac\n"
+      "  while [ \"$i\" -lt \"${#word}\" ]; do\n"
+      "    c=${word:i:1}\n"
+      "    if [ \"$c\" = '\\' ] && [ $((i + 1)) -lt \"${#word}\" ]; then\n"
+      "      i=$((i + 1))\n"
+      "      c=${word:i:1}\n"
+      "    fi\n"
+      "    out+=$c\n"
+      "    i=$((i + 1))\n"
+      "  done\n"
+      "  printf '%s' \"$out\"\n"
+      "}\n"
       "_teamplan() {\n"
       "  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
       "  if [ \"$COMP_CWORD\" -eq 1 ]; then\n"
-      "    COMPREPLY=($(compgen -W '" +
+      "    _teamplan_words -W '" +
       names +
-      " --help --version' -- \"$cur\"))\n"
+      " --help --version' -- \"$cur\"\n"
       "    return\n"
+      "  fi\n"
+      "  # --output=FILE: bash splits the word at the =.\n"
+      "  if [ \"$prev\" = = ] && [ \"$COMP_CWORD\" -gt 2 ]; then\n"
+      "    prev=${COMP_WORDS[COMP_CWORD-2]}\n"
+      "  elif [ \"$cur\" = = ]; then\n"
+      "    cur=''\n"
       "  fi\n"
       "  local options='' files='' folders='' texts=''\n"
       "  case ${COMP_WORDS[1]} in\n";
@@ -150,13 +186,13 @@ std::string bashcompletion() {
       else if (o.kind == valuekind::text)
         texts += forms + " ";
       else
-        words += "    " + std::string(c.name) + ":--" + o.name +
-                 ") COMPREPLY=($(compgen -W " + quoted(o.words) +
-                 " -- \"$cur\")); return ;;\n";
+        words += "  " + std::string(c.name) + ":--" + o.name +
+                 ") _teamplan_words -W " + quoted(o.words) +
+                 " -- \"$cur\"; return ;;\n";
     }
     if (std::string(c.name) == "help") {
-      text += "  help) COMPREPLY=($(compgen -W '" + names +
-              "' -- \"$cur\")); return ;;\n";
+      text +=
+          "  help) _teamplan_words -W '" + names + "' -- \"$cur\"; return ;;\n";
       continue;
     }
     text += "  " + std::string(c.name) + ") options='" + options + "--help -h'";
@@ -167,18 +203,18 @@ std::string bashcompletion() {
           "  case ${COMP_WORDS[1]}:$prev in\n" +
           words +
           "  esac\n"
-          "  case \" $files \" in *\" $prev \"*) COMPREPLY=($(compgen -f -- "
-          "\"$cur\")); return ;; esac\n"
-          "  case \" $folders \" in *\" $prev \"*) COMPREPLY=($(compgen -d -- "
-          "\"$cur\")); return ;; esac\n"
+          "  case \" $files \" in *\" $prev \"*) _teamplan_files -f \"$cur\"; "
+          "return ;; esac\n"
+          "  case \" $folders \" in *\" $prev \"*) _teamplan_files -d "
+          "\"$cur\"; return ;; esac\n"
           "  case \" $texts \" in *\" $prev \"*) COMPREPLY=(); return ;; esac\n"
           "  if [[ $cur == -* ]]; then\n"
-          "    COMPREPLY=($(compgen -W \"$options\" -- \"$cur\"))\n"
+          "    _teamplan_words -W \"$options\" -- \"$cur\"\n"
           "  else\n"
-          "    COMPREPLY=($(compgen -f -- \"$cur\"))\n"
+          "    _teamplan_files -f \"$cur\"\n"
           "  fi\n"
           "}\n"
-          "complete -o filenames -F _teamplan teamplan\n";
+          "complete -F _teamplan teamplan\n";
   return text;
 }
 

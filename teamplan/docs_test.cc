@@ -1,8 +1,14 @@
 // What the build makes from the command table, as `cmake --install` puts
 // it in place: the man page's options against the table, and the bash,
 // zsh and fish completions run in their shells.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <functional>
 #include <regex>
 #include <set>
@@ -108,6 +114,118 @@ TEST_F(Installed, TheBashCompletionOffersTheTable) {
   };
   for (const auto &c : cases)
     EXPECT_EQ(complete(script, c.words), c.want) << c.words;
+}
+
+// What the installed bash completion offers for the words so far, run in
+// folder dir.
+std::string completein(const std::string &script, const std::string &dir,
+                       const std::string &words) {
+  runsetup in;
+  in.dir = dir;
+  runresult r = runshell(
+      "bash -c " +
+          shellquote(". " + shellquote(script) + "; COMP_WORDS=(" + words +
+                     "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _teamplan; "
+                     "printf '%s\\n' \"${COMPREPLY[@]}\" | sort"),
+      in);
+  return r.status == 0 ? r.out : "failed: " + r.err;
+}
+
+// The line as bash's own readline leaves it after `typed` and a Tab: an
+// interactive bash on a pseudo-terminal in folder dir, with the completion
+// script loaded; Ctrl+X writes the line to a file, which is read back.
+// "" when bash does not get that far within its guard.
+std::string aftertab(const std::string &script, const std::string &dir,
+                     const std::string &typed) {
+  scratchfolder own;
+  std::string rc = own.path + "/rc", line = own.path + "/line";
+  writewhole(rc, "PS1='ready> '\n. " + shellquote(script) +
+                     "\nbind 'set bell-style none'\n"
+                     "bind -x '\"\\C-x\": printf \"%s\\n\" \"$READLINE_LINE\" "
+                     ">" +
+                     shellquote(line) + "'\n");
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return "";
+  std::string slave = ptsname(master);
+  pid_t pid = fork();
+  if (pid == 0) {
+    setsid();
+    int term = open(slave.c_str(), O_RDWR);
+    if (term < 0 || chdir(dir.c_str()) != 0) _exit(127);
+    for (int fd : {0, 1, 2}) dup2(term, fd);
+    setenv("INPUTRC", "/dev/null", 1);
+    setenv("TERM", "dumb", 1);
+    execl("/bin/bash", "bash", "--noprofile", "--rcfile", rc.c_str(), "-i",
+          static_cast<char *>(nullptr));
+    _exit(127);
+  }
+  auto start = std::chrono::steady_clock::now();
+  auto since = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() -
+                                         start)
+        .count();
+  };
+  // Typed once the prompt shows, so that the terminal is bash's own by then
+  // and the keys reach readline, not the line discipline.
+  std::string seen, keys = typed + "\t\x18";
+  bool sent = false;
+  while (since() < guardof(30) && readwhole(line).empty()) {
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, 50) > 0) {
+      char buffer[4096];
+      ssize_t got = read(master, buffer, sizeof buffer);
+      if (got > 0) seen.append(buffer, static_cast<std::size_t>(got));
+    }
+    if (!sent && seen.find("ready> ") != std::string::npos)
+      sent = write(master, keys.data(), keys.size()) ==
+             static_cast<ssize_t>(keys.size());
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  close(master);
+  std::string got = readwhole(line);
+  return got.empty() ? "" : got.substr(0, got.size() - 1);
+}
+
+// Names with a space and a *, completed by bash itself: each put on the
+// line quoted as the shell reads it back, a folder with its /, and none
+// split or expanded; the word typed may be quoted already.
+TEST_F(Installed, TheBashCompletionQuotesNamesWithSpacesAndStars) {
+  ASSERT_EQ(result, 0);
+  std::string script =
+      prefix->path + "/share/bash-completion/completions/teamplan";
+  scratchfolder user;
+  runshell("cd " + shellquote(user.path) +
+           " && mkdir 'my folder' && touch 'a*b.csv' 'games one.csv'");
+  struct {
+    std::string typed, line;
+  } cases[] = {
+      {"teamplan best my", "teamplan best my\\ folder/"},
+      {"teamplan import games.csv -o my",
+       "teamplan import games.csv -o my\\ folder/"},
+      {"teamplan import a", "teamplan import a\\*b.csv "},
+      {"teamplan import games\\ o", "teamplan import games\\ one.csv "},
+      // readline closes the quote before the /.
+      {"teamplan best 'my f", "teamplan best 'my folder'/"},
+      {"teamplan best \"my f", "teamplan best \"my folder\"/"},
+      {"teamplan grid --output=my", "teamplan grid --output=my\\ folder/"},
+      {"teamplan import games.csv --names g",
+       "teamplan import games.csv --names games\\ one.csv "},
+      {"teamplan gr", "teamplan grid "},
+      {"teamplan best --li", "teamplan best --limit "},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(aftertab(script, user.path, c.typed), c.line) << c.typed;
+  // A * among the names is offered as itself, not as every file it
+  // matches, and a name with a space as one word.
+  scratchfolder stars;
+  runshell("cd " + shellquote(stars.path) +
+           " && touch '*' 'b c.csv' d.csv && mkdir 'e f'");
+  EXPECT_EQ(completein(script, stars.path, "teamplan import ''"),
+            "*\nb c.csv\nd.csv\ne f\n");
+  EXPECT_EQ(completein(script, stars.path, "teamplan import games.csv -o ''"),
+            "e f\n");
+  EXPECT_EQ(completein(script, stars.path, "teamplan import '\\*'"), "*\n");
 }
 
 // A scratch folder as a user's: one file and one folder, for the file

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 
 #include "bestprogress.h"
 #include "gridcolours.h"
@@ -34,11 +33,11 @@ static bool provenby(const search::fewestcontrol &control, uint64_t &games) {
 // The search under control, with the progress line while it runs and,
 // when the sets are listed, their first line as soon as the fewest games
 // are proven (a count can run on long after the proof).
-static search::fewestresult
-runsearch(const search::gamestable &t, int k, const std::vector<int> &picks,
-          const searchoptions &o, search::fewestcontrol &control,
-          std::chrono::steady_clock::time_point started, std::ostream &err,
-          earlyline &first) {
+static search::fewestresult runsearch(const search::gamestable &t, int k,
+                                      const std::vector<int> &picks,
+                                      const searchoptions &o,
+                                      search::fewestcontrol &control,
+                                      std::ostream &err, earlyline &first) {
   auto state = [&control] {
     uint64_t games = 0;
     if (provenby(control, games))
@@ -53,7 +52,7 @@ runsearch(const search::gamestable &t, int k, const std::vector<int> &picks,
     if (!provenby(control, games)) return std::string();
     return "fewest games" + headline(k, picks, games, true) + "\n";
   };
-  progressline line(control.stop, started, o.progress ? &err : nullptr, state,
+  progressline line(*control.stop.stop, o.progress ? &err : nullptr, state,
                     &first);
   search::fewestrequest request;
   request.k = k;
@@ -131,13 +130,14 @@ exitstatus runfewest(const league &lg, int k, const std::vector<int> &with,
   std::vector<int> picks = with;
   std::sort(picks.begin(), picks.end());
   search::gamestable t = leaguegames(lg);
+  search::searchstop stop;
+  stop.limit(o.seconds);
+  stopguard interrupt(stop);
   search::fewestcontrol control;
-  auto started = std::chrono::steady_clock::now();
-  stopguard stop(control.stop, o.seconds, started);
+  control.stop.stop = &stop;
   earlyline first;
   if (!o.countonly) first.out = &out;
-  search::fewestresult found =
-      runsearch(t, k, picks, o, control, started, err, first);
+  search::fewestresult found = runsearch(t, k, picks, o, control, err, first);
   // The write error, if any, is reported from errno once the output ends.
   if (first.error) errno = first.error;
   std::string count = found.count.text();
@@ -166,7 +166,7 @@ exitstatus runfewest(const league &lg, int k, const std::vector<int> &with,
   bool cut = false;
   for (; written < found.sets.size() && written < o.limit && !cut; written++) {
     out << fewestline(lg, t, found.sets[written]) << '\n';
-    cut = (written & 1023) == 1023 && search::timeisup(&control.stop);
+    cut = (written & 1023) == 1023 && search::stopraised(&control.stop);
   }
   if (!found.proven) {
     // The first line said the fewest games without a word of the stop.

@@ -137,7 +137,8 @@ const char bestnotes[] =
     "\n"
     "When teampick reads the files differently from how they look, a\n"
     "warning goes to the error output (see teamplan check). A long search\n"
-    "is shared among one thread per core; TEAMPLAN_THREADS=N sets fewer.\n"
+    "is shared among one thread per CPU teamplan may use (its affinity and\n"
+    "cgroup CPU quota); TEAMPLAN_THREADS=N sets N, up to one per core.\n"
     "Exit status: 0 when found, 1 when teams given with --with meet, 2 for a\n"
     "usage error or unreadable files, 3 when stopped before the proof.\n";
 
@@ -178,8 +179,9 @@ const char fewestnotes[] =
     "warning goes to the error output (see teamplan check). 30 teams take\n"
     "well under a second for K up to 12, 200 teams a few seconds for K up\n"
     "to 6; larger K on large leagues can take very long (see --time). The\n"
-    "search is shared among one thread per core; TEAMPLAN_THREADS=N sets\n"
-    "fewer.\n"
+    "search is shared among one thread per CPU teamplan may use (its\n"
+    "affinity and cgroup CPU quota); TEAMPLAN_THREADS=N sets N, up to one\n"
+    "per core.\n"
     "Exit status: 0 when found, 2 for a usage error or unreadable files, 3\n"
     "when stopped before the proof or before all the sets asked for were\n"
     "listed.\n";

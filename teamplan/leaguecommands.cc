@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -21,41 +20,25 @@
 #include "help.h"
 #include "league.h"
 #include "pagerun.h"
-#include "replacepair.h"
+#include "season.h"
 #include "teamref.h"
 #include "terminal.h"
 
-namespace {
-// What every league command is given: the folder and the league size.
-struct leaguearguments {
-  std::string dir = "."; // where the data files are
-  std::string shown;     // the folder as named, "" when not given
-  int teams = 0;         // --teams, 0 when not given
-};
-} // namespace
-
 // Reads the folder operand and --teams into a; returns nothing to go on,
-// else the exit status after a usage error or a folder that cannot be read.
-static endstatus leaguefolder(const invocation &inv, leaguearguments &a) {
+// else the exit status after a usage error.
+static endstatus leaguefolder(const invocation &inv, seasonfolder &a) {
   const std::string &cmd = inv.command;
   if (const std::string *v = lastvalue(inv, optionid::teams)) {
     long n;
     if (!readnumber(*v, leaguemin, leaguemax, n))
       return usage(cmd, "--teams needs a number from " + leaguesizes() +
-                            ", not '" + *v + "'");
+                            ", not " + echoed(*v));
     a.teams = static_cast<int>(n);
   }
   if (inv.operands.size() > 1)
-    return usage(cmd, "too many folders: '" + inv.operands[1] + "'");
+    return usage(cmd, "too many folders: " + echoed(inv.operands[1]));
   if (!inv.operands.empty()) a.dir = a.shown = inv.operands[0];
   if (a.dir.empty()) return usage(cmd, "the folder name is empty");
-  std::error_code ec;
-  if (!std::filesystem::is_directory(a.dir, ec)) {
-    std::string why = ec ? ec.message() : "not a folder";
-    if (!ec && !std::filesystem::exists(a.dir, ec)) why = std::strerror(ENOENT);
-    std::cerr << "teamplan: " << a.dir << ": " << why << '\n';
-    return exitusage;
-  }
   return goon();
 }
 
@@ -72,7 +55,7 @@ static endstatus colouroption(const invocation &inv, bool toterminal,
   }
   if (when != "auto")
     return usage(inv.command,
-                 "--color needs auto, always or never, not '" + when + "'");
+                 "--color needs auto, always or never, not " + echoed(when));
   const char *no = std::getenv("NO_COLOR");
   const char *term = std::getenv("TERM");
   colour =
@@ -80,25 +63,12 @@ static endstatus colouroption(const invocation &inv, bool toterminal,
   return goon();
 }
 
-// Takes the folder's import lock shared, so that the data files are read
-// while no import replaces them: both are of one pair. False after saying
-// why on the error output (the lock file is not a plain file).
-static bool lockleague(const leaguearguments &a, folderlock &lock) {
-  std::string why;
-  if (lockforreading(a.dir, lock, why)) return true;
-  std::cerr << "teamplan: cannot lock the folder " << a.dir << ": " << why
-            << '\n';
-  return false;
-}
-
 int checkcommand(const invocation &inv) {
-  leaguearguments a;
+  seasonfolder a;
   if (endstatus end = leaguefolder(inv, a)) return *end;
-  folderlock lock;
-  if (!lockleague(a, lock)) return finish(exitusage);
-  exitstatus status = runcheck(a.dir, a.shown, a.teams, std::cout, std::cerr);
-  unlockreading(lock);
-  return finish(status);
+  season s;
+  if (!readforcheck(realdisk(), a, s, std::cerr)) return finish(exitusage);
+  return finish(reportcheck(s.lg, s.found, s.size, std::cout));
 }
 
 // Adds the teams of a --with list "T,T,..."; false when malformed (an
@@ -128,8 +98,8 @@ static endstatus withlists(const invocation &inv,
     if (!teamlist(v, items))
       return usage(inv.command,
                    "--with needs team numbers separated by commas, such "
-                   "as 3,7,12, not '" +
-                       v + "'");
+                   "as 3,7,12, not " +
+                       echoed(v));
   return goon();
 }
 
@@ -159,8 +129,8 @@ static endstatus limitoption(const invocation &inv, std::size_t &limit) {
     long n;
     if (!readnumber(*v, 0, 1000000, n))
       return usage(inv.command,
-                   "--limit needs a number from 0 to 1000000, not '" + *v +
-                       "'");
+                   "--limit needs a number from 0 to 1000000, not " +
+                       echoed(*v));
     limit = static_cast<std::size_t>(n);
   }
   return goon();
@@ -188,24 +158,21 @@ static endstatus timeoption(const invocation &inv, double &seconds) {
   if (const std::string *v = lastvalue(inv, optionid::time))
     if (!readseconds(*v, seconds))
       return usage(inv.command, "--time needs a number of seconds such as 10 "
-                                "or 2.5, not '" +
-                                    *v + "'");
+                                "or 2.5, not " +
+                                    echoed(*v));
   return goon();
 }
 
-// Reads the folder operand of `folder` and --teams, loads the league and
+// Reads the folder operand of `folder` and --teams, loads the season and
 // finds the teams of the --with items in it; returns nothing to go on,
 // else the exit status.
 static endstatus loadwith(const invocation &inv, const invocation &folder,
-                          const std::vector<std::string> &items, league &lg,
+                          const std::vector<std::string> &items, season &s,
                           std::vector<int> &with) {
-  leaguearguments a;
+  seasonfolder a;
   if (endstatus end = leaguefolder(folder, a)) return *end;
-  folderlock lock;
-  if (!lockleague(a, lock)) return exitusage;
-  if (!loadleague(a.dir, a.shown, a.teams, lg, std::cerr)) return exitusage;
-  unlockreading(lock);
-  return withteams(inv, lg, items, with);
+  if (!loadseason(realdisk(), a, s, std::cerr)) return exitusage;
+  return withteams(inv, s.lg, items, with);
 }
 
 // Reads what best and fewest share: the --with lists, --limit, --count,
@@ -261,14 +228,14 @@ int gridcommand(const invocation &inv) {
   if (endstatus end =
           colouroption(inv, file.empty() && outputisterminal(), colour))
     return *end;
-  league lg;
+  season s;
   std::vector<int> with;
-  if (endstatus end = loadwith(inv, inv, items, lg, with)) return *end;
+  if (endstatus end = loadwith(inv, inv, items, s, with)) return *end;
   return writeto(file, [&](std::ostream &out) {
     if (svg)
-      writegridsvg(lg, with, out);
+      writegridsvg(s.lg, with, out);
     else
-      writegrid(lg, out, colour);
+      writegrid(s.lg, out, colour);
   });
 }
 
@@ -280,10 +247,10 @@ int bestcommand(const invocation &inv) {
   if (options.one && (options.countonly || given(inv, optionid::limit)))
     return usage(inv.command, std::string("--one does not go with --") +
                                   (options.countonly ? "count" : "limit"));
-  league lg;
+  season s;
   std::vector<int> with;
-  if (endstatus end = loadwith(inv, inv, items, lg, with)) return *end;
-  return finish(runbest(lg, with, options, std::cout, std::cerr));
+  if (endstatus end = loadwith(inv, inv, items, s, with)) return *end;
+  return finish(runbest(s.lg, with, options, std::cout, std::cerr));
 }
 
 int fewestcommand(const invocation &inv) {
@@ -293,21 +260,21 @@ int fewestcommand(const invocation &inv) {
   long k;
   if (!readnumber(inv.operands[0], 1, leaguemax, k))
     return usage(cmd, "K needs a number from 1 to " +
-                          std::to_string(leaguemax) + ", not '" +
-                          inv.operands[0] + "'");
+                          std::to_string(leaguemax) + ", not " +
+                          echoed(inv.operands[0]));
   std::vector<std::string> items;
   searchoptions options;
   if (endstatus end = searcharguments(inv, items, options)) return *end;
   // The folder is the operand after K.
   invocation rest = inv;
   rest.operands.erase(rest.operands.begin());
-  league lg;
+  season s;
   std::vector<int> with;
-  if (endstatus end = loadwith(inv, rest, items, lg, with)) return *end;
-  std::string misfit = fewestmisfit(lg, k, with);
+  if (endstatus end = loadwith(inv, rest, items, s, with)) return *end;
+  std::string misfit = fewestmisfit(s.lg, k, with);
   if (!misfit.empty()) return usage(cmd, misfit);
-  return finish(
-      runfewest(lg, static_cast<int>(k), with, options, std::cout, std::cerr));
+  return finish(runfewest(s.lg, static_cast<int>(k), with, options, std::cout,
+                          std::cerr));
 }
 
 int pagecommand(const invocation &inv) {
@@ -323,20 +290,17 @@ int pagecommand(const invocation &inv) {
   if (request.output.empty() && outputisterminal())
     return usage(inv.command, "the page is HTML for a browser, not for a "
                               "terminal: write it to a file with -o FILE");
-  leaguearguments a;
+  seasonfolder a;
   if (endstatus end = leaguefolder(inv, a)) return *end;
-  league lg;
-  folderlock lock;
-  if (!lockleague(a, lock)) return exitusage;
-  if (!loadleague(a.dir, a.shown, a.teams, lg, std::cerr, &request.findings))
-    return exitusage;
-  unlockreading(lock);
-  std::vector<finding> cross = crosscheck(lg);
+  season s;
+  if (!loadseason(realdisk(), a, s, std::cerr)) return exitusage;
+  request.findings = s.found;
+  std::vector<finding> cross = crosscheck(s.lg);
   request.findings.insert(request.findings.end(), cross.begin(), cross.end());
-  if (endstatus end = withteams(inv, lg, items, request.with)) return *end;
+  if (endstatus end = withteams(inv, s.lg, items, request.with)) return *end;
   request.folder = a.shown;
   request.title = seasonname(a.dir);
   if (const std::string *v = lastvalue(inv, optionid::title))
     request.title = *v;
-  return finish(runpage(lg, request, std::cout, std::cerr));
+  return finish(runpage(s.lg, request, std::cout, std::cerr));
 }

@@ -38,7 +38,7 @@ int main(int argc, char **argv) {
     return finish(exitfine);
   }
   if (first.size() > 1 && first[0] == '-')
-    return usage("", "unknown option '" + first + "'");
+    return usage("", unknownoption(first, "", {"help", "version"}));
   // Memory that cannot be had is a message and status 2, not an abort.
   try {
     return runcommand(argc - 1, argv + 1);

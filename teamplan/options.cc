@@ -6,11 +6,32 @@
 #include <cstring>
 #include <iostream>
 
+#include "nearmiss.h"
+#include "wording.h"
+
 exitstatus usage(const std::string &command, const std::string &message) {
   std::cerr << "teamplan: " << message << "\nTry 'teamplan "
             << (command.empty() ? "" : command + " ")
             << "--help' for more information.\n";
   return exitusage;
+}
+
+std::string echoed(const std::string &word) {
+  return "'" + shownname(word) + "'";
+}
+
+std::string unknownoption(const std::string &word, const std::string &command,
+                          const std::vector<std::string> &known) {
+  // "--limt=5" and "-limit" are compared as "limt" and "limit".
+  std::string bare = word.substr(0, word.find('='));
+  bare.erase(0, bare.find_first_not_of('-'));
+  std::vector<std::size_t> near = nearmisses(bare, known);
+  std::string text = "unknown option " + echoed(word);
+  if (!command.empty()) text += " for " + command;
+  for (std::size_t i = 0; i < near.size(); i++)
+    text += std::string(i == 0 ? "; did you mean " : " or ") + "'--" +
+            known[near[i]] + "'";
+  return text + (near.empty() ? "" : "?");
 }
 
 // Reports a usage error as usage() does; false, to stop the parse.
@@ -76,9 +97,14 @@ bool parseoptions(int argc, char **argv,
     const commandoption *named = findoption(known, name);
     // A short flag takes nothing after its letter: -cx is no option.
     if (named && !named->value && attached && arg[1] != '-') named = nullptr;
-    if (!named)
-      return refused(cmd, "unknown option '" + (arg[1] == '-' ? name : arg) +
-                              "' for " + cmd);
+    if (!named) {
+      std::vector<std::string> names;
+      for (const commandoption &k : known)
+        if (!k.renamed) names.push_back(k.name);
+      names.push_back("help");
+      return refused(cmd,
+                     unknownoption(arg[1] == '-' ? name : arg, cmd, names));
+    }
     if (named->renamed)
       std::cerr << "teamplan: note: --" << named->name << " is now --"
                 << named->renamed << '\n';

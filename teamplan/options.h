@@ -70,6 +70,17 @@ struct invocation {
 // tool's when command is empty) to standard error; returns exitusage.
 exitstatus usage(const std::string &command, const std::string &message);
 
+// A word the user typed, in single quotes, as a message echoes it: the
+// characters a terminal acts on escaped as names are (shownname), so that
+// no word from the command line can act on the terminal it is echoed to.
+std::string echoed(const std::string &word);
+
+// "unknown option '--limt' for best; did you mean '--limit'?": the word as
+// typed (echoed), for `command` ("" for teamplan itself), with the names
+// of known (long names, without "--") that come close to it.
+std::string unknownoption(const std::string &word, const std::string &command,
+                          const std::vector<std::string> &known);
+
 // Parses argv[1..argc-1] (the words after the command's name) into inv by
 // the options in known; returns true to go on, or false after a usage
 // error (status 2). A -h or --help before any "--" sets inv.help and skips

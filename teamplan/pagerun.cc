@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,9 +22,11 @@ static const std::size_t pagesets = 10;
 
 // The largest sets holding picks, stopped after `seconds` or Ctrl+C.
 static pageresult largestanswer(const search::graph &g,
-                                const std::vector<int> &picks, double seconds) {
+                                const std::vector<int> &picks, double seconds,
+                                search::searchstop &stop) {
+  stop.limit(seconds);
   search::searchcontrol control;
-  stopguard stop(control, seconds, std::chrono::steady_clock::now());
+  control.stop = &stop;
   search::largestrequest request;
   request.with = picks;
   request.limit = pagesets;
@@ -45,9 +46,11 @@ static pageresult largestanswer(const search::graph &g,
 // The sets of k teams holding picks with the fewest games, stopped the
 // same way.
 static pageresult fewestanswer(const search::gamestable &t, int k,
-                               const std::vector<int> &picks, double seconds) {
+                               const std::vector<int> &picks, double seconds,
+                               search::searchstop &stop) {
+  stop.limit(seconds);
   search::fewestcontrol control;
-  stopguard stop(control.stop, seconds, std::chrono::steady_clock::now());
+  control.stop.stop = &stop;
   search::fewestrequest request;
   request.k = k;
   request.with = picks;
@@ -108,12 +111,16 @@ exitstatus runpage(const league &lg, const pagerequest &request,
     }
   const double share =
       request.seconds / static_cast<double>(1 + withpicks + fewest.size());
+  // One stop for all of them: Ctrl+C stops the rest too, and the page is
+  // written with what was found.
+  search::searchstop stop;
+  stopguard interrupt(stop);
   search::graph g = leaguegraph(lg);
-  in.best = largestanswer(g, {}, share);
-  if (withpicks) in.bestwith = largestanswer(g, picks, share);
+  in.best = largestanswer(g, {}, share, stop);
+  if (withpicks) in.bestwith = largestanswer(g, picks, share, stop);
   search::gamestable games = leaguegames(lg);
   for (const auto &f : fewest)
-    in.fewest.push_back(fewestanswer(games, f.first, f.second, share));
+    in.fewest.push_back(fewestanswer(games, f.first, f.second, share, stop));
 
   std::ostringstream page;
   writepage(in, page);

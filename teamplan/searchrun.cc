@@ -8,24 +8,21 @@
 #include "wording.h"
 
 namespace {
-// Set by the first SIGINT during a search; the handler then gives SIGINT
-// back its default, so the second ends the process.
-std::atomic<bool> interrupted{false};
+// The stop of the search under way, interrupted by the first SIGINT; the
+// handler then gives SIGINT back its default, so the second ends the
+// process.
+std::atomic<search::searchstop *> current{nullptr};
+static_assert(std::atomic<search::searchstop *>::is_always_lock_free,
+              "the signal handler needs a lock-free pointer");
 } // namespace
 
 extern "C" void onsearchinterrupt(int) {
-  interrupted.store(true);
+  if (search::searchstop *stop = current.load()) stop->interrupt();
   std::signal(SIGINT, SIG_DFL);
 }
 
-stopguard::stopguard(search::searchcontrol &control, double seconds,
-                     std::chrono::steady_clock::time_point started) {
-  if (seconds >= 0)
-    control.deadline =
-        started + std::chrono::duration_cast<std::chrono::nanoseconds>(
-                      std::chrono::duration<double>(seconds));
-  interrupted.store(false);
-  control.interrupt = &interrupted;
+stopguard::stopguard(search::searchstop &stop) {
+  current.store(&stop);
   previous = std::signal(SIGINT, onsearchinterrupt);
   // A caller that ignores SIGINT (a shell's background job, nohup) wants
   // Ctrl+C to pass this run by: the ignore stays.
@@ -34,6 +31,7 @@ stopguard::stopguard(search::searchcontrol &control, double seconds,
 
 stopguard::~stopguard() {
   if (previous != SIG_ERR) std::signal(SIGINT, previous);
+  current.store(nullptr);
 }
 
 std::size_t keptsets(int n) {

@@ -3,14 +3,13 @@
 #ifndef TEAMPLAN_SEARCHRUN_H
 #define TEAMPLAN_SEARCHRUN_H
 
-#include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <string>
 #include <vector>
 
-#include "control.h"
 #include "league.h"
+#include "stop.h"
 
 // How a search runs and what it writes.
 struct searchoptions {
@@ -21,13 +20,11 @@ struct searchoptions {
   bool progress = false;  // a progress line on the error output meanwhile
 };
 
-// While it lives, control stops at `seconds` after `started` (none when
-// negative) and at the first SIGINT, whose handler it sets; a second
-// SIGINT ends the process. The previous handler is put back at its end; a
-// SIGINT that was ignored stays ignored.
+// While it lives, the first SIGINT interrupts `stop`, whose handler it
+// sets; a second SIGINT ends the process. The previous handler is put
+// back at its end; a SIGINT that was ignored stays ignored.
 struct stopguard {
-  stopguard(search::searchcontrol &control, double seconds,
-            std::chrono::steady_clock::time_point started);
+  explicit stopguard(search::searchstop &stop);
   ~stopguard();
   stopguard(const stopguard &) = delete;
   stopguard &operator=(const stopguard &) = delete;

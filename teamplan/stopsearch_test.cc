@@ -28,14 +28,18 @@ TEST_P(StopSearch, StopsAtTheTimeLimitWithWhatItFound) {
   const stopcommand &c = GetParam();
   std::unique_ptr<stopleague> league = c.hardleague();
   const std::string &dir = league->dir;
-  runresult listed =
-      runteamplan(with(c.words, {"--time", c.listtime, "--limit", "3", dir}));
+  // A stop that does not stop fails here in seconds, not after the hours
+  // the whole search would take.
+  runsetup stopped;
+  stopped.seconds = guardof(20);
+  runresult listed = runteamplan(
+      with(c.words, {"--time", c.listtime, "--limit", "3", dir}), stopped);
   EXPECT_EQ(listed.status, 3);
   EXPECT_EQ(listed.err, "");
   league->checkstopped(listed.out, 3);
   // With --count nothing on the output, the header on the error output.
-  runresult counted =
-      runteamplan(with(c.words, {"--count", "--time=" + c.counttime, dir}));
+  runresult counted = runteamplan(
+      with(c.words, {"--count", "--time=" + c.counttime, dir}), stopped);
   EXPECT_EQ(counted.status, 3);
   EXPECT_EQ(counted.out, "");
   std::string prefix = "teamplan: ";
@@ -98,7 +102,7 @@ TEST_P(StopSearch, StopsWhileListing) {
   const stopcommand &c = GetParam();
   std::unique_ptr<stopleague> league = c.longlisting();
   runsetup in;
-  in.seconds = 60;
+  in.seconds = guardof(20);
   runresult timed = runteamplan(
       with(c.listwords, {"--limit", "1000000", "--time", "0.5", league->dir}),
       in);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "nearmiss.h"
+#include "options.h"
 #include "wording.h"
 
 bool isteamnumber(const std::string &item) {
@@ -52,7 +53,7 @@ bool findteam(const std::string &raw, const std::vector<std::string> &names,
     return true;
   }
   if (same.size() > 1) {
-    why = "'" + item + "' names " + std::to_string(same.size()) + " teams:";
+    why = echoed(item) + " names " + std::to_string(same.size()) + " teams:";
     for (std::size_t i = 0; i < same.size(); i++)
       why += (i ? ", " : " ") +
              described(same[i], names[static_cast<std::size_t>(same[i])]);
@@ -63,7 +64,7 @@ bool findteam(const std::string &raw, const std::vector<std::string> &names,
   std::vector<std::string> lowered;
   for (const std::string &name : names) lowered.push_back(nameform(name));
   std::vector<std::size_t> near = nearmisses(want, lowered);
-  why = "no team is named '" + item + "'";
+  why = "no team is named " + echoed(item);
   if (near.empty()) return false;
   why += "; near misses:";
   std::size_t shown = std::min<std::size_t>(near.size(), 5);

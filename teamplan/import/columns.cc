@@ -69,14 +69,16 @@ static const wordlist awaywords = {"away",  "visitor", "visitors", "visiting",
 // shooting, attendance...) rather than the team: real files put such
 // columns beside the team's, as home_team beside home_score.
 static const wordlist statwords = {
-    "score", "scores",  "goals",  "goal",        "pts",     "points",
-    "point", "odds",    "elo",    "rank",        "ranking", "rating",
-    "pct",   "percent", "prob",   "probability", "win",     "wins",
-    "won",   "loss",    "losses", "lost",        "record",  "spread",
-    "line",  "total",   "ast",    "reb",         "fg",      "ft",
-    "shots", "corners", "fouls",  "cards",       "xg",      "runs",
-    "hits",  "errors",  "result", "margin",      "seed",    "spi",
-    "proj",  "pred",    "rest",   "attendance",  "sog",     "pim"};
+    "score",   "scores",  "goals",  "goal",        "pts",     "points",
+    "point",   "odds",    "elo",    "rank",        "ranking", "rating",
+    "pct",     "percent", "prob",   "probability", "win",     "wins",
+    "won",     "loss",    "losses", "lost",        "record",  "spread",
+    "line",    "total",   "ast",    "reb",         "fg",      "ft",
+    "shots",   "corners", "fouls",  "cards",       "xg",      "runs",
+    "hits",    "errors",  "result", "margin",      "seed",    "spi",
+    "proj",    "pred",    "rest",   "attendance",  "sog",     "pim",
+    "outcome", "fthg",    "ftag",   "ftr",         "hthg",    "htag",
+    "htr"};
 // Words beside the side's that still name the team itself, and those
 // that name it by a code.
 static const wordlist plainwords = {"team", "teams", "club",    "side",
@@ -141,6 +143,12 @@ int teamfit(const std::vector<std::string> &given, bool away) {
     fit = std::min(fit, among(w, codewords) ? 3 : 2);
   }
   return fit;
+}
+
+bool statcolumn(const std::string &header) {
+  for (const std::string &w : apart(headerwords(header)))
+    if (among(w, statwords)) return true;
+  return false;
 }
 
 std::vector<int> teamcolumns(const std::vector<csvfield> &header, bool away) {

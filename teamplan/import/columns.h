@@ -21,6 +21,11 @@ std::vector<std::string> headerwords(const std::string &s);
 // team itself (home, home team, team 1, Visitor/Neutral...).
 int teamfit(const std::vector<std::string> &words, bool away);
 
+// Whether a header names a count about a team or a game's result (a
+// score, points, a result, odds...) by the words teamfit knows as such:
+// its few values split the games by how they ended, not by what they are.
+bool statcolumn(const std::string &header);
+
 // The header columns (0-based) that best fit the home or the away team,
 // leaving out counts about a team; empty when none fits.
 std::vector<int> teamcolumns(const std::vector<csvfield> &header, bool away);

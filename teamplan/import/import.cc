@@ -180,8 +180,8 @@ exitstatus importgames(std::streambuf *games, const std::string &file,
       writeunderlock(files, o.dir, s, order, pnum, pteam, lock, err);
   if (status != exitfine) return status;
   made.keep = true;
-  return writesummary(s, order, file, o.dir, !made.made.empty(), pnum, pteam,
-                      out, err);
+  return writesummary(s, order, file, o, !made.made.empty(), pnum, pteam, out,
+                      err);
 }
 
 exitstatus importfile(const importoptions &o, std::string &usage) {

@@ -68,19 +68,20 @@ static std::string summary(const std::string &file, int games, int teams,
                   "Wrote out/numbers.dat and out/teams.dat.\n";
   if (!cut.empty())
     s += "Names cut to 19 bytes in teams.dat (teampick reads no more):\n" + cut;
+  std::string k = std::to_string(teams);
+  if (teams != 30)
+    s += "Note: teampick itself reads exactly 30 teams, so with " + k +
+         " teams only teamplan can use these files.\n" + "With " + k +
+         " teams teampick would list teams " + std::to_string(teams + 1) +
+         " to 30 with empty names and read numbers.dat's " + k + " x " + k +
+         " values as rows of 30, so its lists would not be this season's.\n";
   if (meet == pairs)
     return s + "Note: every two teams meet: no two can be picked together.\n";
   if (teams == 30)
     return s + "Next: check them with 'teamplan check out', then run "
                "teampick in out.\n";
-  std::string k = std::to_string(teams);
-  return s + "Note: teampick itself reads exactly 30 teams, so with " + k +
-         " teams only teamplan can use these files.\n" + "With " + k +
-         " teams teampick would list teams " + std::to_string(teams + 1) +
-         " to 30 with empty names and read numbers.dat's " + k + " x " + k +
-         " values as rows of 30, so its lists would not be this season's.\n"
-         "Next: check them with 'teamplan check out', then plan with "
-         "'teamplan best out'.\n";
+  return s + "Next: check them with 'teamplan check out', then plan with "
+             "'teamplan best out'.\n";
 }
 
 TEST(Import, Dialects) {
@@ -293,9 +294,9 @@ TEST(Import, ReadsBackThroughTeampick) {
   }
 }
 
-// Over 30 teams, the summary offers the ways to 30: the values of a
-// column with few of them as --where lines, and the teams with the fewest
-// games as --drop lines.
+// Over 30 teams, the summary offers the ways to 30 as whole commands:
+// the values of a column with few of them by --where, and the teams with
+// the fewest games by --drop.
 TEST(Import, WaysToThirtyTeams) {
   scratch s;
   // 30 league teams, each playing the next two; 3 cup teams playing each
@@ -320,12 +321,15 @@ TEST(Import, WaysToThirtyTeams) {
             "Note: teampick itself reads exactly 30 teams, so with 33 teams "
             "only teamplan can use these files.\n"
             "To reach 30 teams, keep the games of one value of a column:\n"
-            "  --where Kind=League       60 games, 30 teams\n"
-            "  --where \"Kind=Cup Final\"  3 games, 4 teams\n"
-            "or leave out the 3 teams with the fewest games:\n"
-            "  --drop \"Cup C\"  1 game\n"
-            "  --drop \"Cup A\"  2 games\n"
-            "  --drop \"Cup B\"  2 games\n"
+            "  60 games, 30 teams:\n"
+            "    teamplan import many.csv -o out --force --where Kind=League\n"
+            "  3 games, 4 teams:\n"
+            "    teamplan import many.csv -o out --force --where "
+            "\"Kind=Cup Final\"\n"
+            "or leave out the 3 teams with the fewest games (1 to 2 games "
+            "each):\n"
+            "    teamplan import many.csv -o out --force --drop \"Cup C\" "
+            "--drop \"Cup A\" --drop \"Cup B\"\n"
             "Next: check them with 'teamplan check out', then plan with "
             "'teamplan best out'.\n");
   // Following the first line gives 30 teams.
@@ -622,7 +626,9 @@ TEST(Import, Errors) {
       {"noheader.csv --home 2 --away 2", 2,
        "teamplan: --home and --away give the same column (2)\n" + hint},
       {"noheader.csv --homes 2", 2,
-       "teamplan: unknown option '--homes' for import\n" + hint},
+       "teamplan: unknown option '--homes' for import; did you mean "
+       "'--home'?\n" +
+           hint},
       {"noheader.csv --order", 2,
        "teamplan: --order needs a file of names\n" + hint},
       {"noheader.csv --teams", 2,
@@ -759,6 +765,11 @@ TEST(Import, MakesTheFolderWithItsParents) {
                    "Pairs of teams: 3; 3 meet, 0 never meet.\n"
                    "Made the folder a/b/season.\n"
                    "Wrote a/b/season/numbers.dat and a/b/season/teams.dat.\n"
+                   "Note: teampick itself reads exactly 30 teams, so with 3 "
+                   "teams only teamplan can use these files.\n"
+                   "With 3 teams teampick would list teams 4 to 30 with empty "
+                   "names and read numbers.dat's 3 x 3 values as rows of 30, "
+                   "so its lists would not be this season's.\n"
                    "Note: every two teams meet: no two can be picked "
                    "together.\n");
   EXPECT_EQ(readwhole(s.work / "a/b/season/teams.dat"),

@@ -28,18 +28,22 @@ struct importcase {
   std::string teams; // teams.dat, or "" when nothing may be written
 };
 
-// The lines that end the summary of a season of n teams (under 30) written
-// to out, where some pairs never meet.
-std::string next(int n) {
+// What teampick would make of a season of n teams (under 30).
+std::string under30(int n) {
   std::string k = std::to_string(n);
   return "Note: teampick itself reads exactly 30 teams, so with " + k +
          " teams only teamplan can use these files.\n"
          "With " +
          k + " teams teampick would list teams " + std::to_string(n + 1) +
          " to 30 with empty names and read numbers.dat's " + k + " x " + k +
-         " values as rows of 30, so its lists would not be this season's.\n"
-         "Next: check them with 'teamplan check out', then plan with "
-         "'teamplan best out'.\n";
+         " values as rows of 30, so its lists would not be this season's.\n";
+}
+
+// The lines that end the summary of a season of n teams (under 30) written
+// to out, where some pairs never meet.
+std::string next(int n) {
+  return under30(n) + "Next: check them with 'teamplan check out', then plan "
+                      "with 'teamplan best out'.\n";
 }
 
 const std::string wrote = "Wrote out/numbers.dat and out/teams.dat.\n";
@@ -300,7 +304,7 @@ TEST(ImportDownloads, Encodings) {
        0,
        "Read 1 game between 2 teams from g.csv.\n"
        "Pairs of teams: 1; 1 meet, 0 never meet.\n" +
-           wrote +
+           wrote + under30(2) +
            "Note: every two teams meet: no two can be picked together.\n",
        "",
        "K\xc3\xb6ln\n\xe2\x82\xac\n"},
@@ -551,7 +555,7 @@ TEST(ImportDownloads, Drop) {
        "Read 3 games between 3 teams from g.csv.\n"
        "Dropped 'D' (--drop) with 2 games.\n"
        "Pairs of teams: 3; 3 meet, 0 never meet.\n" +
-           wrote +
+           wrote + under30(3) +
            "Note: every two teams meet: no two can be picked together.\n",
        "",
        "A\nB\nC\n"},
@@ -566,7 +570,7 @@ TEST(ImportDownloads, Drop) {
        "Dropped 'Los Angeles Angels of Anaheim' and 'C' (--drop) with 2 "
        "games.\n"
        "Pairs of teams: 3; 3 meet, 0 never meet.\n" +
-           wrote +
+           wrote + under30(3) +
            "Note: every two teams meet: no two can be picked together.\n",
        "",
        "D\nB\nA\n"},

@@ -1,6 +1,7 @@
 // Counting the few values of the columns beside the teams.
 #include "splits.h"
 
+#include "columns.h"
 #include "teamname.h"
 
 // Whether value can stand in a --where line as it is: no wildcard, no
@@ -22,7 +23,11 @@ void notesplits(std::vector<splitcolumn> &columns,
           k < header.size() && plainvalue(header[k]) &&
           header[k].find_first_not_of("0123456789") != std::string::npos;
       columns[k].name = named ? header[k] : std::to_string(k + 1);
-      columns[k].many = k == home || k == away || (k < header.size() && !named);
+      // Scores and results split the games by how they ended: a season
+      // of the 2-1 wins is no season.
+      columns[k].many =
+          k == home || k == away ||
+          (k < header.size() && (!named || statcolumn(header[k])));
     }
   }
   for (std::size_t k = 0; k < row.size(); k++) {

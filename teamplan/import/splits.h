@@ -21,7 +21,8 @@ struct splitvalue {
 // One column other than the teams', with its values while they are few.
 struct splitcolumn {
   std::string name;  // as --where takes it: the header name, or a number
-  bool many = false; // too many values, or values no --where line can hold
+  bool many = false; // too many values, values no --where line can hold, or
+                     // a score or result (no split of the games)
   std::vector<splitvalue> values;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "cannot.h"
@@ -17,18 +18,66 @@ std::string infolder(const std::string &dir, const char *name) {
   return joinpath(dir == "." ? "" : dir, name);
 }
 
+// Whether c is a byte a terminal acts on or a shell line cannot hold.
+static bool controlbyte(char c) {
+  unsigned char u = static_cast<unsigned char>(c);
+  return u < 0x20 || u == 0x7f;
+}
+
 std::string shellword(const std::string &s) {
-  bool plain = true;
-  for (char c : s)
+  bool plain = true, control = false;
+  for (char c : s) {
     plain = plain && (std::strchr("/._-+,:@%=~", c) || (c >= '0' && c <= '9') ||
                       (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
+    control = control || controlbyte(c);
+  }
   if (plain && !s.empty()) return s;
+  if (control) {
+    // $'...' spells the byte without sending it to the terminal.
+    std::string q = "$'";
+    for (char c : s) {
+      if (controlbyte(c)) {
+        char hex[5];
+        std::snprintf(hex, sizeof hex, "\\x%02X",
+                      static_cast<unsigned>(static_cast<unsigned char>(c)));
+        q += hex;
+        continue;
+      }
+      if (c == '\'' || c == '\\') q += '\\';
+      q += c;
+    }
+    return q + "'";
+  }
   std::string q = "\"";
   for (char c : s) {
     if (std::strchr("\"\\$`", c)) q += '\\';
     q += c;
   }
   return q + "\"";
+}
+
+std::string importagain(const importoptions &o) {
+  std::string c = "teamplan import " + shellword(o.games);
+  if (o.dir != ".") c += " -o " + shellword(o.dir);
+  struct {
+    const char *option;
+    const std::string &value;
+  } values[] = {{"--home", o.home},     {"--away", o.away},
+                {"--sep", o.separator}, {"--encoding", o.encoding},
+                {"--names", o.names},   {"--order", o.order}};
+  if (o.noheader) c += " --no-header";
+  for (const auto &v : values)
+    if (!v.value.empty())
+      c += std::string(" ") + v.option + " " + shellword(v.value);
+  for (const auto *list : {&o.where, &o.rename, &o.drop}) {
+    const char *option = list == &o.where    ? "--where"
+                         : list == &o.rename ? "--rename"
+                                             : "--drop";
+    for (const std::string &v : *list)
+      c += std::string(" ") + option + " " + shellword(v);
+  }
+  // The pair this import wrote is there now.
+  return c + " --force";
 }
 
 // "1 row" or "3 rows", and the like.
@@ -93,11 +142,17 @@ columns(const std::vector<std::pair<std::string, std::string>> &lines) {
   return text;
 }
 
-// How a season of n teams, not 30, gets to the 30 teampick reads: the
-// columns whose few values split the games, as --where lines, and over
-// 30 the teams with the fewest games as --drop lines; under 30, what
-// teampick would show.
-static std::string waysto30(const gamelist &s, std::size_t n) {
+// Most --where lines offered that do not reach 30 teams, and most
+// teams left out in one offered command.
+const std::size_t maxnear = 10, maxdrops = 20;
+
+// How a season of n teams, not 30, gets to the 30 teampick reads, as
+// commands to paste (again: this import's own, with --force): the
+// columns whose few values split the games, by --where, those that give
+// 30 teams first; over 30, leaving out the teams with the fewest games by
+// --drop; under 30, what teampick would show.
+static std::string waysto30(const gamelist &s, std::size_t n,
+                            const std::string &again) {
   const std::size_t want = static_cast<std::size_t>(nteams);
   if (n < want)
     return "With " + std::to_string(n) + " teams teampick would list teams " +
@@ -107,18 +162,35 @@ static std::string waysto30(const gamelist &s, std::size_t n) {
            std::to_string(want) +
            ", so its lists would not be this season's.\n";
   std::string text;
-  std::vector<std::pair<std::string, std::string>> lines;
+  struct way {
+    std::string option, counts;
+    bool thirty;
+  };
+  std::vector<way> ways;
   for (const splitcolumn &c : s.splits) {
     if (c.many || c.values.size() < 2) continue;
     for (const splitvalue &v : c.values)
-      lines.push_back({"--where " + shellword(c.name + "=" + v.value),
-                       counted(v.rows, "game", "games") + ", " +
-                           counted(v.nteams, "team", "teams")});
+      ways.push_back({"--where " + shellword(c.name + "=" + v.value),
+                      counted(v.rows, "game", "games") + ", " +
+                          counted(v.nteams, "team", "teams"),
+                      v.nteams == want});
   }
-  if (!lines.empty())
-    text += "To reach " + std::to_string(want) +
-            " teams, keep the games of one value of a column:\n" +
-            columns(lines);
+  std::stable_partition(ways.begin(), ways.end(),
+                        [](const way &w) { return w.thirty; });
+  std::size_t shown = 0, hidden = 0;
+  for (const way &w : ways) {
+    if (!w.thirty && shown >= maxnear) {
+      hidden++;
+      continue;
+    }
+    shown++;
+    text += "  " + w.counts + ":\n    " + again + " " + w.option + "\n";
+  }
+  if (hidden > 0)
+    text += "  and " + counted(hidden, "more value", "more values") + "\n";
+  if (!text.empty())
+    text = "To reach " + std::to_string(want) +
+           " teams, keep the games of one value of a column:\n" + text;
   // The teams with the fewest games, fewest first, then by name.
   std::vector<std::size_t> byplay;
   for (std::size_t k = 0; k < s.teams.size(); k++) byplay.push_back(k);
@@ -128,27 +200,43 @@ static std::string waysto30(const gamelist &s, std::size_t n) {
                        return s.teams[a].games < s.teams[b].games;
                      return s.teams[a].name < s.teams[b].name;
                    });
-  std::size_t over = n - want, shown = std::min<std::size_t>(over, 10);
-  lines.clear();
-  for (std::size_t i = 0; i < shown; i++) {
-    const teamentry &t = s.teams[byplay[i]];
-    lines.push_back(
-        {"--drop " + shellword(t.name), counted(t.games, "game", "games")});
-  }
+  std::size_t over = n - want;
+  unsigned long fewest = s.teams[byplay[0]].games,
+                most = s.teams[byplay[over - 1]].games;
   text += std::string(text.empty()
                           ? "To reach " + std::to_string(want) + " teams, l"
                           : "or l") +
           "eave out the " + counted(over, "team", "teams") +
-          " with the fewest games:\n" + columns(lines);
-  if (over > shown) text += "  and " + std::to_string(over - shown) + " more\n";
-  return text;
+          " with the fewest games (" +
+          (over == 1        ? counted(fewest, "game", "games")
+           : fewest == most ? counted(fewest, "game", "games") + " each"
+                            : std::to_string(fewest) + " to " +
+                                  counted(most, "game", "games") + " each") +
+          ")";
+  if (over <= maxdrops) {
+    std::string drops;
+    for (std::size_t i = 0; i < over; i++)
+      drops += " --drop " + shellword(s.teams[byplay[i]].name);
+    return text + ":\n    " + again + drops + "\n";
+  }
+  // Too many for one line: the first few, a --drop each.
+  text += ", a --drop each; the first 10:\n";
+  std::vector<std::pair<std::string, std::string>> lines;
+  for (std::size_t i = 0; i < 10; i++) {
+    const teamentry &t = s.teams[byplay[i]];
+    lines.push_back(
+        {"--drop " + shellword(t.name), counted(t.games, "game", "games")});
+  }
+  return text + columns(lines) + "  and " + std::to_string(over - 10) +
+         " more\n";
 }
 
 exitstatus writesummary(const gamelist &s, const std::vector<int> &order,
-                        const std::string &file, const std::string &dir,
+                        const std::string &file, const importoptions &o,
                         bool made, const std::string &pnum,
                         const std::string &pteam, std::ostream &out,
                         std::ostream &err) {
+  const std::string &dir = o.dir;
   std::size_t n = order.size();
   std::size_t pairs = n * (n - 1) / 2, meet = s.pairs.size();
   std::string arg = dir == "." ? "" : " " + shellword(dir);
@@ -159,18 +247,22 @@ exitstatus writesummary(const gamelist &s, const std::vector<int> &order,
       std::to_string(meet) + " meet, " + std::to_string(pairs - meet) +
       " never meet.\n" + (made ? "Made the folder " + dir + ".\n" : "") +
       "Wrote " + pnum + " and " + pteam + ".\n" + cutnames(s, order);
+  // Whatever the games, teampick reads 30 teams: any other number gets
+  // what teampick would make of these files, round robin or not.
+  if (n != static_cast<std::size_t>(nteams))
+    text += "Note: teampick itself reads exactly 30 teams, so with " +
+            std::to_string(n) + " teams only teamplan can use these files.\n" +
+            waysto30(s, n, importagain(o));
   if (meet == pairs) {
     // No two teams can be picked together: teampick would show empty
     // lists and teamplan best sets of one.
     text += "Note: every two teams meet: no two can be picked together.\n";
-  } else if (n == 30) {
+  } else if (n == static_cast<std::size_t>(nteams)) {
     text += "Next: check them with 'teamplan check" + arg +
             "', then run teampick in " + (dir == "." ? "this folder" : dir) +
             ".\n";
   } else {
-    text += "Note: teampick itself reads exactly 30 teams, so with " +
-            std::to_string(n) + " teams only teamplan can use these files.\n" +
-            waysto30(s, n) + "Next: check them with 'teamplan check" + arg +
+    text += "Next: check them with 'teamplan check" + arg +
             "', then plan with 'teamplan best" + arg + "'.\n";
   }
   // std::cout shares stdout's buffer, so the flush is stdout's fflush and a

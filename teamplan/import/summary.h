@@ -9,6 +9,7 @@
 
 #include "exitstatus.h"
 #include "games.h"
+#include "import.h"
 
 // The path of a file in dir as the user would write it: name alone in
 // the current folder.
@@ -17,12 +18,16 @@ std::string infolder(const std::string &dir, const char *name);
 // s as one word for a shell command line, quoted when it needs to be.
 std::string shellword(const std::string &s);
 
+// The command line of the import o asked for, with --force (its pair is
+// there once it ran), for the summary's commands to paste.
+std::string importagain(const importoptions &o);
+
 // Writes to out the counts read from file, the rows and teams left out,
-// the folder made (when made is set), the names cut, the files written and
-// what to do next for a season of the teams in order; returns the exit
-// status (1 with a message on err when out cannot be written).
+// the folder made in o.dir (when made is set), the names cut, the files
+// written and what to do next for a season of the teams in order; returns the
+// exit status (1 with a message on err when out cannot be written).
 exitstatus writesummary(const gamelist &s, const std::vector<int> &order,
-                        const std::string &file, const std::string &dir,
+                        const std::string &file, const importoptions &o,
                         bool made, const std::string &pnum,
                         const std::string &pteam, std::ostream &out,
                         std::ostream &err);

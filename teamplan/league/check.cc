@@ -125,38 +125,20 @@ std::vector<finding> crosscheck(const league &lg) {
   return found;
 }
 
-exitstatus runcheck(const std::string &dir, const std::string &shown, int teams,
-                    std::ostream &out, std::ostream &err) {
-  int n = teams;
-  std::string size;
+std::string sizeproblem(const std::string &shown, int teams, int names, int n) {
+  if (n == nteams) return "";
   const std::string sizetext =
       "teampick reads exactly " + std::to_string(nteams) + " teams (" +
       std::to_string(nteams) + " names and " + std::to_string(nteams * nteams) +
       " values), so only teamplan can use this league as it is";
-  // Each file is opened once, here, and read from that open to the end.
-  leaguefiles files(dir);
-  if (n == 0) {
-    int names = 0;
-    readfailure failed;
-    n = leaguesize(files, names, failed);
-    if (failed.file) {
-      err << cantread(shown, failed);
-      return exitusage;
-    }
-    if (n == 0) n = nteams;
-    if (n != nteams)
-      size = joinpath(shown, "teams.dat") + ": " + plural(names, "name") +
-             ", but " + sizetext;
-  } else if (n != nteams) {
-    size = "--teams " + std::to_string(n) + ": " + sizetext;
-  }
-  league lg;
-  std::vector<finding> found;
-  readleague(files, shown, n, lg, found);
-  if (lg.unreadable.file) {
-    err << cantread(shown, lg.unreadable);
-    return exitusage;
-  }
+  if (teams != 0) return "--teams " + std::to_string(n) + ": " + sizetext;
+  return joinpath(shown, "teams.dat") + ": " + plural(names, "name") +
+         ", but " + sizetext;
+}
+
+exitstatus reportcheck(const league &lg, std::vector<finding> found,
+                       const std::string &size, std::ostream &out) {
+  const int n = lg.n;
   std::vector<finding> cross = crosscheck(lg);
   found.insert(found.end(), cross.begin(), cross.end());
   for (const finding &f : found) writefinding(out, f);

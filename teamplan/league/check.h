@@ -15,11 +15,15 @@
 // names; in file order, numbers.dat first.
 std::vector<finding> crosscheck(const league &lg);
 
-// Checks the league in dir (shown as `shown`, "" for the current folder)
-// of `teams` teams (0: as many as teams.dat names); writes each problem and
-// the verdict to out. Returns exitfine, exitproblems when problems were
-// found, exitusage when a file fails to read (said on err, and nothing on out).
-exitstatus runcheck(const std::string &dir, const std::string &shown, int teams,
-                    std::ostream &out, std::ostream &err);
+// The line check writes on a league of other than teampick's 30 teams
+// ("" for 30): of n teams as --teams said (teams, 0 when not given) or as
+// teams.dat's `names` names made it, in the folder shown as `shown`.
+std::string sizeproblem(const std::string &shown, int teams, int names, int n);
+
+// Writes each problem of the league read (found: the reading's findings;
+// crosscheck's are added), the size line when not empty, and the verdict
+// to out. Returns exitfine, or exitproblems when problems were found.
+exitstatus reportcheck(const league &lg, std::vector<finding> found,
+                       const std::string &size, std::ostream &out);
 
 #endif

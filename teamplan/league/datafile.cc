@@ -5,12 +5,20 @@
 #include <cstring>
 
 #include "extract.h"
-#include "openfile.h"
 #include "wording.h"
 
-openeddata::openeddata(const std::string &path) {
-  error = openforreading(fb, path);
-  if (error == 0) bytes.source(&fb);
+void openeddata::take(std::unique_ptr<std::streambuf> from) {
+  src = std::move(from);
+  bytes.source(src.get());
+  error = 0;
+  started = false;
+}
+
+void openeddata::failed(int openerror) {
+  src.reset();
+  bytes.source(nullptr);
+  error = openerror;
+  started = false;
 }
 
 std::streambuf *openeddata::fromstart() {

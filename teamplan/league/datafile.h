@@ -4,8 +4,8 @@
 #ifndef TEAMPLAN_DATAFILE_H
 #define TEAMPLAN_DATAFILE_H
 
-#include <fstream>
 #include <limits>
+#include <memory>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -17,18 +17,24 @@
 // A data file opened once for a command and read from that one open as
 // often as the reading needs (its size, then its values), so that what
 // is read is one file's bytes even when the name is given to another
-// file meanwhile, and a FIFO or a pipe is read once.
+// file meanwhile, and a FIFO or a pipe is read once. Whoever opens the
+// file (the season's folder, through its disk) hands it over here.
 struct openeddata {
-  explicit openeddata(const std::string &path);
+  openeddata() = default;
   openeddata(const openeddata &) = delete;
   openeddata &operator=(const openeddata &) = delete;
+
+  // Reads from src from now on; or, when it could not be opened, notes
+  // the errno of its open (EISDIR for a folder).
+  void take(std::unique_ptr<std::streambuf> src);
+  void failed(int openerror);
 
   // The bytes from the first on, again after each call.
   std::streambuf *fromstart();
 
   int error = 0; // errno of a failed open, EISDIR for a folder; 0: open
 private:
-  std::filebuf fb;
+  std::unique_ptr<std::streambuf> src;
   rewindbuf bytes;
   bool started = false;
 };

@@ -6,16 +6,6 @@
 
 #include "path.h"
 
-leaguefiles::leaguefiles(const std::string &dir)
-    : numbers(joinpath(dir, "numbers.dat")), teams(joinpath(dir, "teams.dat")) {
-}
-
-void readleague(const std::string &dir, const std::string &shown, int n,
-                league &lg, std::vector<finding> &found) {
-  leaguefiles files(dir);
-  readleague(files, shown, n, lg, found);
-}
-
 void readleague(leaguefiles &files, const std::string &shown, int n, league &lg,
                 std::vector<finding> &found) {
   lg.n = n;

@@ -37,23 +37,17 @@ struct league {
 
 // league.cc: the league as a whole.
 
-// A folder's two data files, each opened once when this is made.
+// A folder's two data files, each opened once (by the season's folder).
 struct leaguefiles {
-  explicit leaguefiles(const std::string &dir);
   openeddata numbers; // numbers.dat
   openeddata teams;   // teams.dat
 };
 
-// Sizes lg for n teams and reads both of files into it, as readleague
-// below does.
-void readleague(leaguefiles &files, const std::string &shown, int n, league &lg,
-                std::vector<finding> &found);
-
-// Sizes lg for n teams and reads both files of dir into it; shown is the
+// Sizes lg for n teams and reads both of files into it; shown is the
 // folder as the user named it ("" for the current one). A file that fails
 // to read is noted in lg.unreadable; the second is then not read.
-void readleague(const std::string &dir, const std::string &shown, int n,
-                league &lg, std::vector<finding> &found);
+void readleague(leaguefiles &files, const std::string &shown, int n, league &lg,
+                std::vector<finding> &found);
 
 // Row a's schedule entry for column b (0 when it was not read).
 short entry(const league &lg, int a, int b);
@@ -108,20 +102,5 @@ int countnames(openeddata &file, int &error);
 // 1000. names gets the count of names, as countnames counts them; failed
 // names a file whose reading failed (the size then means nothing).
 int leaguesize(leaguefiles &files, int &names, readfailure &failed);
-
-// loadleague.cc: the league for grid and best.
-
-// For grid and best: reads the league of `teams` teams (0: as many as
-// teams.dat names) or, when a file cannot be opened or read or the size is
-// outside 2..1000, writes "teamplan: ..." to err and returns false. Warns
-// on err when teampick's reading of the files has problems; when findings
-// is not null, they are kept there.
-bool loadleague(const std::string &dir, const std::string &shown, int teams,
-                league &lg, std::ostream &err,
-                std::vector<finding> *findings = nullptr);
-
-// "teamplan: cannot read DIR/numbers.dat: REASON" for a failed open or read of
-// a file of the folder shown as `shown`, with its line end.
-std::string cantread(const std::string &shown, const readfailure &failed);
 
 #endif

@@ -1,30 +1,31 @@
 // How a search is stopped from outside and what it shows while it runs:
-// the command line fills one in, the searches check it at a low rate.
+// the command line fills one in, the searches ask its stop.
 #ifndef TEAMPLAN_SEARCH_CONTROL_H
 #define TEAMPLAN_SEARCH_CONTROL_H
 
 #include <atomic>
-#include <chrono>
+
+#include "stop.h"
 
 namespace search {
 
-// The search stops at the deadline or once `interrupt` is set; it keeps
-// found, upper and nodes up to date for a progress display.
+// The search stops once `stop` is raised; it keeps found and upper up to
+// date for a progress display, and counts its nodes on the stop.
 struct searchcontrol {
-  std::chrono::steady_clock::time_point deadline =
-      std::chrono::steady_clock::time_point::max();
-  const std::atomic<bool> *interrupt = nullptr;
-  std::atomic<int> found{0};                // largest size found so far
-  std::atomic<int> upper{0};                // no set has more (0: not known)
-  std::atomic<unsigned long long> nodes{0}; // search nodes so far
+  searchstop *stop = nullptr; // none: never stopped, nothing counted
+  std::atomic<int> found{0};  // largest size found so far
+  std::atomic<int> upper{0};  // no set has more (0: not known)
+
+  // Counts n search nodes on the stop.
+  void count(unsigned long long n) {
+    if (stop) stop->count(n);
+  }
 };
 
-// True when the search under `control` (none: never) must stop now.
-inline bool timeisup(const searchcontrol *control) {
-  if (!control) return false;
-  if (control->interrupt && control->interrupt->load(std::memory_order_relaxed))
-    return true;
-  return std::chrono::steady_clock::now() >= control->deadline;
+// Whether the search under `control` (none: never) must stop now: one
+// relaxed load of its stop's flag, cheap at any rate.
+inline bool stopraised(const searchcontrol *control) {
+  return control && control->stop && control->stop->raised();
 }
 
 // Raises an atomic to at least v.

@@ -389,7 +389,8 @@ TEST(FewestSearch, CountsAPartAgainstPascalsRule) {
 // listing has the whole search's games and count.
 TEST(FewestSearch, StoppedSearchesKeepSoundBoundsAndRealSets) {
   std::mt19937 random(41);
-  std::atomic<bool> stop{true};
+  searchstop stop;
+  stop.interrupt();
   int unproven = 0, lowered = 0, listingcut = 0;
   for (int round = 0; round < 40; round++) {
     int n = 20 + static_cast<int>(random() % 12);
@@ -413,7 +414,7 @@ TEST(FewestSearch, StoppedSearchesKeepSoundBoundsAndRealSets) {
     std::string what = "round " + std::to_string(round);
     fewestresult whole = fewest(t, k, with, limit);
     fewestcontrol control;
-    control.stop.interrupt = &stop;
+    control.stop.stop = &stop;
     fewestresult f = fewest(t, k, with, limit, &control);
     ASSERT_TRUE(f.possible) << what;
     if (!f.stopped) {
@@ -462,7 +463,8 @@ TEST(FewestSearch, StoppedSearchesKeepSoundBoundsAndRealSets) {
 // sets of the games found.
 TEST(FewestWorkers, AgreeWithOneThread) {
   std::mt19937 random(31);
-  std::atomic<bool> stop{true};
+  searchstop stop;
+  stop.interrupt();
   int unproven = 0;
   for (int round = 0; round < 12; round++) {
     int n = 34 + static_cast<int>(random() % 14);
@@ -489,7 +491,7 @@ TEST(FewestWorkers, AgreeWithOneThread) {
       ASSERT_EQ(proof.sets.size(), 1u) << what;
       EXPECT_EQ(gamesamong(t, proof.sets[0]), one.games) << what;
       fewestcontrol control;
-      control.stop.interrupt = &stop;
+      control.stop.stop = &stop;
       fewestresult cut =
           fewest(t, k, with, 3, &control, fewestcounting::every, threads);
       EXPECT_LE(cut.lower, one.games) << what;

@@ -15,10 +15,10 @@
 namespace search {
 
 // How a fewest search may be stopped from outside, and what it shows while
-// it runs: it stops at stop's deadline or once stop's interrupt is set,
-// and keeps stop.nodes, found and lower up to date for a progress line.
+// it runs: it stops once stop's stop is raised, and keeps found and lower
+// up to date for a progress line (the nodes are counted on the stop).
 struct fewestcontrol {
-  searchcontrol stop; // deadline, interrupt and nodes (found, upper unused)
+  searchcontrol stop; // the stop (found, upper unused)
   std::atomic<uint64_t> found{UINT64_MAX}; // fewest games found (max: none)
   std::atomic<uint64_t> lower{0};          // no set plays fewer
 };

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "inner/closedform.h"
+#include "inner/cpus.h"
 #include "inner/exact.h"
 #include "inner/local.h"
 #include "inner/order.h"
@@ -158,7 +159,7 @@ largestresult findlargest(const graph &g, const largestrequest &request) {
     if (!p.solved) {
       found -= static_cast<int>(p.start.size());
       upper -= p.upper;
-      if (timeisup(control)) {
+      if (stopraised(control)) {
         p.result = unsearched(p);
       } else {
         exactparams params;
@@ -198,12 +199,19 @@ largestresult findlargest(const graph &g, const largestrequest &request) {
 }
 
 int searchthreads() {
-  int n = static_cast<int>(std::thread::hardware_concurrency());
-  if (n < 1) n = 1;
+  int cores = static_cast<int>(std::thread::hardware_concurrency());
+  if (cores < 1) cores = 1;
+  // The CPUs this process may use (taskset, a container's limit), which
+  // may be far fewer than the machine's: more workers than that only take
+  // turns.
+  int n = allowedcpus();
+  if (n < 1 || n > cores) n = cores;
+  // The environment's number wins, up to one per core.
   if (const char *e = std::getenv("TEAMPLAN_THREADS")) {
     char *end = nullptr;
     long v = std::strtol(e, &end, 10);
-    if (end != e && *end == 0 && v >= 1 && v < n) n = static_cast<int>(v);
+    if (end != e && *end == 0 && v >= 1)
+      n = v < cores ? static_cast<int>(v) : cores;
   }
   return n;
 }

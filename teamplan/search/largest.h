@@ -52,7 +52,9 @@ struct largestresult {
 // and count 0. A search its control stops returns with proven false.
 largestresult findlargest(const graph &g, const largestrequest &request);
 
-// Workers for a big search: the cores, or fewer when TEAMPLAN_THREADS says.
+// Workers for a big search: one per CPU this process may use (its
+// affinity mask and cgroup CPU quota), or TEAMPLAN_THREADS's number up to
+// one per core.
 int searchthreads();
 
 } // namespace search

@@ -69,9 +69,10 @@ TEST(ListLargest, StopsWhenItsControlSays) {
     addedge(g, t, t + 2);
     addedge(g, t + 1, t + 2);
   }
-  std::atomic<bool> interrupt{true};
+  searchstop stop;
+  stop.limit(0);
   searchcontrol control;
-  control.interrupt = &interrupt;
+  control.stop = &stop;
   listrequest r;
   r.size = 12;
   for (int t = 0; t < 36; t += 3) r.after.push_back(t);
@@ -81,7 +82,7 @@ TEST(ListLargest, StopsWhenItsControlSays) {
   std::vector<std::vector<int>> got = listed(g, r, result);
   EXPECT_TRUE(result.stopped);
   EXPECT_TRUE(got.empty());
-  interrupt = false;
+  stop.limit(-1);
   got = listed(g, r, result);
   EXPECT_FALSE(result.stopped);
   ASSERT_EQ(got.size(), 1000u);

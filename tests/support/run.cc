@@ -9,8 +9,25 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <sstream>
+#include <string>
 
 #include "child.h"
+
+#ifndef TEAMPICK_TEST_SLOWDOWN
+#define TEAMPICK_TEST_SLOWDOWN 1
+#endif
+
+double guardof(double seconds) {
+  return seconds * TEAMPICK_TEST_SLOWDOWN;
+}
+
+// "20" or "0.3": seconds as a person writes them.
+static std::string seconds(double s) {
+  std::ostringstream text;
+  text << s;
+  return text.str();
+}
 
 runresult runprogram(const std::vector<std::string> &argv,
                      const runsetup &setup) {
@@ -87,6 +104,9 @@ runresult runprogram(const std::vector<std::string> &argv,
   for (const pollfd &p : fds)
     if (p.fd >= 0) close(p.fd);
   r.status = waitchild(pid);
+  if (r.timedout)
+    r.err += "\n[killed by the test's guard after " + seconds(setup.seconds) +
+             " s]\n";
   return r;
 }
 

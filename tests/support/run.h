@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+// seconds as a guard in this build: times the build's slowdown, several
+// in a checking build (sanitizers), 1 in a plain one.
+double guardof(double seconds);
+
 // How one run is set up; limits are 0 for none.
 struct runsetup {
   std::string input;            // its standard input, a file of these bytes
@@ -13,10 +17,11 @@ struct runsetup {
   std::vector<std::string> env; // NAME=VALUE set (or replaced) for it
   std::string outto;            // a file its standard output goes to instead of
                      // being captured ("/dev/full", say), "" for none
-  double seconds = 0;         // killed, with all it started, after this long: a
-                              // guard against a hang, never a measure of speed
-  long long addressspace = 0; // RLIMIT_AS, bytes
-  long long filesize = 0;     // RLIMIT_FSIZE, bytes
+  double seconds = guardof(60); // killed, with all it started, after this
+                                // long (0: never): a guard against a hang,
+                                // never a measure of speed
+  long long addressspace = 0;   // RLIMIT_AS, bytes
+  long long filesize = 0;       // RLIMIT_FSIZE, bytes
 };
 
 // What one run left behind.
@@ -25,6 +30,7 @@ struct runresult {
   std::string out;       // standard output
   std::string err;       // standard error
   bool timedout = false; // killed for running longer than setup.seconds
+                         // (and err then ends with a line that says so)
 };
 
 // Runs argv[0] (a path) with argv.

@@ -106,6 +106,7 @@ TEST(Run, TheTimeLimitEndsAHang) {
   EXPECT_TRUE(r.timedout);
   EXPECT_EQ(r.status, 128 + SIGKILL);
   EXPECT_EQ(r.out, "started\n");
+  EXPECT_EQ(r.err, "\n[killed by the test's guard after 0.3 s]\n");
 }
 
 TEST(Run, AProgramThatCannotRunIsStatus127) {

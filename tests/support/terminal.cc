@@ -81,7 +81,7 @@ ranterminal runonterminal(const std::vector<std::string> &args,
     }
     pid_t done = waitpid(pid, &raw, WNOHANG);
     if (done == pid) break;
-    if (since() > 60) kill(pid, SIGKILL);
+    if (since() > guardof(60)) kill(pid, SIGKILL);
   }
   r.seconds = since();
   // What the terminal still holds.

@@ -27,7 +27,7 @@ enum class standardout {
 // sends it SIGINT `interrupts` times, 0.3 seconds apart. With
 // standardout::held the terminal's output is held after `after` seconds,
 // so that writing blocks, and the SIGINTs start 0.3 seconds later. A run
-// still going after 60 seconds is killed.
+// still going after guardof(60) seconds is killed.
 ranterminal runonterminal(const std::vector<std::string> &args,
                           const std::string &cwd, int interrupts = 0,
                           double after = 0,

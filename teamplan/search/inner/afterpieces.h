@@ -59,7 +59,7 @@ listpieces(std::vector<int> last, std::size_t limit, std::size_t batch,
   while (result.listed < limit) {
     bool more = false;
     for (std::size_t d = k; d-- > 0 && !more;) {
-      if (timeisup(stop)) {
+      if (stopraised(stop)) {
         result.stopped = true;
         return result;
       }

@@ -96,8 +96,8 @@ inline bool visit(searchstate &s) {
     return false;
   }
   if (s.control && s.nodes % 16 == 0) {
-    s.control->nodes.fetch_add(16, std::memory_order_relaxed);
-    if (timeisup(s.control)) {
+    s.control->count(16);
+    if (stopraised(s.control)) {
       s.stop = s.halted = true;
       return false;
     }

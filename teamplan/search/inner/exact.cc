@@ -41,7 +41,7 @@ void prepare(searchstate &s, const graph &g, const std::vector<int> &label,
 static int rootbound(searchstate &s, const bitword *all, int from) {
   std::vector<int> b;
   for (int r = from + 1; r <= s.n; r++) {
-    if (timeisup(s.control)) break;
+    if (stopraised(s.control)) break;
     branchteams(s, all, r, b);
     if (b.empty()) return r - 1;
   }

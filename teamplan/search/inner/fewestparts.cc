@@ -93,7 +93,7 @@ bool solvebyparts(const fewestproblem &p, uint64_t most, uint64_t &games,
   table[0] = 1;
   std::size_t reach = 0; // the most teams the parts so far hold
   for (const std::vector<int> &part : parts) {
-    if (timeisup(control)) return false;
+    if (stopraised(control)) return false;
     std::vector<uint64_t> own = weigh(p, part, p.pick, cap);
     std::fill(next.begin(), next.end(), bigcount());
     for (std::size_t s = 0; s <= reach && s < rows; s++)

@@ -46,8 +46,8 @@ void lowerto(std::atomic<uint64_t> &a, uint64_t v) {
 
 void fewestwalk::watch() {
   if (!control || nodes % 1024 != 0) return;
-  control->stop.nodes.fetch_add(1024, std::memory_order_relaxed);
-  if (timeisup(&control->stop)) cut = stopped = true;
+  control->stop.count(1024);
+  if (stopraised(&control->stop)) cut = stopped = true;
 }
 
 uint64_t fewestwalk::lower() {

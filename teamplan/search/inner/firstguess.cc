@@ -54,7 +54,7 @@ struct guessset {
   // the games.
   void mend(const searchcontrol *control) {
     std::size_t n = in.size();
-    for (int round = 0; round < 200 && !timeisup(control); round++) {
+    for (int round = 0; round < 200 && !stopraised(control); round++) {
       std::size_t leaving = n, joining = n;
       uint64_t gain = 0;
       for (int m : members) {
@@ -109,7 +109,7 @@ uint64_t firstguess(const fewestproblem &p, std::vector<int> *set,
   int outside = p.n - p.pick;
   unsigned long long work = 0;
   for (int shake = 0; shake < shakes && outside > 0 && fewest > p.fixed &&
-                      work < mostwork && !timeisup(control);
+                      work < mostwork && !stopraised(control);
        shake++) {
     int swaps = 1 + static_cast<int>(random() % 3);
     for (int s = 0; s < swaps; s++) {

@@ -210,7 +210,7 @@ std::vector<int> localbest(const graph &g, long rounds, uint64_t seed,
   enough = std::min(enough, g.n);
   for (long round = 0; round < rounds && bestsize < enough && s.work < budget;
        round++) {
-    if (round % 256 == 255 && timeisup(control)) break;
+    if (round % 256 == 255 && stopraised(control)) break;
     int v = outsider(s, n);
     if (v < 0 || !forcein(s, v, last)) continue;
     last = v;

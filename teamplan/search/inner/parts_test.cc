@@ -442,13 +442,14 @@ namespace {
 TEST(Control, StoppedSearchesGiveWhatTheyFound) {
   graph g = edgefile(std::string(TESTDATA_DIR) + "/R64-k12.edges");
   ASSERT_EQ(g.n, 64);
-  std::atomic<bool> stop{true};
   for (int how = 0; how < 2; how++) {
-    searchcontrol control;
+    searchstop stop;
     if (how == 0)
-      control.deadline = std::chrono::steady_clock::now();
+      stop.limit(0);
     else
-      control.interrupt = &stop;
+      stop.interrupt();
+    searchcontrol control;
+    control.stop = &stop;
     for (bool counting : {true, false}) {
       largestrequest request;
       request.limit = 4;
@@ -479,8 +480,10 @@ TEST(Control, StoppedSearchesGiveWhatTheyFound) {
   // Pairs are a closed form: proven even when stopped at once.
   graph pairs = makegraph(40);
   for (int a = 0; a < 40; a += 2) addedge(pairs, a, a + 1);
+  searchstop now;
+  now.limit(0);
   searchcontrol late;
-  late.deadline = std::chrono::steady_clock::now();
+  late.stop = &now;
   largestresult paired = counted(pairs, {}, 2, 0, 2000, &late);
   EXPECT_TRUE(paired.proven);
   EXPECT_EQ(paired.count, 1u << 20);

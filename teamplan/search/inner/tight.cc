@@ -83,7 +83,7 @@ bool step(searchstate &s) {
     s.stop = true;
     return false;
   }
-  if (timeisup(s.control)) {
+  if (stopraised(s.control)) {
     s.stop = s.halted = true;
     return false;
   }

@@ -195,9 +195,10 @@ TEST(Tight, AClosedCountStopsAtTheDeadline) {
   std::mt19937 rng(5);
   graph g = divisions(100, 5, 2, rng);
   for (int threads : {1, 3}) {
+    searchstop stop;
+    stop.limit(0.2);
     searchcontrol control;
-    control.deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    control.stop = &stop;
     largestresult got = counted(g, {}, 3, threads, 2000, &control);
     EXPECT_FALSE(got.proven);
     EXPECT_GT(got.closedsteps, 0u);

@@ -96,7 +96,16 @@ static int openlock(const char *path, bool &created) {
     // still shared with the others.
     fd = open(path, O_RDONLY | flags);
   }
-  if (fd < 0) return -1;
+  if (fd < 0) {
+    // A socket opens as "No such device or address", a folder as "Is a
+    // directory": either way no plain file, and so no lock.
+    int saved = errno;
+    struct stat there;
+    if (saved != ELOOP && lstat(path, &there) == 0 && !S_ISREG(there.st_mode))
+      saved = S_ISLNK(there.st_mode) ? ELOOP : EINVAL;
+    errno = saved;
+    return -1;
+  }
   struct stat st;
   int status = fstat(fd, &st);
   int saved = errno;
@@ -151,8 +160,23 @@ int unlockfolder(int handle, const char *path, bool shared) {
   return status;
 }
 
+int fileidentity(const char *path, unsigned long long &device,
+                 unsigned long long &inode, bool &known) {
+  struct stat st;
+  known = false;
+  if (stat(path, &st) != 0) return -1;
+  device = static_cast<unsigned long long>(st.st_dev);
+  inode = static_cast<unsigned long long>(st.st_ino);
+  known = true;
+  return 0;
+}
+
 void removenow(const char *path) {
   unlink(path);
+}
+
+void droplocknow(int handle, const char *path, bool shared) {
+  if (!shared || flock(handle, LOCK_EX | LOCK_NB) == 0) unlink(path);
 }
 
 void holdsignals(bool hold) {

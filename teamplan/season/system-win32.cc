@@ -177,8 +177,24 @@ int unlockfolder(int handle, const char *, bool shared) {
   return status;
 }
 
+int fileidentity(const char *path, unsigned long long &device,
+                 unsigned long long &inode, bool &known) {
+  // No inode numbers through the C runtime: outputs are told apart from
+  // inputs by their paths alone.
+  device = inode = 0;
+  known = false;
+  struct _stat64 st;
+  return _stat64(path, &st) == 0 ? 0 : -1;
+}
+
 void removenow(const char *path) {
   _unlink(path);
+}
+
+void droplocknow(int handle, const char *path, bool shared) {
+  // The console's Ctrl+C handler runs on a thread of its own, where the
+  // whole unlock may run.
+  unlockfolder(handle, path, shared);
 }
 
 void holdsignals(bool) {

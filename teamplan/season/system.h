@@ -1,6 +1,6 @@
 // What differs between the platforms teamplan runs on: raw file writes,
-// folder locks and signals. One of system-posix.cc and system-win32.cc is
-// built.
+// which file a path names, folder locks and signals. One of system-posix.cc and
+// system-win32.cc is built.
 #ifndef TEAMPLAN_SYSTEM_H
 #define TEAMPLAN_SYSTEM_H
 
@@ -54,8 +54,18 @@ int lockfolder(const char *path, bool shared);
 // when the file could not be removed or closed.
 int unlockfolder(int handle, const char *path, bool shared);
 
+// Which file path names (links followed): its device and inode, known
+// false where the system has no such numbers (Windows); 0, or -1 with
+// errno set (ENOENT when nothing is there).
+int fileidentity(const char *path, unsigned long long &device,
+                 unsigned long long &inode, bool &known);
+
 // Removes a file; safe to call from a signal handler.
 void removenow(const char *path);
+
+// Lets a lock taken by lockfolder go as unlockfolder does, from a signal
+// handler: only calls that are safe there.
+void droplocknow(int handle, const char *path, bool shared);
 
 // Delays (true) or lets through again (false) the signals that stop a
 // run, so that steps that must not be cut in two run whole; nothing on

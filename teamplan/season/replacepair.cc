@@ -1,4 +1,4 @@
-// The import's folder lock and its two-file replace with a backup.
+// Replacing the pair of data files with a backup of the old numbers.dat.
 #include "replacepair.h"
 
 #include <algorithm>
@@ -13,73 +13,6 @@
 #include "writefile.h"
 
 namespace fs = std::filesystem;
-
-const char lockname[] = ".teamplan-import.lock";
-
-// The reason a lock file cannot be used: the system's, or what it is.
-static std::string lockproblem(const std::string &path, int error) {
-  if (error == ELOOP)
-    return path + " is a symbolic link, which a lock file must not be; "
-                  "remove it";
-  if (error == EINVAL || error == EISDIR)
-    return path + " is not a plain file, which a lock file must be; "
-                  "remove it";
-  return std::strerror(error);
-}
-
-bool lockdir(disk &d, const std::string &dir, folderlock &lock,
-             std::string &err) {
-  lock.path = (fs::path(dir) / lockname).string();
-  lock.d = &d;
-  lock.handle = d.lock(lock.path);
-  if (lock.handle < 0) {
-    err = lockproblem(lock.path, errno);
-    return false;
-  }
-  // A signal removes the lock file with the temporaries; ending the
-  // process lets the lock go. Killed before this, it leaves an empty lock
-  // file, which the next import takes and removes.
-  guardtemp(lock.path);
-  return true;
-}
-
-bool unlockdir(folderlock &lock, std::string &err) {
-  if (lock.handle < 0) return true;
-  // Forgotten first: once the file is gone, a waiting run may create a
-  // new one at that name, which a signal here must not remove.
-  unguardtemp(lock.path);
-  int status = lock.d->unlock(lock.handle, lock.path);
-  lock.handle = -1;
-  if (status != 0) err = std::strerror(errno);
-  return status == 0;
-}
-
-bool lockforreading(const std::string &dir, folderlock &lock,
-                    std::string &err) {
-  lock.path = (fs::path(dir) / lockname).string();
-  lock.shared = true;
-  lock.handle = lockfolder(lock.path.c_str(), true);
-  if (lock.handle >= 0) return true;
-  if (errno == ELOOP || errno == EINVAL || errno == EISDIR) {
-    err = lockproblem(lock.path, errno);
-    return false;
-  }
-  return true;
-}
-
-void unlockreading(folderlock &lock) {
-  if (lock.handle < 0) return;
-  unlockfolder(lock.handle, lock.path.c_str(), true);
-  lock.handle = -1;
-}
-
-folderlock::~folderlock() {
-  std::string ignored;
-  if (shared)
-    unlockreading(*this);
-  else
-    unlockdir(*this, ignored);
-}
 
 void removestale(disk &d, const std::string &dir, const std::string &shown,
                  std::ostream &err) {

@@ -1,11 +1,14 @@
-// The disk import writes to: the platform's calls of system.h and the
-// standard library's file system.
+// The disk teamplan reads and writes: the platform's calls of system.h and
+// the standard library's file system.
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "disk.h"
+#include "openfile.h"
 #include "system.h"
+#include "tempguard.h"
 
 namespace fs = std::filesystem;
 
@@ -21,6 +24,31 @@ int failed(const std::error_code &ec) {
 }
 
 struct systemdisk : disk {
+  int folder(const std::string &path) override {
+    std::error_code ec;
+    fs::file_status st = fs::status(path, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) return failed(ec);
+    errno = !fs::exists(st) ? ENOENT : ENOTDIR;
+    return fs::is_directory(st) ? 0 : -1;
+  }
+  int openread(const std::string &path, std::unique_ptr<std::streambuf> &in,
+               fileid &id) override {
+    auto fb = std::make_unique<std::filebuf>();
+    if (int error = openforreading(*fb, path)) {
+      errno = error;
+      return -1;
+    }
+    // Told after the open, by name: a file put in its place between the
+    // two is taken for the one read, which only makes a refused output
+    // more likely, never a replaced input.
+    if (identify(path, id) != 0) id = fileid();
+    in = std::move(fb);
+    return 0;
+  }
+  int identify(const std::string &path, fileid &id) override {
+    id = fileid();
+    return fileidentity(path.c_str(), id.device, id.inode, id.known);
+  }
   int createnew(const std::string &path) override {
     return ::createnew(path.c_str());
   }
@@ -70,11 +98,19 @@ struct systemdisk : disk {
   int syncfolder(const std::string &dir) override {
     return ::syncfolder(dir.c_str());
   }
-  int lock(const std::string &path) override {
-    return lockfolder(path.c_str(), false);
+  int lock(const std::string &path, bool shared) override {
+    int handle = lockfolder(path.c_str(), shared);
+    // A signal lets the lock go as unlock would; ending the process lets
+    // the lock itself go. Killed before this, it leaves an empty lock
+    // file, which the next import takes and removes.
+    if (handle >= 0) guardlock(handle, path, shared);
+    return handle;
   }
-  int unlock(int handle, const std::string &path) override {
-    return unlockfolder(handle, path.c_str(), false);
+  int unlock(int handle, const std::string &path, bool shared) override {
+    // Forgotten first: once the file is gone, a waiting run may create a
+    // new one at that name, which a signal here must not remove.
+    unguardlock(path);
+    return unlockfolder(handle, path.c_str(), shared);
   }
 };
 } // namespace

@@ -1,5 +1,6 @@
-// For the tests: a disk held in memory that fails any one call, or every
-// call from one on, with a chosen errno or a short write.
+// For the tests: a disk held in memory that fails any one call (a read of
+// a few bytes, a write, a rename, a lock...), or every call from one on,
+// with a chosen errno or a short write.
 #ifndef TEAMPLAN_MEMORYDISK_H
 #define TEAMPLAN_MEMORYDISK_H
 
@@ -24,10 +25,15 @@ struct memorydisk : disk {
   bool shortwrite = false;      // a failed write writes one byte instead
   std::string only;             // when set, only calls whose log starts so fail
   std::vector<std::string> log; // "rename a b", one line a call
+  std::size_t chunk = 64;       // the most bytes one read gives
 
   // The files directly in dir, by name, with their contents.
   std::map<std::string, std::string> in(const std::string &dir) const;
 
+  int folder(const std::string &path) override;
+  int openread(const std::string &path, std::unique_ptr<std::streambuf> &in,
+               fileid &id) override;
+  int identify(const std::string &path, fileid &id) override;
   int createnew(const std::string &path) override;
   long writesome(int fd, const char *bytes, std::size_t n) override;
   int copymode(int fd, const std::string &path) override;
@@ -40,13 +46,20 @@ struct memorydisk : disk {
   int remove(const std::string &path) override;
   int list(const std::string &dir, std::vector<std::string> &names) override;
   int syncfolder(const std::string &dir) override;
-  int lock(const std::string &path) override;
-  int unlock(int handle, const std::string &path) override;
+  int lock(const std::string &path, bool shared) override;
+  int unlock(int handle, const std::string &path, bool shared) override;
 
-private:
   // Counts a call; true (errno set) when it is to fail.
   bool fails(const std::string &call);
-  std::map<int, std::shared_ptr<std::string>> open;
+
+private:
+  // An open file written through a descriptor: its contents, and how long
+  // they were when it was opened (a failed close loses what came after).
+  struct written {
+    std::shared_ptr<std::string> bytes;
+    std::size_t atopen;
+  };
+  std::map<int, written> open;
   int nextfd = 10;
 };
 

@@ -1,7 +1,11 @@
-// The in-memory disk of the import's fault tests.
+// The in-memory disk of the fault tests.
 #include "memorydisk.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <ios>
+#include <system_error>
 
 // The folder part of path, "" when none.
 static std::string folderof(const std::string &path) {
@@ -28,6 +32,79 @@ bool memorydisk::fails(const std::string &call) {
   return true;
 }
 
+namespace {
+// A file opened for reading: its bytes as they were at the open (a rename
+// over the name leaves them), a chunk a read, each read a call of the disk
+// that can fail; it seeks back to its start as a file does.
+struct memoryread : std::streambuf {
+  memorydisk &d;
+  std::shared_ptr<std::string> bytes;
+  std::string path;
+  std::size_t at = 0;
+
+  memoryread(memorydisk &disk, std::shared_ptr<std::string> b,
+             const std::string &p)
+      : d(disk), bytes(std::move(b)), path(p) {}
+
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (d.fails("read " + path))
+      throw std::ios_base::failure(
+          "read failed", std::error_code(errno, std::system_category()));
+    if (at >= bytes->size()) return traits_type::eof();
+    std::size_t n = std::min(d.chunk, bytes->size() - at);
+    char *p = &(*bytes)[at];
+    at += n;
+    setg(p, p, p + n);
+    return traits_type::to_int_type(*gptr());
+  }
+  pos_type seekoff(off_type off, std::ios_base::seekdir dir,
+                   std::ios_base::openmode) override {
+    if (off != 0 || dir != std::ios_base::cur) return pos_type(off_type(-1));
+    return pos_type(static_cast<off_type>(at) - (egptr() - gptr()));
+  }
+  pos_type seekpos(pos_type p, std::ios_base::openmode) override {
+    if (p != pos_type(0) || d.fails("seek " + path))
+      return pos_type(off_type(-1));
+    at = 0;
+    setg(nullptr, nullptr, nullptr);
+    return p;
+  }
+};
+} // namespace
+
+int memorydisk::folder(const std::string &path) {
+  if (fails("folder " + path)) return -1;
+  if (folders.count(path) || !in(path).empty()) return 0;
+  errno = files.count(path) ? ENOTDIR : ENOENT;
+  return -1;
+}
+
+int memorydisk::openread(const std::string &path,
+                         std::unique_ptr<std::streambuf> &in, fileid &id) {
+  if (fails("open " + path)) return -1;
+  if (folders.count(path)) {
+    errno = EISDIR;
+    return -1;
+  }
+  if (identify(path, id) != 0) return -1;
+  in = std::make_unique<memoryread>(*this, files[path], path);
+  return 0;
+}
+
+int memorydisk::identify(const std::string &path, fileid &id) {
+  auto f = files.find(path);
+  if (f == files.end()) {
+    errno = ENOENT;
+    return -1;
+  }
+  // Two names of one file share their contents, and so their address.
+  id.device = 1;
+  id.inode = reinterpret_cast<std::uintptr_t>(f->second.get());
+  id.known = true;
+  return 0;
+}
+
 int memorydisk::createnew(const std::string &path) {
   if (fails("create " + path)) return -1;
   if (files.count(path) || folders.count(path)) {
@@ -35,18 +112,18 @@ int memorydisk::createnew(const std::string &path) {
     return -1;
   }
   files[path] = std::make_shared<std::string>();
-  open[nextfd] = files[path];
+  open[nextfd] = {files[path], 0};
   return nextfd++;
 }
 
 long memorydisk::writesome(int fd, const char *bytes, std::size_t n) {
   bool failed = fails("write");
   if (failed && shortwrite && n > 1) {
-    open.at(fd)->append(bytes, 1);
+    open.at(fd).bytes->append(bytes, 1);
     return 1;
   }
   if (failed) return -1;
-  open.at(fd)->append(bytes, n);
+  open.at(fd).bytes->append(bytes, n);
   return static_cast<long>(n);
 }
 
@@ -59,9 +136,16 @@ int memorydisk::syncfile(int) {
 }
 
 int memorydisk::closefile(int fd) {
-  // The descriptor goes whether or not the close reports an error.
+  // The descriptor goes whether or not the close reports an error. A close
+  // that fails is a write-back that failed, as on a network file system:
+  // what was written through the descriptor is lost.
+  written w = open.at(fd);
   open.erase(fd);
-  return fails("close") ? -1 : 0;
+  if (!fails("close")) return 0;
+  int saved = errno;
+  w.bytes->resize(w.atopen);
+  errno = saved;
+  return -1;
 }
 
 int memorydisk::replaceable(const std::string &path) {
@@ -135,10 +219,10 @@ int memorydisk::syncfolder(const std::string &dir) {
   return fails("syncfolder " + dir) ? -1 : 0;
 }
 
-int memorydisk::lock(const std::string &path) {
+int memorydisk::lock(const std::string &path, bool) {
   return fails("lock " + path) ? -1 : 1;
 }
 
-int memorydisk::unlock(int, const std::string &path) {
+int memorydisk::unlock(int, const std::string &path, bool) {
   return fails("unlock " + path) ? -1 : 0;
 }

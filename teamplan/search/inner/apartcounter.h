@@ -1,0 +1,120 @@
+// The counter behind countapart, shared by its files: the rows, the
+// binomials, the 128-bit arithmetic that notices overflow, and scratch for
+// each depth of the recursion.
+#ifndef TEAMPLAN_SEARCH_INNER_APARTCOUNTER_H
+#define TEAMPLAN_SEARCH_INNER_APARTCOUNTER_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "bigcount.h"
+#include "control.h"
+
+namespace search {
+
+__extension__ typedef unsigned __int128 widecount;
+
+// The most picks the tables serve.
+const int mostpicks = 64;
+
+// The small patterns of pairs that meet inside a set of teams, counted for
+// the closed forms of three and four picks.
+struct pairpatterns {
+  widecount paths = 0;     // two pairs sharing a team
+  widecount corners = 0;   // three times the triangles
+  widecount stars = 0;     // three pairs sharing a team
+  widecount longpaths = 0; // three pairs in a row, triangles included
+  widecount diamonds = 0;  // two triangles sharing a pair
+  widecount cliques = 0;   // four teams all meeting
+  widecount tails = 0;     // a triangle and a pair at one of its teams
+  widecount cycles = 0;    // four pairs in a ring
+};
+
+// One count: the rows, the binomials, and scratch for each depth.
+struct apartcounter {
+  const uint64_t *meets = nullptr;
+  std::size_t words = 0;
+  int picks = 0;
+  bool overflow = false; // a count passed the tables, or time was up
+  bool stopped = false;  // time was up
+  unsigned long long nodes = 0;
+  searchcontrol *control = nullptr;
+  // binomial[n * (picks + 1) + j] = n choose j, or `past` when it does not
+  // fit; n up to the teams among.
+  std::vector<widecount> binomial;
+  std::vector<std::vector<uint64_t>> sets;   // per depth: core, left, right
+  std::vector<std::vector<widecount>> polys; // per depth: core, left, right
+  std::vector<int> degree;          // each team's opponents in the current set
+  std::vector<widecount> cornersat; // twice the triangles at each team
+  std::vector<int> shared2;         // opponents shared with the team at hand
+  std::vector<int> touched;         // teams whose shared2 is not 0
+  static constexpr widecount past = ~widecount{0};
+
+  const uint64_t *row(int v) const {
+    return meets + static_cast<std::size_t>(v) * words;
+  }
+
+  widecount add(widecount a, widecount b) {
+    widecount s;
+    if (a == past || b == past || __builtin_add_overflow(a, b, &s)) {
+      overflow = true;
+      return past;
+    }
+    return s;
+  }
+
+  widecount times(widecount a, widecount b) {
+    if (a == 0 || b == 0) return 0;
+    widecount s;
+    if (a == past || b == past || __builtin_mul_overflow(a, b, &s)) {
+      overflow = true;
+      return past;
+    }
+    return s;
+  }
+
+  widecount choose(int n, int j) const {
+    if (j < 0 || j > n) return 0;
+    return binomial[static_cast<std::size_t>(n) *
+                        static_cast<std::size_t>(picks + 1) +
+                    static_cast<std::size_t>(j)];
+  }
+
+  void makebinomials(int most);
+
+  // Scratch for depth d: three sets and three polynomials.
+  void reserve(std::size_t d);
+
+  // The core's coefficients 0..r into out, for a core of m teams, e pairs
+  // that meet, each team meeting at most `most` others (degree holds each
+  // team's opponents in the core), when a closed form gives them; false
+  // otherwise.
+  bool closed(const uint64_t *core, int m, uint64_t e, int most, int r,
+              widecount *out);
+
+  // The patterns of three pairs or fewer among the core's pairs (and the
+  // K4s when r is 4); cornersat filled.
+  pairpatterns pairsof(const uint64_t *core, int r);
+
+  // The 4-cycles and the triangles with a tail into p.
+  void ringsof(const uint64_t *core, pairpatterns &p);
+
+  // The coefficients 0..r of the teams in `set` into out, at depth d.
+  void poly(const uint64_t *set, int r, widecount *out, std::size_t d);
+};
+
+// A counter for r picks among m teams at most.
+void makecounter(apartcounter &counter, const uint64_t *meets, int words, int r,
+                 int m, searchcontrol *control);
+
+// The count of `among` up to r picks on `threads` workers, into out; false
+// when it passed the tables; stopped set when the control stopped it.
+bool sharedcount(const uint64_t *meets, int words, const uint64_t *among, int r,
+                 int m, int threads, searchcontrol *control,
+                 std::vector<widecount> &out, unsigned long long &nodes,
+                 bool &stopped);
+
+} // namespace search
+
+#endif

@@ -1,0 +1,118 @@
+// Reading a season's folder: found, locked shared, each file opened once
+// and read, the lock let go; the one load sequence of every reader.
+#include "season.h"
+
+#include <cerrno>
+
+#include "cannot.h"
+#include "check.h"
+#include "lock.h"
+#include "path.h"
+#include "wording.h"
+
+std::string cantread(const std::string &shown, const readfailure &failed) {
+  return "teamplan: " +
+         cannot("read", joinpath(shown, failed.file), reasonfor(failed.error)) +
+         "\n";
+}
+
+bool findfolder(disk &d, const std::string &dir, std::ostream &err) {
+  if (d.folder(dir) == 0) return true;
+  int error = errno;
+  err << "teamplan: "
+      << cannot("read", dir,
+                error == ENOTDIR ? "it is not a folder" : reasonfor(error))
+      << '\n';
+  return false;
+}
+
+// Opens one data file of dir through d into file, noting which file it is.
+static void opendata(disk &d, const std::string &dir, const char *name,
+                     openeddata &file, season &s) {
+  std::string path = joinpath(dir, name);
+  std::unique_ptr<std::streambuf> in;
+  fileid id;
+  if (d.openread(path, in, id) != 0) {
+    file.failed(errno ? errno : EIO);
+    return;
+  }
+  file.take(std::move(in));
+  s.read.push_back(id);
+  s.paths.push_back(path);
+}
+
+// The size the league is read at: --teams, else as the files make it. For
+// check a size neither file gives is 30 (and s.size says so when not 30);
+// else it is an error. 0 after a message on err.
+static int leaguesizefor(const seasonfolder &f, bool forcheck,
+                         leaguefiles &files, season &s, std::ostream &err) {
+  if (f.teams != 0) {
+    if (forcheck) s.size = sizeproblem(f.shown, f.teams, 0, f.teams);
+    return f.teams;
+  }
+  int names = 0;
+  readfailure failed;
+  int n = leaguesize(files, names, failed);
+  if (failed.file) {
+    err << cantread(f.shown, failed);
+    return 0;
+  }
+  if (n == 0 && forcheck) return nteams;
+  if (forcheck) s.size = sizeproblem(f.shown, 0, names, n);
+  if (n == 0)
+    err << "teamplan: " << joinpath(f.shown, "teams.dat") << ": "
+        << (names > leaguemax ? "more than " + plural(leaguemax, "name")
+                              : plural(names, "name"))
+        << ", but a league has " << leaguemin << " to " << leaguemax
+        << " teams (or say how many with --teams N)\n";
+  return n;
+}
+
+// Reads the season of f under the folder's lock taken shared: both files
+// are of one pair, whatever an import does meanwhile.
+static bool readseason(disk &d, const seasonfolder &f, bool forcheck, season &s,
+                       std::ostream &err) {
+  if (!findfolder(d, f.dir, err)) return false;
+  folderlock lock;
+  std::string why;
+  if (!lockforreading(d, f.dir, lock, why)) {
+    err << "teamplan: cannot lock the folder " << f.dir << ": " << why << '\n';
+    return false;
+  }
+  leaguefiles files;
+  opendata(d, f.dir, "numbers.dat", files.numbers, s);
+  opendata(d, f.dir, "teams.dat", files.teams, s);
+  if (!forcheck)
+    for (const openeddata *o : {&files.numbers, &files.teams})
+      if (o->error) {
+        err << cantread(
+            f.shown,
+            {o == &files.numbers ? "numbers.dat" : "teams.dat", o->error});
+        return false;
+      }
+  int n = leaguesizefor(f, forcheck, files, s, err);
+  if (n == 0) return false;
+  readleague(files, f.shown, n, s.lg, s.found);
+  unlockreading(lock);
+  if (s.lg.unreadable.file) {
+    err << cantread(f.shown, s.lg.unreadable);
+    return false;
+  }
+  return true;
+}
+
+bool readforcheck(disk &d, const seasonfolder &f, season &s,
+                  std::ostream &err) {
+  return readseason(d, f, true, s, err);
+}
+
+bool loadseason(disk &d, const seasonfolder &f, season &s, std::ostream &err) {
+  if (!readseason(d, f, false, s, err)) return false;
+  if (!s.found.empty())
+    err << "teamplan: warning: the data files"
+        << (f.shown.empty() ? "" : " in " + f.shown) << " have "
+        << plural(static_cast<long long>(s.found.size()), "problem")
+        << "; run 'teamplan check" << (f.shown.empty() ? "" : " " + f.shown)
+        << "' for details\n";
+  return true;
+}
