@@ -1,7 +1,8 @@
 // Fuzz target: teamplan's CSV reader on arbitrary bytes, record by record,
 // against a slow reference that first turns the bytes into positioned
 // characters and then splits them: every field's text, line and column,
-// every error's place and kind, and the end.
+// every error's place and kind, where bytes that are not text stop it,
+// and the end.
 //
 // Byte 0: bit 0 set gives a small record limit (bits 1-7 plus 1 bytes),
 // clear keeps the default; the rest is the file.
@@ -32,8 +33,16 @@ struct refrecord {
 };
 } // namespace
 
+// Where the reference stops short of the end, as the reader must: at a
+// zero byte, or where a line skipped after a fault runs past the limit.
+struct refstop {
+  bool stopped = false, told = false;
+  int line = 0, column = 0;
+  const char *kind = "";
+};
+
 // The characters of the file, each with its place, and one more entry
-// (c == -1) for the end.
+// for the end: c == -1, or c == -2 at a zero byte, where text ends.
 static std::vector<refchar> characters(const std::string &raw) {
   std::vector<refchar> out;
   std::size_t i = 0;
@@ -41,6 +50,10 @@ static std::vector<refchar> characters(const std::string &raw) {
   while (i < raw.size()) {
     unsigned char b = static_cast<unsigned char>(raw[i]);
     refchar ch{b, line, column, i};
+    if (b == 0) {
+      out.push_back({-2, line, column, i});
+      return out;
+    }
     if (b == '\r' || b == '\n') {
       ch.c = '\n';
       i += b == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n' ? 2 : 1;
@@ -70,14 +83,39 @@ static void skipmark(std::vector<refchar> &ch, std::size_t &k) {
 }
 
 // The record starting at character k; k moves to where the next begins.
-static refrecord reference(std::vector<refchar> &ch, std::size_t &k) {
+// Lines skipped after a fault run at most limit bytes.
+static refrecord reference(std::vector<refchar> &ch, std::size_t &k,
+                           refstop &stop, std::size_t limit) {
   refrecord r;
+  auto told = [&](int line, int column, const char *kind) {
+    stop.told = true;
+    r.result = csvbad;
+    r.err.line = line;
+    r.err.column = column;
+    r.kind = kind;
+    return r;
+  };
+  const char *zero = "byte 0x00: the file is not text";
+  if (stop.stopped) {
+    if (stop.told) {
+      r.result = csvend;
+      return r;
+    }
+    return told(stop.line, stop.column, stop.kind);
+  }
   skipmark(ch, k);
   std::size_t start = k;
   r.line = ch[k].line;
   r.column = ch[k].column;
   auto ended = [&](std::size_t at) {
     r.span = ch[at].offset - ch[start].offset;
+  };
+  // A record or quote that runs into a zero byte is dropped for it.
+  auto atzero = [&](std::size_t at) {
+    ended(at);
+    stop.stopped = true;
+    k = at;
+    return told(ch[at].line, ch[at].column, zero);
   };
   auto fail = [&](std::size_t at, int line, int column, const char *kind,
                   bool skip) {
@@ -87,7 +125,14 @@ static refrecord reference(std::vector<refchar> &ch, std::size_t &k) {
     r.kind = kind;
     ended(at);
     if (skip) {
-      while (ch[at].c != -1 && ch[at].c != '\n') at++;
+      for (std::size_t bytes = 0; ch[at].c >= 0 && ch[at].c != '\n'; at++)
+        if (++bytes > limit) {
+          stop = {true, false, ch[at + 1].line, ch[at + 1].column,
+                  "no line end within"};
+          break;
+        }
+      if (ch[at].c == -2)
+        stop = {true, false, ch[at].line, ch[at].column, zero};
       if (ch[at].c == '\n') at++;
     }
     k = at;
@@ -97,11 +142,12 @@ static refrecord reference(std::vector<refchar> &ch, std::size_t &k) {
     r.result = csvend;
     return r;
   }
+  if (ch[k].c == -2) return atzero(k);
   for (;;) {
     // Up to the first comma, line end or end, or a quote after blanks only.
     std::size_t j = k;
     bool blank = true;
-    while (ch[j].c != -1 && ch[j].c != '\n' && ch[j].c != ',' &&
+    while (ch[j].c >= 0 && ch[j].c != '\n' && ch[j].c != ',' &&
            !(ch[j].c == '"' && blank)) {
       if (ch[j].c != ' ' && ch[j].c != '\t') blank = false;
       j++;
@@ -113,6 +159,7 @@ static refrecord reference(std::vector<refchar> &ch, std::size_t &k) {
       r.quotes.push_back({f.line, f.column});
       std::size_t q = j + 1;
       for (;;) {
+        if (ch[q].c == -2) return atzero(q);
         if (ch[q].c == -1)
           return fail(q, f.line, f.column, "unterminated quoted field", false);
         if (ch[q].c == '"') {
@@ -126,6 +173,7 @@ static refrecord reference(std::vector<refchar> &ch, std::size_t &k) {
       }
       q++;
       while (ch[q].c == ' ' || ch[q].c == '\t') q++;
+      if (ch[q].c == -2) return atzero(q);
       if (ch[q].c != -1 && ch[q].c != ',' && ch[q].c != '\n')
         return fail(q, ch[q].line, ch[q].column, "unexpected ", true);
       j = q;
@@ -134,6 +182,7 @@ static refrecord reference(std::vector<refchar> &ch, std::size_t &k) {
       f.column = ch[k].column;
       for (std::size_t i = k; i < j; i++) f.text += static_cast<char>(ch[i].c);
     }
+    if (ch[j].c == -2) return atzero(j);
     r.fields.push_back(f);
     if (ch[j].c != ',') {
       ended(j);
@@ -160,13 +209,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
   std::vector<refchar> ch = characters(raw);
   std::size_t k = 0;
+  refstop stop;
   std::vector<csvfield> fields;
   csverror err;
   // Every call uses at least one character, so this many always suffice.
   for (std::size_t calls = 0; calls <= ch.size(); calls++) {
     csvresult got = readrecord(r, fields, err);
     check(in.pos() <= raw.size());
-    refrecord want = reference(ch, k);
+    refrecord want = reference(ch, k, stop, r.maxrecord);
     bool toolong =
         got == csvbad && (startswith(err.message, "record longer") ||
                           startswith(err.message, "quoted field runs"));
@@ -186,7 +236,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
     check(got == want.result);
     if (got == csvend) {
-      check(in.pos() == raw.size());
+      // Up to the zero byte, or where the reading stopped, or all of it.
+      bool atzero = stop.stopped && stop.kind[0] == 'b';
+      if (atzero)
+        check(in.pos() == ch.back().offset);
+      else
+        check(in.pos() <= raw.size() &&
+              (stop.stopped || in.pos() == raw.size()));
       // The end stays the end.
       check(readrecord(r, fields, err) == csvend);
       return 0;

@@ -1,6 +1,7 @@
 // Fuzz target: `teamplan import` in-process on arbitrary bytes as a list
 // of games (home team in column 1, away team in column 2, no header row),
-// into a scratch folder. Either it fails and writes nothing, or it writes
+// into a scratch folder (a UTF-16 byte-order mark makes the rest UTF-16,
+// as it does for the import). Either it fails and writes nothing, or it writes
 // two files that teampick's own reading loads back with the game counts
 // of a second reading of the bytes made here; and it fails exactly when
 // that reading finds a fault.
@@ -102,6 +103,54 @@ static int runquietly(const std::string &games, const std::string &dir) {
   return status;
 }
 
+// The bytes as the import reads them: a file that starts with a UTF-16
+// byte-order mark (FF FE little-endian, FE FF big-endian) is UTF-16 and
+// becomes UTF-8, as a spreadsheet's "Unicode text" should; any other file
+// is taken as it is, to be checked as UTF-8. False for UTF-16 that does
+// not decode: a lone last byte, or half of a surrogate pair.
+static bool astext(const uint8_t *data, size_t size, std::string &text) {
+  bool little = size >= 2 && data[0] == 0xff && data[1] == 0xfe;
+  bool big = size >= 2 && data[0] == 0xfe && data[1] == 0xff;
+  if (!little && !big) {
+    text.assign(reinterpret_cast<const char *>(data), size);
+    return true;
+  }
+  text.clear();
+  if (size % 2 != 0) return false;
+  auto unit = [&](size_t at) -> unsigned {
+    unsigned a = data[at], b = data[at + 1];
+    return little ? (b << 8 | a) : (a << 8 | b);
+  };
+  for (size_t at = 2; at < size; at += 2) {
+    unsigned u = unit(at);
+    if (u >= 0xdc00 && u <= 0xdfff) return false;
+    if (u >= 0xd800 && u <= 0xdbff) {
+      if (at + 2 >= size) return false;
+      unsigned low = unit(at + 2);
+      if (low < 0xdc00 || low > 0xdfff) return false;
+      u = 0x10000 + ((u - 0xd800) << 10) + (low - 0xdc00);
+      at += 2;
+    }
+    // UTF-8 by hand: 1 to 4 bytes.
+    if (u < 0x80) {
+      text += static_cast<char>(u);
+    } else if (u < 0x800) {
+      text += static_cast<char>(0xc0 | u >> 6);
+      text += static_cast<char>(0x80 | (u & 0x3f));
+    } else if (u < 0x10000) {
+      text += static_cast<char>(0xe0 | u >> 12);
+      text += static_cast<char>(0x80 | (u >> 6 & 0x3f));
+      text += static_cast<char>(0x80 | (u & 0x3f));
+    } else {
+      text += static_cast<char>(0xf0 | u >> 18);
+      text += static_cast<char>(0x80 | (u >> 12 & 0x3f));
+      text += static_cast<char>(0x80 | (u >> 6 & 0x3f));
+      text += static_cast<char>(0x80 | (u & 0x3f));
+    }
+  }
+  return true;
+}
+
 // A name without the blanks around it: ASCII whitespace and the no-break
 // space (C2 A0), stripped from both ends.
 static std::string trimmed(std::string s) {
@@ -150,29 +199,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   std::remove(teamsfile.c_str());
 
   // The second reading: records from the CSV reader, the rest here.
-  bool bad = false;
   std::map<std::pair<std::string, std::string>, unsigned long> count;
   std::set<std::string> names;
   unsigned long total = 0;
+  std::string text;
+  bool bad = !astext(data, size, text);
   {
-    membuf in(reinterpret_cast<const char *>(data),
-              reinterpret_cast<const char *>(data) + size);
+    membuf in(text.data(), text.data() + text.size());
     csvreader r;
     r.in = &in;
     std::vector<csvfield> row;
-    // The import reads UTF-8 only: any other byte fails it.
-    for (std::size_t i = 0; i < size;) {
-      std::size_t n =
-          data[i] < 0x80
-              ? 1
-              : utf8length(reinterpret_cast<const char *>(data), size, i);
+    // Past a UTF-16 mark the text is UTF-8 by now; any other byte than
+    // UTF-8 fails the import, and so does a zero byte: no text holds one.
+    const unsigned char *u =
+        reinterpret_cast<const unsigned char *>(text.data());
+    for (std::size_t i = 0; i < text.size();) {
+      std::size_t n = u[i] < 0x80 ? 1 : utf8length(text.data(), text.size(), i);
       // utf8length knows the lengths; overlong forms, surrogates and code
       // points past U+10FFFF are ruled out here.
-      unsigned second = n > 1 ? data[i + 1] : 0x80;
-      if ((data[i] == 0xe0 && second < 0xa0) ||
-          (data[i] == 0xed && second > 0x9f) ||
-          (data[i] == 0xf0 && second < 0x90) ||
-          (data[i] == 0xf4 && second > 0x8f))
+      unsigned second = n > 1 ? u[i + 1] : 0x80;
+      if ((u[i] == 0xe0 && second < 0xa0) || (u[i] == 0xed && second > 0x9f) ||
+          (u[i] == 0xf0 && second < 0x90) || (u[i] == 0xf4 && second > 0x8f) ||
+          u[i] == 0)
         n = 0;
       if (n == 0) {
         bad = true;
@@ -226,10 +274,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
   int status = runquietly(games, out);
   if (bad) {
+    if (status != 1)
+      std::fprintf(stderr, "fuzz_import: status %d, a fault expected\n",
+                   status);
     check(status == 1);
     check(!exists(numbersfile) && !exists(teamsfile));
     return 0;
   }
+  if (status != 0)
+    std::fprintf(stderr, "fuzz_import: status %d, no fault expected\n", status);
   check(status == 0);
   check(exists(numbersfile) && exists(teamsfile));
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -189,24 +190,18 @@ static endstatus searcharguments(const invocation &inv,
   return goon();
 }
 
-// Writes what draw writes to `file` (standard output when empty) and
-// flushes it; returns the exit status: exitfine, or exitusage when it
-// cannot be written.
-static int writeto(const std::string &file,
+// Writes what draw writes to `file` (standard output when empty), never
+// over a file of the season read and whole or not at all; returns the
+// exit status: exitfine, or exitusage when it cannot be written.
+static int writeto(const std::string &file, const readfiles &read,
                    const std::function<void(std::ostream &)> &draw) {
   if (file.empty()) {
     draw(std::cout);
     return finish(exitfine);
   }
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (out) draw(out);
-  if (out) out.close();
-  if (!out) {
-    std::cerr << "teamplan: " << cannot("write", file, reasonfor(errno))
-              << '\n';
-    return exitusage;
-  }
-  return exitfine;
+  std::ostringstream out;
+  draw(out);
+  return writeoutput(realdisk(), read, file, out.str(), std::cerr);
 }
 
 int gridcommand(const invocation &inv) {
@@ -219,6 +214,7 @@ int gridcommand(const invocation &inv) {
   std::string file = output ? *output : "";
   if (output && file.empty())
     return usage(inv.command, "-o needs a file name, not an empty string");
+  if (file == "-") file.clear(); // standard output
   // A picture of 100 KB of XML is no use on a terminal.
   if (svg && file.empty() && outputisterminal())
     return usage(inv.command,
@@ -231,7 +227,7 @@ int gridcommand(const invocation &inv) {
   season s;
   std::vector<int> with;
   if (endstatus end = loadwith(inv, inv, items, s, with)) return *end;
-  return writeto(file, [&](std::ostream &out) {
+  return writeto(file, s.reads, [&](std::ostream &out) {
     if (svg)
       writegridsvg(s.lg, with, out);
     else
@@ -287,6 +283,7 @@ int pagecommand(const invocation &inv) {
     request.output = *v;
   if (given(inv, optionid::output) && request.output.empty())
     return usage(inv.command, "-o needs a file name");
+  if (request.output == "-") request.output.clear(); // standard output
   if (request.output.empty() && outputisterminal())
     return usage(inv.command, "the page is HTML for a browser, not for a "
                               "terminal: write it to a file with -o FILE");
@@ -299,6 +296,7 @@ int pagecommand(const invocation &inv) {
   request.findings.insert(request.findings.end(), cross.begin(), cross.end());
   if (endstatus end = withteams(inv, s.lg, items, request.with)) return *end;
   request.folder = a.shown;
+  request.read = s.reads;
   request.title = seasonname(a.dir);
   if (const std::string *v = lastvalue(inv, optionid::title))
     request.title = *v;

@@ -128,13 +128,5 @@ exitstatus runpage(const league &lg, const pagerequest &request,
     out << page.str();
     return exitfine;
   }
-  std::ofstream file(request.output, std::ios::binary | std::ios::trunc);
-  if (file) file << page.str();
-  if (file) file.close();
-  if (!file) {
-    err << "teamplan: " << cannot("write", request.output, reasonfor(errno))
-        << '\n';
-    return exitusage;
-  }
-  return exitfine;
+  return writeoutput(realdisk(), request.read, request.output, page.str(), err);
 }

@@ -10,6 +10,7 @@
 #include "exitstatus.h"
 #include "finding.h"
 #include "league.h"
+#include "output.h"
 
 // What the page is made of and where it goes.
 struct pagerequest {
@@ -19,6 +20,7 @@ struct pagerequest {
   std::vector<int> with;         // the first picks, 0-based
   double seconds = 5;            // the time all the searches may take
   std::string output;            // the file to write, "" for standard output
+  readfiles read;                // the files read, which output must not be
 };
 
 // The name of the season in folder dir: the folder's own name.

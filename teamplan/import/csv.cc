@@ -6,18 +6,40 @@
 // message of the import names.
 #include "csv.h"
 
+#include <climits>
 #include <cstdio>
 
 #include "utf8.h"
 
+// Stops the reading at the current place for why.
+static void stopat(csvreader &r, int line, int column, std::string why) {
+  if (r.stopped) return;
+  r.stopped = true;
+  r.stop.line = line;
+  r.stop.column = column;
+  r.stop.message = std::move(why) + "; reading stops here";
+}
+
+// The next byte of the input, or EOF; a zero byte is no text, so the
+// input ends there.
+static int inputbyte(csvreader &r) {
+  if (r.stopped) return EOF;
+  int c = r.in->sgetc();
+  if (c != 0) return c;
+  stopat(r, r.line, r.column,
+         "byte 0x00: the file is not text (a list of games holds no zero "
+         "bytes)");
+  return EOF;
+}
+
 // The next byte without using it, or EOF.
 static int peekbyte(csvreader &r) {
-  return r.nback > 0 ? r.back[0] : r.in->sgetc();
+  return r.nback > 0 ? r.back[0] : inputbyte(r);
 }
 
 // Uses the next byte.
 static int takebyte(csvreader &r) {
-  if (r.nback == 0) return r.in->sbumpc();
+  if (r.nback == 0) return inputbyte(r) == EOF ? EOF : r.in->sbumpc();
   int c = r.back[0];
   for (int i = 1; i < r.nback; i++) r.back[i - 1] = r.back[i];
   r.nback--;
@@ -49,11 +71,19 @@ static int takec(csvreader &r) {
   if (!r.started) skipmark(r);
   int c = takebyte(r);
   if (c == '\r') {
-    if (peekbyte(r) == '\n') takebyte(r);
+    // Only an LF counts here: a zero byte after the CR is the next
+    // record's to find.
+    int next = r.nback > 0 ? r.back[0] : r.in->sgetc();
+    if (next == '\n') takebyte(r);
     c = '\n';
   }
   if (c == '\n') {
-    r.line++;
+    // A count that would overflow: 2 GB of line ends is no list of games.
+    if (r.line == INT_MAX - 1)
+      stopat(r, r.line, r.column,
+             "more than " + std::to_string(INT_MAX - 1) + " lines");
+    else
+      r.line++;
     r.column = 1;
   } else if (c != EOF && !iscontinuation(c)) {
     r.column++;
@@ -61,11 +91,17 @@ static int takec(csvreader &r) {
   return c;
 }
 
-// Drops the rest of the current line, so reading goes on at the next.
+// Drops the rest of the current line, so reading goes on at the next;
+// a line that does not end within the longest record is no text.
 static void skipline(csvreader &r) {
   int c;
-  while ((c = takec(r)) != EOF && c != '\n') {
-  }
+  for (std::size_t bytes = 0; (c = takec(r)) != EOF && c != '\n';)
+    if (++bytes > r.maxrecord) {
+      stopat(r, r.line, r.column,
+             "no line end within " + std::to_string(r.maxrecord) +
+                 " bytes: the file is not text");
+      return;
+    }
 }
 
 static csvresult bad(csvreader &r, csverror &err, int line, int column,
@@ -87,8 +123,32 @@ static std::string shown(int c) {
   return buf;
 }
 
+// Gives the fault that stopped the reading, once; the end after it.
+static csvresult stopped(csvreader &r, std::vector<csvfield> &fields,
+                         csverror &err) {
+  fields.clear();
+  if (r.told) return csvend;
+  r.told = true;
+  err = r.stop;
+  return csvbad;
+}
+
+static csvresult readfields(csvreader &r, std::vector<csvfield> &fields,
+                            csverror &err);
+
 csvresult readrecord(csvreader &r, std::vector<csvfield> &fields,
                      csverror &err) {
+  if (r.stopped) return stopped(r, fields, err);
+  csvresult got = readfields(r, fields, err);
+  // A record or quote that ran into where the input stops ends there,
+  // unused; a fault found before it is told first.
+  if (r.stopped && got != csvbad) return stopped(r, fields, err);
+  return got;
+}
+
+// readrecord's work, up to where the input stops.
+static csvresult readfields(csvreader &r, std::vector<csvfield> &fields,
+                            csverror &err) {
   fields.clear();
   if (r.nback == 0) r.started = false;
   if (lookc(r) == EOF) return csvend;
@@ -120,6 +180,7 @@ csvresult readrecord(csvreader &r, std::vector<csvfield> &fields,
       f.column = r.column - 1;
       for (;;) {
         c = takec(r);
+        if (c == EOF && r.stopped) return csvend;
         if (c == EOF)
           return bad(r, err, f.line, f.column,
                      "unterminated quoted field: the quote opened here is "
@@ -131,6 +192,7 @@ csvresult readrecord(csvreader &r, std::vector<csvfield> &fields,
         if (c == '"') {
           if (lookc(r) != '"') break;
           takec(r);
+          bytes++; // the limit counts bytes: both quotes of a pair
         }
         f.text += static_cast<char>(c);
       }

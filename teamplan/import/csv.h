@@ -16,6 +16,13 @@ struct csvfield {
   int column = 0;   // 1-based column, counted in UTF-8 characters
 };
 
+// Where a record went wrong and why.
+struct csverror {
+  int line = 0;
+  int column = 0;
+  std::string message;
+};
+
 // A reader's place in its input between calls to readrecord.
 struct csvreader {
   std::streambuf *in = nullptr;        // the text, read once, start to end
@@ -26,13 +33,10 @@ struct csvreader {
   bool started = false; // the byte-order mark check of this record is done
   int back[3] = {0, 0, 0};
   int nback = 0; // bytes looked at for a byte-order mark, not yet used
-};
-
-// Where a record went wrong and why.
-struct csverror {
-  int line = 0;
-  int column = 0;
-  std::string message;
+  // The input is not text (a zero byte, or no line end within maxrecord
+  // bytes), so reading stops: stop says where and why, told once.
+  bool stopped = false, told = false;
+  csverror stop;
 };
 
 // What readrecord found.
@@ -42,7 +46,10 @@ enum csvresult { csvrecord, csvend, csvbad };
 // UTF-8 byte-order mark at the start of a record is skipped (files joined
 // with cat carry one at the start of each); a blank line is a record of
 // one empty field. On csvbad, err says what and where, and
-// the reader has skipped to the end of that line so reading can go on.
+// the reader has skipped to the end of that line so reading can go on;
+// unless the input is not text: at a zero byte (or the end of a line not
+// found within maxrecord bytes) the record in hand is dropped, that fault
+// is the next csvbad (with stopped set) and every call after it csvend.
 csvresult readrecord(csvreader &r, std::vector<csvfield> &fields,
                      csverror &err);
 

@@ -1,6 +1,7 @@
 // Tests of the CSV reader and of turning team names into one word.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -145,4 +146,67 @@ TEST(TeamName, OneWord) {
   EXPECT_EQ(inquotes(std::string("a\x1a"
                                  "b")),
             "'a\\x1Ab'");
+}
+
+// Bytes that are not text stop the reader: a zero byte anywhere (the record
+// in hand dropped, a fault found before it told first), a line that does
+// not end within the longest record; after that fault, only the end.
+TEST(Csv, NotText) {
+  using namespace std::string_literals;
+  const std::string nul = " byte 0x00: the file is not text (a list of games "
+                          "holds no zero bytes); reading stops here\n";
+  struct {
+    const char *name;
+    std::string text;
+    std::string want;
+  } cases[] = {
+      {"after a record", "a,b\n\0c\n"s, "1:1[a]1:3[b]\n!2:1" + nul},
+      {"inside a record", "a,b\0c,d\ne\n"s, "!1:4" + nul},
+      {"inside a quoted field", "\"a\0b\"\n"s, "!1:3" + nul},
+      {"after a closing quote", "\"a\"\0\n"s, "!1:4" + nul},
+      {"in a line skipped after a fault", "\"a\"x,\0b\nc\n"s,
+       "!1:4 unexpected 'x' after a closing quote (a quote inside a quoted "
+       "field is written twice: \"\")\n!1:6" +
+           nul},
+      {"after a byte-order mark's first bytes", "\xef\xbb\0"s, "!1:2" + nul},
+      {"a line too long, then no line end", "abcdefgh" + std::string(20, 'x'),
+       "!1:1 record longer than 6 bytes\n!1:15 no line end within 6 bytes: "
+       "the file is not text; reading stops here\n"},
+      {"a long line that ends in time",
+       "abcdefgh" + std::string(4, 'x') + "\nk\n",
+       "!1:1 record longer than 6 bytes\n2:1[k]\n"},
+  };
+  for (const auto &c : cases) EXPECT_EQ(records(c.text, 6), c.want) << c.name;
+}
+
+// A source that gives the same byte without end (as /dev/zero does), up to
+// a limit only a reader that never stops reaches.
+struct endless : std::streambuf {
+  char byte;
+  std::size_t given = 0;
+  char block[4096];
+  explicit endless(char b) : byte(b) {}
+  int_type underflow() override {
+    if (given >= 64u * 1024 * 1024) return traits_type::eof();
+    std::fill(block, block + sizeof block, byte);
+    given += sizeof block;
+    setg(block, block, block + sizeof block);
+    return traits_type::to_int_type(byte);
+  }
+};
+
+TEST(Csv, EndlessInputStopsSoon) {
+  for (char b : {'\0', 'x', '"'}) {
+    endless in(b);
+    csvreader r;
+    r.in = &in;
+    std::vector<csvfield> fields;
+    csverror err;
+    int calls = 0;
+    while (readrecord(r, fields, err) != csvend) calls++;
+    EXPECT_TRUE(r.stopped) << int(b);
+    EXPECT_LE(calls, 2) << int(b);
+    // Two records' worth at most, and a block read ahead.
+    EXPECT_LE(in.given, 2 * r.maxrecord + 2 * sizeof in.block) << int(b);
+  }
 }

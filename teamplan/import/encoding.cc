@@ -2,6 +2,7 @@
 // with the place of the first byte that does not belong.
 #include "encoding.h"
 
+#include <climits>
 #include <cstdio>
 
 bool encodingnamed(const std::string &name, textencoding &encoding) {
@@ -183,7 +184,8 @@ void textbuf::advance(std::size_t start, std::size_t n, unsigned b) {
               block[start + 1] == '\xBB' && block[start + 2] == '\xBF';
   if (b == '\n' && aftercr) {
   } else if (b == '\n' || b == '\r') {
-    line++;
+    // The CSV reader stops before this count could overflow.
+    if (line < INT_MAX) line++;
     column = 1;
   } else if (!(mark && column == 1)) {
     column++;

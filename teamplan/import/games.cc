@@ -265,8 +265,12 @@ endstatus readgames(guardbuf &in, const std::string &file,
     }
     if (got == csvbad) {
       fault(nerr, fileposition(file, e.line, e.column), e.message);
+      // Bytes that are not text end the list: what came before may be
+      // cut anywhere.
+      if (r.stopped) s.cutshort = true;
       // Without its header row the columns are unknown: stop here.
-      if (header) return goon();
+      // (The fault that stopped the reading is told on the next call.)
+      if (header || (r.stopped && r.told)) return goon();
       continue;
     }
     if (blankrow(row)) continue;

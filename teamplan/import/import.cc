@@ -144,7 +144,7 @@ exitstatus importgames(std::streambuf *games, const std::string &file,
   if (!usage.empty()) return exitusage;
   std::string pnum = infolder(o.dir, "numbers.dat");
   std::string pteam = infolder(o.dir, "teams.dat");
-  errorlog nerr{&err, 0, ""};
+  errorlog nerr{&err, 0, "", 0, 0};
   std::string list;
   if (endstatus end = readaside(o, plan, nerr, list)) return *end;
 
@@ -156,6 +156,7 @@ exitstatus importgames(std::streambuf *games, const std::string &file,
     err << "teamplan: " << cannot("read", file, reasonfor(in.error)) << "\n";
     return exitusage;
   }
+  tellhidden(nerr, file);
   usage = nerr.usage;
   if (afterread) return *afterread;
   std::vector<int> order;
@@ -170,6 +171,7 @@ exitstatus importgames(std::streambuf *games, const std::string &file,
     if (endstatus end = takefolder(files, o.dir, made, lock, err)) return *end;
   if (!o.force) checkexisting(files, pnum, pteam, nerr);
   if (nerr.count > 0) {
+    tellhidden(nerr, file);
     std::string why;
     unlockdir(lock, why);
     err << "teamplan: " << nerr.count

@@ -42,6 +42,12 @@ struct disk {
                        std::unique_ptr<std::streambuf> &in, fileid &id) = 0;
   // Which file path names now, links followed; ENOENT when none.
   virtual int identify(const std::string &path, fileid &id) = 0;
+  // 1 when path (links followed) is a device, FIFO or socket, 0 when it
+  // is a plain file or a folder; -1 with errno set (ENOENT: nothing there).
+  virtual int special(const std::string &path) = 0;
+  // Opens such a path for writing as it is, neither made nor cut; a
+  // descriptor.
+  virtual int openexisting(const std::string &path) = 0;
   // Creates path, which must not exist yet, for writing (EEXIST when it
   // does); a descriptor.
   virtual int createnew(const std::string &path) = 0;

@@ -105,6 +105,19 @@ int memorydisk::identify(const std::string &path, fileid &id) {
   return 0;
 }
 
+int memorydisk::special(const std::string &path) {
+  if (fails("special " + path)) return -1;
+  if (files.count(path) || folders.count(path)) return 0;
+  errno = ENOENT;
+  return -1;
+}
+
+int memorydisk::openexisting(const std::string &path) {
+  // No devices in memory.
+  errno = fails("openexisting " + path) ? errno : ENODEV;
+  return -1;
+}
+
 int memorydisk::createnew(const std::string &path) {
   if (fails("create " + path)) return -1;
   if (files.count(path) || folders.count(path)) {

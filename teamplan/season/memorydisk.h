@@ -34,6 +34,8 @@ struct memorydisk : disk {
   int openread(const std::string &path, std::unique_ptr<std::streambuf> &in,
                fileid &id) override;
   int identify(const std::string &path, fileid &id) override;
+  int special(const std::string &path) override;
+  int openexisting(const std::string &path) override;
   int createnew(const std::string &path) override;
   long writesome(int fd, const char *bytes, std::size_t n) override;
   int copymode(int fd, const std::string &path) override;

@@ -49,6 +49,12 @@ struct systemdisk : disk {
     id = fileid();
     return fileidentity(path.c_str(), id.device, id.inode, id.known);
   }
+  int special(const std::string &path) override {
+    return specialfile(path.c_str());
+  }
+  int openexisting(const std::string &path) override {
+    return ::openexisting(path.c_str());
+  }
   int createnew(const std::string &path) override {
     return ::createnew(path.c_str());
   }

@@ -37,8 +37,8 @@ static void opendata(disk &d, const std::string &dir, const char *name,
     return;
   }
   file.take(std::move(in));
-  s.read.push_back(id);
-  s.paths.push_back(path);
+  s.reads.ids.push_back(id);
+  s.reads.paths.push_back(path);
 }
 
 // The size the league is read at: --teams, else as the files make it. For
@@ -73,6 +73,7 @@ static int leaguesizefor(const seasonfolder &f, bool forcheck,
 static bool readseason(disk &d, const seasonfolder &f, bool forcheck, season &s,
                        std::ostream &err) {
   if (!findfolder(d, f.dir, err)) return false;
+  s.reads.dir = f.dir;
   folderlock lock;
   std::string why;
   if (!lockforreading(d, f.dir, lock, why)) {

@@ -12,6 +12,7 @@
 #include "disk.h"
 #include "finding.h"
 #include "league.h"
+#include "output.h"
 
 // The folder a command names and the league size it asks for.
 struct seasonfolder {
@@ -23,10 +24,9 @@ struct seasonfolder {
 // A season as read.
 struct season {
   league lg;
-  std::vector<finding> found;     // where teampick's reading differs
-  std::string size;               // check's line on a league not of 30 teams
-  std::vector<fileid> read;       // the files read, to keep outputs off them
-  std::vector<std::string> paths; // their paths
+  std::vector<finding> found; // where teampick's reading differs
+  std::string size;           // check's line on a league not of 30 teams
+  readfiles reads;            // the files read, to keep outputs off them
 };
 
 // 0 when f.dir is a folder; else writes "teamplan: cannot read DIR:

@@ -17,6 +17,17 @@ int createnew(const char *path) {
   return open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 }
 
+int specialfile(const char *path) {
+  struct stat st;
+  if (stat(path, &st) != 0) return -1;
+  return S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISFIFO(st.st_mode) ||
+         S_ISSOCK(st.st_mode);
+}
+
+int openexisting(const char *path) {
+  return open(path, O_WRONLY | O_CLOEXEC | O_NOCTTY);
+}
+
 long writesome(int fd, const char *bytes, std::size_t n) {
   return static_cast<long>(write(fd, bytes, n));
 }

@@ -43,6 +43,16 @@ int createnew(const char *path) {
                _S_IREAD | _S_IWRITE);
 }
 
+int specialfile(const char *path) {
+  struct _stat64 st;
+  if (_stat64(path, &st) != 0) return -1;
+  return (st.st_mode & _S_IFMT) == _S_IFCHR;
+}
+
+int openexisting(const char *path) {
+  return _open(path, _O_WRONLY | _O_BINARY);
+}
+
 long writesome(int fd, const char *bytes, std::size_t n) {
   // _write takes an unsigned count; a short write is fine for the caller.
   unsigned chunk = n > INT_MAX ? INT_MAX : static_cast<unsigned>(n);

@@ -15,6 +15,14 @@ void platformsignals();
 // a file descriptor, or -1 with errno set (EEXIST when it exists).
 int createnew(const char *path);
 
+// 1 when path (links followed) is a device, FIFO or socket, 0 when a
+// plain file or folder; -1 with errno set (ENOENT when nothing is there).
+int specialfile(const char *path);
+
+// Opens an existing path for writing, neither creating nor cutting it (a
+// device or FIFO); a file descriptor, or -1 with errno set.
+int openexisting(const char *path);
+
 // Writes up to n bytes; how many were written, or -1 with errno set.
 long writesome(int fd, const char *bytes, std::size_t n);
 
