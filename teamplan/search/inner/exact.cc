@@ -16,7 +16,8 @@ void prepare(searchstate &s, const graph &g, const std::vector<int> &label,
              const std::vector<int> &start, ordering how) {
   s.n = g.n;
   s.w = std::max(1, (g.n + 63) / 64);
-  std::vector<int> order = coverorder(g, how);
+  searchplan plan = planfor(g, how, static_cast<int>(start.size()));
+  const std::vector<int> &order = plan.order;
   std::vector<int> position(toindex(g.n));
   for (int i = 0; i < g.n; i++) position[toindex(order[toindex(i)])] = i;
   s.adj.assign(toindex(g.n) * toindex(s.w), 0);
@@ -29,7 +30,7 @@ void prepare(searchstate &s, const graph &g, const std::vector<int> &label,
             [&](int b) { addbit(r, position[toindex(b)]); });
   }
   for (int v : start) s.best.push_back(position[toindex(v)]);
-  s.tightrules = divisionleague(g);
+  s.tightrules = plan.tightrules;
   s.candidates.resize(toindex(g.n) + 2);
   s.branch.resize(toindex(g.n) + 2);
   s.bound.groupof.assign(toindex(g.n), 0);
@@ -52,7 +53,9 @@ int upperbound(const graph &g, int from, const searchcontrol *control) {
   searchstate s;
   std::vector<int> label(toindex(g.n));
   for (int v = 0; v < g.n; v++) label[toindex(v)] = v;
-  prepare(s, g, label, {});
+  // The root's bound as the cover order gives it, which is tight on
+  // divisions, where it often spares the search.
+  prepare(s, g, label, {}, ordering::cliquesfirst);
   s.control = const_cast<searchcontrol *>(control);
   std::vector<bitword> all(toindex(s.w), 0);
   for (int v = 0; v < g.n; v++) addbit(all.data(), v);

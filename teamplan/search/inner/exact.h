@@ -18,8 +18,8 @@ enum class startguess {
   likely, // several walks agreed on its size: probably the largest
 };
 
-// One exact search on a graph numbered by coverorder(g, order), whose team
-// v is team label[v] of the league and whose sets all get the league
+// One exact search on a graph numbered by planfor(g, order, start's size),
+// whose team v is team label[v] of the league and whose sets all get the league
 // teams `with` (ascending) added.
 struct exactparams {
   std::vector<int> label;
@@ -34,7 +34,7 @@ struct exactparams {
   int upper = INT_MAX;              // no set has more teams (known before)
   searchcontrol *control = nullptr; // may stop it (proven is then false)
   int offset = 0; // teams outside g added to the sizes shown to control
-  ordering order = ordering::cliquesfirst;
+  ordering order = ordering::byshape;
 };
 
 // Counting finds and counts every largest set and keeps the first
@@ -48,12 +48,11 @@ largestresult exactbest(const graph &g, const exactparams &params);
 // `control` stops it first.
 int upperbound(const graph &g, int from, const searchcontrol *control);
 
-// Sets s up for a search over g numbered in search order: team v of g is
-// league team label[v], and `start` is a set of g that does not meet
-// itself.
+// Sets s up for a search over g numbered in search order (planfor's, with
+// start's size): team v of g is league team label[v], and `start` is a set
+// of g that does not meet itself.
 void prepare(searchstate &s, const graph &g, const std::vector<int> &label,
-             const std::vector<int> &start,
-             ordering order = ordering::cliquesfirst);
+             const std::vector<int> &start, ordering order = ordering::byshape);
 
 } // namespace search
 

@@ -1,31 +1,42 @@
-// The search order: teams grouped into cliques of teams that all meet (a
-// greedy cover), group after group, so the bound's groups at the top of the
-// search are these cliques; teams of small cliques follow in degree order.
+// The search order. On leagues of divisions: teams grouped into cliques of
+// teams that all meet (a greedy cover), group after group, so the bound's
+// groups at the top of the search are these cliques; teams of small
+// cliques follow in degree order. Elsewhere every team in degree order.
+// What tells them apart is the cover's size against a set's: with
+// divisions (and planted cliques) every clique gives the largest set a
+// team or nearly; on random graphs of uneven degrees the cover has twice
+// as many cliques or more, and its order only gets in the way.
 #include "order.h"
 
 #include <cstdint>
 
 #include "bits.h"
+#include "local.h"
 
 namespace search {
 
 namespace {
 
-// The search order, and how many teams lead it in cliques of four or more.
-std::vector<int> ordered(const graph &g, ordering order, int &grouped) {
+// The greedy cover of g by cliques: every team in the order the cliques
+// took them, whether its clique has four teams or more, and the shape.
+struct greedycover {
+  std::vector<int> teams;
+  std::vector<char> big;
+  leagueshape shape;
+};
+
+greedycover coverof(const graph &g) {
   const int w = g.words;
-  size_t n = toindex(g.n);
-  std::vector<int> degree(n, 0), out, rest;
+  greedycover out;
+  std::vector<int> degree(toindex(g.n), 0);
   std::vector<bitword> left(toindex(w), 0), cand(toindex(w), 0);
   for (int v = 0; v < g.n; v++) {
     addbit(left.data(), v);
     degree[toindex(v)] = countteams(graphrow(g, v), w);
   }
-  // Only cliques of four or more (divisions) lead; sparse random leagues
-  // have few and search faster in the degree order.
-  const size_t big = order == ordering::cliquesfirst ? 4 : SIZE_MAX;
-  std::vector<int> clique, candlist;
+  std::vector<int> clique;
   while (!noteams(left.data(), w)) {
+    out.shape.groups++;
     int v = -1;
     eachbit(left.data(), w, [&](int u) {
       if (v < 0 || degree[toindex(u)] < degree[toindex(v)]) v = u;
@@ -44,14 +55,25 @@ std::vector<int> ordered(const graph &g, ordering order, int &grouped) {
       clique.push_back(pick);
       for (int i = 0; i < w; i++) cand[toindex(i)] &= graphrow(g, pick)[i];
     }
+    const bool big = clique.size() >= 4;
     for (int u : clique) {
       dropbit(left.data(), u);
-      (clique.size() >= big ? out : rest).push_back(u);
+      out.teams.push_back(u);
+      out.big.push_back(big);
+      out.shape.grouped += big;
       eachcommon(graphrow(g, u), left.data(), w,
                  [&](int x) { degree[toindex(x)]--; });
     }
   }
-  // The rest in the degree order among themselves, highest degree last.
+  return out;
+}
+
+// The teams `rest` in the degree order among themselves, highest degree
+// last (taken out one by one: the order of a degeneracy, in which each
+// team meets the most of those before it); ties to the earliest in rest.
+std::vector<int> bydegree(const graph &g, const std::vector<int> &rest) {
+  const int w = g.words;
+  std::vector<int> degree(toindex(g.n), 0);
   std::vector<bitword> inrest(toindex(w), 0);
   for (int u : rest) addbit(inrest.data(), u);
   for (int u : rest)
@@ -68,22 +90,62 @@ std::vector<int> ordered(const graph &g, ordering order, int &grouped) {
     eachcommon(graphrow(g, pick), inrest.data(), w,
                [&](int u) { degree[toindex(u)]--; });
   }
-  grouped = static_cast<int>(out.size());
+  return tail;
+}
+
+// The search order from the cover: cliques first, the teams of cliques
+// of four or more in cover order and the others after them in degree
+// order; or every team in degree order.
+std::vector<int> arrange(const graph &g, const greedycover &c, ordering order) {
+  if (order == ordering::degree) return bydegree(g, c.teams);
+  std::vector<int> out, rest;
+  for (size_t i = 0; i < c.teams.size(); i++)
+    (c.big[i] ? out : rest).push_back(c.teams[i]);
+  std::vector<int> tail = bydegree(g, rest);
   out.insert(out.end(), tail.begin(), tail.end());
   return out;
 }
 
 } // namespace
 
+ordering ordershape(const leagueshape &shape, int known) {
+  // Measured (cover cliques / a largest set): leagues of divisions
+  // 1.00-1.04 (1.5 at 30 teams), random leagues with 12 or 16 games a
+  // team 1.5-1.7, where the cover order is 10-15 % fewer nodes than the
+  // degree order; p_hat, brock, sanr and keller graphs 2.0-4.3, where the
+  // degree order is 2x to 30x fewer (p_hat300-3 319,251 -> 9,419).
+  return 10 * shape.groups >= 19 * known ? ordering::degree
+                                         : ordering::cliquesfirst;
+}
+
+searchplan planfor(const graph &g, ordering how, int known) {
+  searchplan plan;
+  greedycover cover = coverof(g);
+  plan.chosen = how;
+  if (how == ordering::byshape) {
+    if (known < 1) known = static_cast<int>(localbest(g, 0).size());
+    plan.chosen = ordershape(cover.shape, known);
+  }
+  plan.order = arrange(g, cover, plan.chosen);
+  // The tight cover's rules pay where divisions make the cover tight deep
+  // in the search; on the degree order's leagues they only cost (p_hat,
+  // brock, sanr: 10-30 % more nodes with them).
+  plan.tightrules =
+      2 * cover.shape.grouped > g.n &&
+      (how != ordering::byshape || plan.chosen == ordering::cliquesfirst);
+  return plan;
+}
+
+leagueshape shapeof(const graph &g) {
+  return coverof(g).shape;
+}
+
 std::vector<int> coverorder(const graph &g, ordering order) {
-  int grouped = 0;
-  return ordered(g, order, grouped);
+  return arrange(g, coverof(g), order);
 }
 
 bool divisionleague(const graph &g) {
-  int grouped = 0;
-  ordered(g, ordering::cliquesfirst, grouped);
-  return 2 * grouped > g.n;
+  return 2 * shapeof(g).grouped > g.n;
 }
 
 } // namespace search
