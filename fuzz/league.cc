@@ -156,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
   }
   check(lg.value == value);
-  check(lg.name == name);
+  check(namewords(lg) == name);
   check(lg.nread == nread);
   check(lg.nnames == nnames);
 
@@ -172,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     checkplace(p, teams);
     check(wordstart(p, teams));
     check(teams[static_cast<std::size_t>(p.offset)] ==
-          lg.name[static_cast<std::size_t>(k)][0]);
+          lg.name[static_cast<std::size_t>(k)].word[0]);
   }
 
   // Every finding with a place points at what it talks about.

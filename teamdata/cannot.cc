@@ -4,9 +4,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "terminaltext.h"
+
 std::string cannot(const std::string &verb, const std::string &what,
                    const std::string &reason) {
-  return "cannot " + verb + " " + what + ": " + reason;
+  return "cannot " + verb + " " + terminaltext(what) + ": " + reason;
 }
 
 std::string reasonfor(int error) {

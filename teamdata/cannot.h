@@ -6,7 +6,8 @@
 #include <string>
 
 // "cannot VERB WHAT: REASON", as in "cannot write out/numbers.dat: File
-// too large"; the caller puts its program's name before it.
+// too large", WHAT (a path from outside) as terminaltext writes it; the
+// caller puts its program's name before it.
 std::string cannot(const std::string &verb, const std::string &what,
                    const std::string &reason);
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "utf8.h"
+#include "teamword.h"
 
 bool iswhite(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' ||
@@ -92,8 +92,7 @@ bool readint(std::istream &in, bool text, short &value) {
 }
 
 int cutname(const char *word, int n) {
-  if (n <= namemax) return n;
-  return static_cast<int>(utf8cut(word, static_cast<std::size_t>(namemax)));
+  return static_cast<int>(keptbytes(word, static_cast<std::size_t>(n)));
 }
 
 bool readword(std::istream &in, bool text, char (&name)[namemax + 1]) {

@@ -70,8 +70,9 @@ static bool clashes(const league &lg, const std::vector<int> &picks,
       if (!plays(lg, a, b)) continue;
       clash = true;
       if (!o.countonly)
-        out << teamname(a, lg.name[static_cast<std::size_t>(a)]) << " and "
-            << teamname(b, lg.name[static_cast<std::size_t>(b)]) << " meet\n";
+        out << teamname(a, lg.name[static_cast<std::size_t>(a)].word) << " and "
+            << teamname(b, lg.name[static_cast<std::size_t>(b)].word)
+            << " meet\n";
     }
   return clash;
 }

@@ -7,38 +7,45 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <sstream>
 
 #include "help.h"
 #include "nearmiss.h"
+#include "pagerun.h"
+#include "searchrun.h"
+#include "team.h"
 
 namespace {
 using id = optionid;
 
+// "5" or "2.5": a default as a user types it.
+std::string written(double v) {
+  std::ostringstream text;
+  text << v;
+  return text.str();
+}
+
 // The option every league command takes.
-const commandoption teamsoption = {
-    id::teams,
-    "teams",
-    0,
-    "N",
-    "a number",
-    "Read a league of N teams ({sizes}) instead of the size the files give "
-    "(see teamplan --help)."};
+const commandoption teamsoption = numbered(
+    {id::teams, "teams", 0, "N", "a number",
+     "Read a league of N teams ({sizes}) instead of the size the files give "
+     "(see teamplan --help)."},
+    leaguemin, leaguemax);
 
 // The options best and fewest share: which sets, how many to show, and the
 // stop of a search that has not finished its proof.
-const commandoption setwithoption = {
-    id::with,
-    "with",
-    0,
-    "T,T,...",
-    "team numbers",
-    "Only sets holding these teams: numbers from 1 to N, or names as in "
-    "teams.dat, in any case and with a space for _. It may be given more "
-    "than once, and the lists add up.",
-    true};
-const commandoption limitoption = {
-    id::limit, "limit",    0,
-    "N",       "a number", "Show at most N sets (default 20; 0 to 1000000)."};
+const commandoption setwithoption = typed(
+    {id::with, "with", 0, "T,T,...", "team numbers",
+     "Only sets holding these teams: numbers from 1 to N, or names as in "
+     "teams.dat, in any case and with a space for _. It may be given more "
+     "than once, and the lists add up.",
+     true},
+    valuetype::teams);
+// The default is what a command's searchoptions start with.
+const commandoption limitoption =
+    numbered({id::limit, "limit", 0, "N", "a number",
+              "Show at most N sets (default {default}; {range})."},
+             0, 1000000, std::to_string(searchoptions{}.limit));
 const commandoption countoption = {
     id::count,
     "count",
@@ -48,10 +55,18 @@ const commandoption countoption = {
     "Write only one line of two numbers: what the first line says and how "
     "many sets there are. A stopped search writes its first line to the "
     "error output instead."};
-const commandoption timeoption = {
-    id::time,  "time",
-    0,         "SECONDS",
-    "a value", "Stop the search after this long (such as 10 or 2.5)."};
+// best's and fewest's --time: by default the search runs to its end.
+const commandoption searchtimeoption =
+    typed({id::time, "time", 0, "SECONDS", "a value",
+           "Stop the search after this long (such as 10 or 2.5)."},
+          valuetype::seconds);
+// page's --time: its searches always stop, by default after what a
+// pagerequest starts with.
+const commandoption pagetimeoption = typed(
+    {id::time, "time", 0, "SECONDS", "a value",
+     "The time the searches may take in all (default {default}, such as 10 "
+     "or 2.5)."},
+    valuetype::seconds, written(pagerequest{}.seconds));
 const commandoption quietoption = {
     id::quiet,
     "quiet",
@@ -60,9 +75,9 @@ const commandoption quietoption = {
     nullptr,
     "Show no progress line. Without it the line is shown on the error "
     "output when that is a terminal, from the first second on."};
-const std::vector<commandoption> searchoptions = {teamsoption, setwithoption,
-                                                  limitoption, countoption,
-                                                  timeoption,  quietoption};
+const std::vector<commandoption> fewestoptions = {
+    teamsoption, setwithoption,    limitoption,
+    countoption, searchtimeoption, quietoption};
 // best's: the shared ones and its one-set mode.
 const std::vector<commandoption> bestoptions = {
     teamsoption,
@@ -73,7 +88,7 @@ const std::vector<commandoption> bestoptions = {
      "Prove the largest size and show one largest set, without counting "
      "the others and with no \"showing\" line: the quickest answer on a "
      "large league. It does not go with --count or --limit."},
-    timeoption,
+    searchtimeoption,
     quietoption};
 
 const std::vector<commandoption> gridoptions = {
@@ -81,18 +96,21 @@ const std::vector<commandoption> gridoptions = {
     {id::svg, "svg", 0, nullptr, nullptr,
      "Write an SVG picture instead of the text grid. It is never written to "
      "a terminal: give -o FILE, or send the output to a file."},
-    {id::with, "with", 0, "T,T,...", "team numbers",
-     "With --svg: highlight these teams (numbers, or names as in teams.dat) "
-     "in gold, and in green the teams that meet none of them. It may be "
-     "given more than once.",
-     true},
+    typed({id::with, "with", 0, "T,T,...", "team numbers",
+           "With --svg: highlight these teams (numbers, or names as in "
+           "teams.dat) in gold, and in green the teams that meet none of "
+           "them. It may be given more than once.",
+           true},
+          valuetype::teams),
     {id::output, "output", 'o', "FILE", "a file name",
      "Write the grid or the picture to FILE instead of the standard output.",
      false, valuekind::file},
-    {id::color, "color", 0, "WHEN", "auto, always or never",
-     "Colour the marks always, never, or auto: only on a terminal, when "
-     "NO_COLOR is unset or empty and TERM is not dumb (the default).",
-     false, valuekind::words, "auto always never"},
+    typed({id::color, "color", 0, "WHEN", "auto, always or never",
+           "Colour the marks always, never, or auto: only on a terminal, "
+           "when NO_COLOR is unset or empty and TERM is not dumb (the "
+           "default).",
+           false, valuekind::words, "auto always never"},
+          valuetype::word, "auto"),
 };
 
 const std::vector<commandoption> pageoptions = {
@@ -100,13 +118,13 @@ const std::vector<commandoption> pageoptions = {
      "Write the page to FILE. Without it the page goes to the standard "
      "output, but never to a terminal.",
      false, valuekind::file},
-    {id::with, "with", 0, "T,T,...", "team numbers",
-     "The first picks: numbers from 1 to N, or names as in teams.dat, in "
-     "any case and with a space for _. It may be given more than once.",
-     true},
-    {id::time, "time", 0, "SECONDS", "a value",
-     "The time the searches may take in all (default 5, such as 10 or "
-     "2.5)."},
+    typed({id::with, "with", 0, "T,T,...", "team numbers",
+           "The first picks: numbers from 1 to N, or names as in teams.dat, "
+           "in any case and with a space for _. It may be given more than "
+           "once.",
+           true},
+          valuetype::teams),
+    pagetimeoption,
     {id::title, "title", 0, "TEXT", "a title",
      "Name the season TEXT in the page's title and heading (default: the "
      "folder's name)."},
@@ -186,7 +204,7 @@ const std::vector<command> &commands() {
        "K [DIR] [--teams N] [--with T,T,...] [--limit N] [--count] "
        "[--time SECONDS] [--quiet]",
        "the sets of K teams that play the fewest games among themselves",
-       fewestcommand, fewestabout, fewestnotes, searchoptions},
+       fewestcommand, fewestabout, fewestnotes, fewestoptions},
       {"page",
        "[DIR] [-o FILE] [--teams N] [--with T,T,...] [--time SECONDS] "
        "[--title TEXT]",

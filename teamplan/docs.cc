@@ -56,7 +56,7 @@ std::string quoted(const std::string &text) {
 // An option's text up to the end of its first sentence, for the short
 // lines that zsh and fish show beside a completion.
 std::string firstsentence(const commandoption &o) {
-  std::string text = expanded(o.about);
+  std::string text = optionabout(o);
   std::size_t end = text.find(". ");
   return end == std::string::npos ? text.substr(0, text.size() - 1)
                                   : text.substr(0, end);
@@ -105,7 +105,7 @@ std::string manoptions() {
     for (std::size_t i = 0; i < e.commands.size(); i++)
       text += (i ? ", " : "") + std::string("\\fB") + e.commands[i] + "\\fP";
     if (o.repeatable) text += "; repeatable";
-    text += ")\n" + roff(expanded(o.about)) + "\n";
+    text += ")\n" + roff(optionabout(o)) + "\n";
   }
   text += ".TP\n.BR \\-h \", \" \\-\\-help\n"
           "Show the help; after a command, that command's help.\n"
@@ -118,6 +118,24 @@ std::string manpage(const std::string &pagetemplate) {
   std::string page = pagetemplate;
   std::size_t at = page.find(mark);
   if (at != std::string::npos) page.replace(at, mark.size(), manoptions());
+  // "@DEFAULT page time@": the default of page's --time, as the table has
+  // it; a mark that names no such default is left for the test to see.
+  const std::string open = "@DEFAULT ";
+  for (at = page.find(open); at != std::string::npos;
+       at = page.find(open, at + 1)) {
+    std::size_t space = page.find(' ', at + open.size());
+    std::size_t end = page.find('@', at + 1);
+    if (space == std::string::npos || end == std::string::npos || end < space)
+      continue;
+    std::string name = page.substr(at + open.size(), space - at - open.size());
+    std::string option = page.substr(space + 1, end - space - 1);
+    const command *c = findcommand(name);
+    for (const commandoption &o : c ? c->options : std::vector<commandoption>{})
+      if (option == o.name && !o.fallback.empty()) {
+        page.replace(at, end + 1 - at, roff(o.fallback));
+        break;
+      }
+  }
   return page;
 }
 

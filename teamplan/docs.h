@@ -10,7 +10,8 @@
 // (grid's --with) once per text.
 std::string manoptions();
 
-// template with its line "@OPTIONS@" replaced by manoptions().
+// template with its line "@OPTIONS@" replaced by manoptions(), and each
+// "@DEFAULT COMMAND OPTION@" by the default of that command's --OPTION.
 std::string manpage(const std::string &pagetemplate);
 
 // The completion scripts of teamplan for bash, zsh and fish.

@@ -77,6 +77,14 @@ TEST_F(Installed, TheManPageListsEveryOptionOfTheTable) {
   }
   EXPECT_EQ(listed, tableoptions());
   EXPECT_EQ(man.out.find("@OPTIONS@"), std::string::npos);
+  // A default the page's own text names is the table's.
+  EXPECT_EQ(man.out.find("@DEFAULT"), std::string::npos);
+  std::string pagetime;
+  for (const commandoption &o : findcommand("page")->options)
+    if (o.id == optionid::time) pagetime = o.fallback;
+  ASSERT_FALSE(pagetime.empty());
+  EXPECT_NE(man.out.find("in all (default " + pagetime + " seconds)"),
+            std::string::npos);
 }
 
 // What the installed bash completion offers for the words so far.

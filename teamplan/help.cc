@@ -3,6 +3,7 @@
 #include "help.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "commands.h"
 #include "team.h"
@@ -304,6 +305,17 @@ std::string wrap(const std::string &prefix, const std::string &words,
   return text + line + "\n";
 }
 
+std::string optionabout(const commandoption &o) {
+  std::string s = expanded(o.about);
+  const std::pair<std::string, std::string> marks[] = {
+      {"{default}", o.fallback},
+      {"{range}", std::to_string(o.lo) + " to " + std::to_string(o.hi)}};
+  for (const auto &m : marks)
+    for (std::size_t at; (at = s.find(m.first)) != std::string::npos;)
+      s.replace(at, m.first.size(), m.second);
+  return s;
+}
+
 // "  -o, --output DIR": an option's name and value as a help shows them.
 static std::string optionhead(const commandoption &o) {
   std::string head = "  ";
@@ -329,7 +341,7 @@ std::string optionlines(const std::vector<commandoption> &options) {
     text += wrap(lead, about, column, width, false);
   };
   for (const commandoption &o : options)
-    if (o.about) add(optionhead(o), expanded(o.about));
+    if (o.about) add(optionhead(o), optionabout(o));
   add("  -h, --help", "Show this help.");
   return text;
 }

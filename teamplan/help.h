@@ -16,14 +16,20 @@ extern const char helpend[];
 
 // Each command's help before the list of its options, and after it.
 extern const char checkabout[], checknotes[], gridabout[], gridnotes[],
-    bestabout[], bestnotes[], fewestabout[], fewestnotes[], pageabout[], pagenotes[],
-    importabout[], importnotes[], helpabout[], helpnotes[];
+    bestabout[], bestnotes[], fewestabout[], fewestnotes[], pageabout[],
+    pagenotes[], importabout[], importnotes[], helpabout[], helpnotes[];
 
 // "2 to 1000": the sizes of a league teamplan reads.
 std::string leaguesizes();
 
 // A help text with its "{sizes}" written out as leaguesizes().
 std::string expanded(const char *text);
+
+// An option's help text as every help, the man page and the completions
+// write it: expanded, with "{default}" as the default the parser uses
+// (the table's fallback) and "{range}" as the numbers it takes ("0 to
+// 1000000").
+std::string optionabout(const commandoption &o);
 
 // The lines of the options in a help, -h and --help last: each option's
 // name and value, its text beside them or below them when they are long.

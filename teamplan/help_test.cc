@@ -6,8 +6,10 @@
 #include <filesystem>
 
 #include "commands.h"
+#include "docs.h"
 #include "help.h"
 #include "support/files.h"
+#include "support/leaguefolder.h"
 #include "support/run.h"
 
 namespace {
@@ -120,6 +122,54 @@ TEST(Help, EachOptionIsToldInWholeSentences) {
 }
 
 // A help that cannot be written is status 2, whichever help it is.
+// Every default an option has is read by its type, and the help, the man
+// page and the zsh and fish completions write that one, from the table.
+TEST(Help, EveryDefaultWrittenIsTheOneUsed) {
+  std::size_t defaults = 0;
+  for (const command &c : commands())
+    for (const commandoption &o : c.options) {
+      if (o.fallback.empty()) continue;
+      defaults++;
+      std::string what = std::string(c.name) + " --" + o.name;
+      givenoption read{};
+      EXPECT_EQ(readvalue(o, o.fallback, read), "") << what;
+      std::string about = o.about;
+      if (o.type == valuetype::word) {
+        EXPECT_NE(about.find(o.fallback), std::string::npos) << what;
+        continue;
+      }
+      ASSERT_NE(about.find("{default}"), std::string::npos) << what;
+      std::string written = "(default " + o.fallback;
+      std::string help = helpfor(c.name);
+      for (std::size_t at; (at = help.find("\n ")) != std::string::npos;)
+        help.replace(at, 2, "\n");
+      for (char &ch : help)
+        if (ch == '\n') ch = ' ';
+      EXPECT_NE(help.find(written), std::string::npos) << what;
+      EXPECT_NE(manoptions().find(written), std::string::npos) << what;
+      EXPECT_NE(zshcompletion().find(written), std::string::npos) << what;
+      EXPECT_NE(fishcompletion().find(written), std::string::npos) << what;
+    }
+  // --limit of best and fewest, page's --time, grid's --color.
+  EXPECT_EQ(defaults, 4u);
+  // best without --limit shows as many sets as its help says: 6 pairs
+  // that meet, 64 largest sets.
+  std::vector<std::vector<int>> pairs(12, std::vector<int>(12, 0));
+  for (std::size_t t = 0; t < 12; t += 2) pairs[t][t + 1] = pairs[t + 1][t] = 1;
+  std::string dir = leaguefolder(pairs);
+  runresult r = runteamplan({"best", dir});
+  std::filesystem::remove_all(dir);
+  std::string help = helpfor("best");
+  std::size_t at = help.find("(default ");
+  ASSERT_NE(at, std::string::npos);
+  long shown = std::stol(help.substr(at + 9));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(occurrences(r.out, "\n"), static_cast<std::size_t>(shown) + 2);
+  EXPECT_NE(r.out.find("showing " + std::to_string(shown) + " of 64 sets\n"),
+            std::string::npos)
+      << r.out;
+}
+
 TEST(Help, AFailedWriteIsStatusTwo) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   runsetup full;

@@ -29,13 +29,7 @@
 // else the exit status after a usage error.
 static endstatus leaguefolder(const invocation &inv, seasonfolder &a) {
   const std::string &cmd = inv.command;
-  if (const std::string *v = lastvalue(inv, optionid::teams)) {
-    long n;
-    if (!readnumber(*v, leaguemin, leaguemax, n))
-      return usage(cmd, "--teams needs a number from " + leaguesizes() +
-                            ", not " + echoed(*v));
-    a.teams = static_cast<int>(n);
-  }
+  a.teams = static_cast<int>(numbervalue(inv, optionid::teams, 0));
   if (inv.operands.size() > 1)
     return usage(cmd, "too many folders: " + echoed(inv.operands[1]));
   if (!inv.operands.empty()) a.dir = a.shown = inv.operands[0];
@@ -45,23 +39,14 @@ static endstatus leaguefolder(const invocation &inv, seasonfolder &a) {
 
 // Whether grid's marks are coloured: --color always or never, else (auto)
 // when the output is a terminal and neither NO_COLOR nor TERM=dumb says
-// otherwise; returns nothing to go on, else exitusage after a usage error.
-static endstatus colouroption(const invocation &inv, bool toterminal,
-                              bool &colour) {
-  const std::string *v = lastvalue(inv, optionid::color);
-  std::string when = v ? *v : "auto";
-  if (when == "always" || when == "never") {
-    colour = when == "always";
-    return goon();
-  }
-  if (when != "auto")
-    return usage(inv.command,
-                 "--color needs auto, always or never, not " + echoed(when));
+// otherwise.
+static bool colours(const invocation &inv, bool toterminal) {
+  std::string when = wordvalue(inv, optionid::color);
+  if (when == "always" || when == "never") return when == "always";
   const char *no = std::getenv("NO_COLOR");
   const char *term = std::getenv("TERM");
-  colour =
-      toterminal && !(no && *no) && !(term && std::strcmp(term, "dumb") == 0);
-  return goon();
+  return toterminal && !(no && *no) &&
+         !(term && std::strcmp(term, "dumb") == 0);
 }
 
 int checkcommand(const invocation &inv) {
@@ -72,95 +57,22 @@ int checkcommand(const invocation &inv) {
   return finish(reportcheck(s.lg, s.found, s.size, std::cout));
 }
 
-// Adds the teams of a --with list "T,T,..."; false when malformed (an
-// empty item, or a number outside 1..leaguemax). Names are looked up once
-// the league is read.
-static bool teamlist(const std::string &s, std::vector<std::string> &with) {
-  std::size_t from = 0;
-  for (;;) {
-    std::size_t comma = s.find(',', from);
-    std::string item = s.substr(
-        from, comma == std::string::npos ? std::string::npos : comma - from);
-    long v;
-    if (item.empty() ||
-        (isteamnumber(item) && !readnumber(item, 1, leaguemax, v)))
-      return false;
-    with.push_back(item);
-    if (comma == std::string::npos) return true;
-    from = comma + 1;
-  }
-}
-
-// Reads every --with list into items; returns nothing to go on, else
-// exitusage after a usage error.
-static endstatus withlists(const invocation &inv,
-                           std::vector<std::string> &items) {
-  for (const std::string &v : allvalues(inv, optionid::with))
-    if (!teamlist(v, items))
-      return usage(inv.command,
-                   "--with needs team numbers separated by commas, such "
-                   "as 3,7,12, not " +
-                       echoed(v));
-  return goon();
-}
-
 // The teams of lg that the --with items name, 0-based, each once, in the
 // order first given; returns nothing to go on, else exitusage after a
 // usage error.
 static endstatus withteams(const invocation &inv, const league &lg,
                            const std::vector<std::string> &items,
                            std::vector<int> &with) {
+  const std::vector<std::string> words = namewords(lg);
   for (const std::string &item : items) {
     int k = 0;
     std::string why;
-    if (!findteam(item, lg.name, k, why))
+    if (!findteam(item, words, k, why))
       return usage(inv.command, "--with: " + why);
     bool again = false;
     for (int w : with) again = again || w == k;
     if (!again) with.push_back(k);
   }
-  return goon();
-}
-
-// Reads --limit (default 20); returns nothing to go on, else exitusage
-// after a usage error.
-static endstatus limitoption(const invocation &inv, std::size_t &limit) {
-  limit = 20;
-  if (const std::string *v = lastvalue(inv, optionid::limit)) {
-    long n;
-    if (!readnumber(*v, 0, 1000000, n))
-      return usage(inv.command,
-                   "--limit needs a number from 0 to 1000000, not " +
-                       echoed(*v));
-    limit = static_cast<std::size_t>(n);
-  }
-  return goon();
-}
-
-// Reads a number of seconds such as 10 or 2.5 (at most 10^9): digits,
-// with at most one dot that has digits after it.
-static bool readseconds(const std::string &s, double &v) {
-  std::size_t dot = s.find('.');
-  std::string whole = s.substr(0, dot);
-  std::string part = dot == std::string::npos ? "" : s.substr(dot + 1);
-  if (whole.empty() && part.empty()) return false;
-  if (whole.size() > 10 || part.size() > 9) return false;
-  for (char c : whole + part)
-    if (c < '0' || c > '9') return false;
-  if (dot != std::string::npos && part.empty()) return false;
-  v = std::strtod(s.c_str(), nullptr);
-  return v <= 1e9;
-}
-
-// Reads --time (default -1: no limit); returns nothing to go on, else
-// exitusage after a usage error.
-static endstatus timeoption(const invocation &inv, double &seconds) {
-  seconds = -1;
-  if (const std::string *v = lastvalue(inv, optionid::time))
-    if (!readseconds(*v, seconds))
-      return usage(inv.command, "--time needs a number of seconds such as 10 "
-                                "or 2.5, not " +
-                                    echoed(*v));
   return goon();
 }
 
@@ -176,17 +88,22 @@ static endstatus loadwith(const invocation &inv, const invocation &folder,
   return withteams(inv, s.lg, items, with);
 }
 
-// Reads what best and fewest share: the --with lists, --limit, --count,
-// --time and --quiet; returns nothing to go on, else exitusage after a
-// usage error.
+// Fills what best and fewest share, the --with items and o, from the
+// options: --with, --limit, --count, --one, --time and --quiet; returns
+// nothing to go on, else exitusage after a usage error.
 static endstatus searcharguments(const invocation &inv,
                                  std::vector<std::string> &items,
                                  searchoptions &o) {
-  if (endstatus end = withlists(inv, items)) return *end;
-  if (endstatus end = limitoption(inv, o.limit)) return *end;
-  if (endstatus end = timeoption(inv, o.seconds)) return *end;
+  items = teamsvalue(inv, optionid::with);
+  o.limit = static_cast<std::size_t>(
+      numbervalue(inv, optionid::limit, static_cast<long>(o.limit)));
+  o.seconds = secondsvalue(inv, optionid::time, o.seconds);
   o.countonly = given(inv, optionid::count);
+  o.one = given(inv, optionid::one);
   o.progress = !given(inv, optionid::quiet) && erroristerminal();
+  if (o.one && (o.countonly || given(inv, optionid::limit)))
+    return usage(inv.command, std::string("--one does not go with --") +
+                                  (o.countonly ? "count" : "limit"));
   return goon();
 }
 
@@ -204,34 +121,48 @@ static int writeto(const std::string &file, const readfiles &read,
   return writeoutput(realdisk(), read, file, out.str(), std::cerr);
 }
 
-int gridcommand(const invocation &inv) {
-  std::vector<std::string> items;
-  if (endstatus end = withlists(inv, items)) return *end;
-  bool svg = given(inv, optionid::svg);
-  if (!items.empty() && !svg)
+namespace {
+// What grid is asked for.
+struct gridrequest {
+  std::vector<std::string> items; // --with: the teams to highlight
+  bool svg = false;               // a picture, not the text grid
+  std::string file;               // -o, "" for standard output
+  bool colour = false;            // the text grid's marks coloured
+};
+} // namespace
+
+// Fills r from grid's options; returns nothing to go on, else exitusage
+// after a usage error.
+static endstatus gridarguments(const invocation &inv, gridrequest &r) {
+  r.items = teamsvalue(inv, optionid::with);
+  r.svg = given(inv, optionid::svg);
+  if (!r.items.empty() && !r.svg)
     return usage(inv.command, "--with draws only with --svg");
   const std::string *output = lastvalue(inv, optionid::output);
-  std::string file = output ? *output : "";
-  if (output && file.empty())
+  r.file = output ? *output : "";
+  if (output && r.file.empty())
     return usage(inv.command, "-o needs a file name, not an empty string");
-  if (file == "-") file.clear(); // standard output
+  if (r.file == "-") r.file.clear(); // standard output
   // A picture of 100 KB of XML is no use on a terminal.
-  if (svg && file.empty() && outputisterminal())
+  if (r.svg && r.file.empty() && outputisterminal())
     return usage(inv.command,
                  "the SVG picture is not written to a terminal: give -o "
                  "FILE, as in teamplan grid --svg -o season.svg");
-  bool colour = false;
-  if (endstatus end =
-          colouroption(inv, file.empty() && outputisterminal(), colour))
-    return *end;
+  r.colour = colours(inv, r.file.empty() && outputisterminal());
+  return goon();
+}
+
+int gridcommand(const invocation &inv) {
+  gridrequest r;
+  if (endstatus end = gridarguments(inv, r)) return *end;
   season s;
   std::vector<int> with;
-  if (endstatus end = loadwith(inv, inv, items, s, with)) return *end;
-  return writeto(file, s.reads, [&](std::ostream &out) {
-    if (svg)
+  if (endstatus end = loadwith(inv, inv, r.items, s, with)) return *end;
+  return writeto(r.file, s.reads, [&](std::ostream &out) {
+    if (r.svg)
       writegridsvg(s.lg, with, out);
     else
-      writegrid(s.lg, out, colour);
+      writegrid(s.lg, out, r.colour);
   });
 }
 
@@ -239,10 +170,6 @@ int bestcommand(const invocation &inv) {
   std::vector<std::string> items;
   searchoptions options;
   if (endstatus end = searcharguments(inv, items, options)) return *end;
-  options.one = given(inv, optionid::one);
-  if (options.one && (options.countonly || given(inv, optionid::limit)))
-    return usage(inv.command, std::string("--one does not go with --") +
-                                  (options.countonly ? "count" : "limit"));
   season s;
   std::vector<int> with;
   if (endstatus end = loadwith(inv, inv, items, s, with)) return *end;
@@ -273,12 +200,14 @@ int fewestcommand(const invocation &inv) {
                           std::cerr));
 }
 
-int pagecommand(const invocation &inv) {
-  std::vector<std::string> items;
-  if (endstatus end = withlists(inv, items)) return *end;
-  pagerequest request;
-  if (endstatus end = timeoption(inv, request.seconds)) return *end;
-  if (request.seconds < 0) request.seconds = 5;
+// Fills the --with items and what page's options give of request (its
+// time and output); returns nothing to go on, else exitusage after a usage
+// error.
+static endstatus pagearguments(const invocation &inv,
+                               std::vector<std::string> &items,
+                               pagerequest &request) {
+  items = teamsvalue(inv, optionid::with);
+  request.seconds = secondsvalue(inv, optionid::time, request.seconds);
   if (const std::string *v = lastvalue(inv, optionid::output))
     request.output = *v;
   if (given(inv, optionid::output) && request.output.empty())
@@ -287,6 +216,13 @@ int pagecommand(const invocation &inv) {
   if (request.output.empty() && outputisterminal())
     return usage(inv.command, "the page is HTML for a browser, not for a "
                               "terminal: write it to a file with -o FILE");
+  return goon();
+}
+
+int pagecommand(const invocation &inv) {
+  std::vector<std::string> items;
+  pagerequest request;
+  if (endstatus end = pagearguments(inv, items, request)) return *end;
   seasonfolder a;
   if (endstatus end = leaguefolder(inv, a)) return *end;
   season s;

@@ -3,6 +3,7 @@
 // writes a name writes it escaped, whole outputs through the executable.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/files.h"
@@ -75,6 +76,71 @@ TEST(Names, AreWrittenEscapedByEveryCommand) {
                                 "Try 'teamplan best --help' for more "
                                 "information.\n");
   EXPECT_EQ(miss.status, 2);
+}
+
+// Whether text holds a byte a terminal acts on: ESC, BEL, or U+202E.
+static bool holdsraw(const std::string &text) {
+  return text.find('\x1b') != std::string::npos ||
+         text.find('\x07') != std::string::npos ||
+         text.find("\xe2\x80\xae") != std::string::npos;
+}
+
+TEST(Names, PageAndSvgShowABidiControlAsTheTerminalDoes) {
+  scratchfolder dir;
+  ASSERT_TRUE(writewhole(dir.path + "/teams.dat",
+                         "\xe2\x80\xaeKrow O\xe2\x81\xa7X C1\xc2\x85 D\n"));
+  ASSERT_TRUE(writewhole(dir.path + "/numbers.dat",
+                         "0 1 0 0\n1 0 0 0\n0 0 0 1\n0 0 1 0\n"));
+  runsetup in;
+  in.dir = dir.path;
+  runresult page = runteamplan({"page", "--time", "1"}, in);
+  EXPECT_EQ(page.status, 0) << page.err;
+  EXPECT_FALSE(holdsraw(page.out));
+  EXPECT_EQ(page.out.find("\xe2\x81\xa7"), std::string::npos);
+  EXPECT_EQ(page.out.find("\xc2\x85"), std::string::npos);
+  // In the table, in an attribute, and in the script's data (a backslash
+  // there, not a JSON escape that the script would turn back).
+  EXPECT_NE(page.out.find("\">\\u202eKrow</label>"), std::string::npos);
+  EXPECT_NE(page.out.find("title=\"1 \\u202eKrow - 2 O\\u2067X: 1 game\""),
+            std::string::npos);
+  EXPECT_NE(page.out.find("\"names\":[\"\\\\u202eKrow\",\"O\\\\u2067X\","
+                          "\"C1\\\\u0085\",\"D\"]"),
+            std::string::npos);
+  runresult svg = runteamplan({"grid", "--svg"}, in);
+  EXPECT_EQ(svg.status, 0) << svg.err;
+  EXPECT_FALSE(holdsraw(svg.out));
+  EXPECT_NE(svg.out.find(">1 \\u202eKrow<"), std::string::npos);
+}
+
+TEST(Names, PathsReachTheTerminalEscapedInFindingsAndCannotRead) {
+  scratchfolder dir;
+  const std::string hostile = "x\x1b]0;PWNED\x07y";
+  const std::string shown = "x\\x1b]0;PWNED\\x07y";
+  std::filesystem::create_directories(dir.path + "/" + hostile);
+  ASSERT_TRUE(writewhole(dir.path + "/" + hostile + "/teams.dat", "A\n"));
+  ASSERT_TRUE(
+      writewhole(dir.path + "/" + hostile + "/numbers.dat", "0 1\n1 0\n"));
+  runsetup in;
+  in.dir = dir.path;
+  runresult check = runteamplan({"check", hostile, "--teams", "2"}, in);
+  EXPECT_EQ(check.status, 1);
+  EXPECT_FALSE(holdsraw(check.out + check.err));
+  EXPECT_EQ(check.out.rfind(shown + "/teams.dat:", 0), 0u) << check.out;
+  // A data file that is a folder cannot be read.
+  std::filesystem::remove(dir.path + "/" + hostile + "/numbers.dat");
+  std::filesystem::create_directories(dir.path + "/" + hostile +
+                                      "/numbers.dat");
+  for (const char *command : {"check", "grid", "best"}) {
+    runresult r = runteamplan({command, hostile}, in);
+    EXPECT_EQ(r.status, 2) << command;
+    EXPECT_EQ(r.err, "teamplan: cannot read " + shown +
+                         "/numbers.dat: it is a folder\n")
+        << command;
+  }
+  runresult import = runteamplan({"import", hostile + ".csv", "-o", "out"}, in);
+  EXPECT_EQ(import.status, 2);
+  EXPECT_EQ(import.err, "teamplan: cannot read " + shown +
+                            ".csv: No such file or directory\n");
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include <iostream>
 
 #include "nearmiss.h"
+#include "team.h"
+#include "teamref.h"
+#include "terminaltext.h"
 #include "wording.h"
 
 exitstatus usage(const std::string &command, const std::string &message) {
@@ -17,7 +20,7 @@ exitstatus usage(const std::string &command, const std::string &message) {
 }
 
 std::string echoed(const std::string &word) {
-  return "'" + shownname(word) + "'";
+  return "'" + terminaltext(word) + "'";
 }
 
 std::string unknownoption(const std::string &word, const std::string &command,
@@ -32,6 +35,101 @@ std::string unknownoption(const std::string &word, const std::string &command,
     text += std::string(i == 0 ? "; did you mean " : " or ") + "'--" +
             known[near[i]] + "'";
   return text + (near.empty() ? "" : "?");
+}
+
+commandoption typed(commandoption o, valuetype type,
+                    const std::string &fallback) {
+  o.type = type;
+  o.fallback = fallback;
+  return o;
+}
+
+commandoption numbered(commandoption o, long lo, long hi,
+                       const std::string &fallback) {
+  o.lo = lo;
+  o.hi = hi;
+  return typed(o, valuetype::number, fallback);
+}
+
+// Reads a number of seconds such as 10 or 2.5 (at most 10^9): digits,
+// with at most one dot that has digits after it.
+static bool readseconds(const std::string &s, double &v) {
+  std::size_t dot = s.find('.');
+  std::string whole = s.substr(0, dot);
+  std::string part = dot == std::string::npos ? "" : s.substr(dot + 1);
+  if (whole.empty() && part.empty()) return false;
+  if (whole.size() > 10 || part.size() > 9) return false;
+  for (char c : whole + part)
+    if (c < '0' || c > '9') return false;
+  if (dot != std::string::npos && part.empty()) return false;
+  v = std::strtod(s.c_str(), nullptr);
+  return v <= 1e9;
+}
+
+// Reads a list "T,T,..." into items; false when malformed (an empty item,
+// or a number outside 1..leaguemax). Names are looked up once the league
+// is read.
+static bool readteams(const std::string &s, std::vector<std::string> &items) {
+  std::size_t from = 0;
+  for (;;) {
+    std::size_t comma = s.find(',', from);
+    std::string item = s.substr(
+        from, comma == std::string::npos ? std::string::npos : comma - from);
+    long v;
+    if (item.empty() ||
+        (isteamnumber(item) && !readnumber(item, 1, leaguemax, v)))
+      return false;
+    items.push_back(item);
+    if (comma == std::string::npos) return true;
+    from = comma + 1;
+  }
+}
+
+// The words of a word option: "auto always never" as three.
+static std::vector<std::string> wordsof(const char *words) {
+  std::vector<std::string> each;
+  std::string all = words ? words : "";
+  for (std::size_t from = 0; from < all.size();) {
+    std::size_t end = all.find(' ', from);
+    if (end == std::string::npos) end = all.size();
+    each.push_back(all.substr(from, end - from));
+    from = end + 1;
+  }
+  return each;
+}
+
+// "auto, always or never": the words of a word option, for a message.
+static std::string wordlist(const char *words) {
+  std::vector<std::string> each = wordsof(words);
+  std::string text;
+  for (std::size_t i = 0; i < each.size(); i++)
+    text += (i == 0 ? "" : i + 1 == each.size() ? " or " : ", ") + each[i];
+  return text;
+}
+
+std::string readvalue(const commandoption &o, const std::string &value,
+                      givenoption &g) {
+  std::string head = std::string("--") + o.name + " needs ";
+  std::string tail = ", not " + echoed(value);
+  switch (o.type) {
+  case valuetype::text:
+    return "";
+  case valuetype::number:
+    if (readnumber(value, o.lo, o.hi, g.number)) return "";
+    return head + "a number from " + std::to_string(o.lo) + " to " +
+           std::to_string(o.hi) + tail;
+  case valuetype::seconds:
+    if (readseconds(value, g.seconds)) return "";
+    return head + "a number of seconds such as 10 or 2.5" + tail;
+  case valuetype::word:
+    for (const std::string &word : wordsof(o.words))
+      if (value == word) return "";
+    return head + wordlist(o.words) + tail;
+  case valuetype::teams:
+    if (readteams(value, g.teams)) return "";
+    return head + "team numbers separated by commas, such as 3,7,12" + tail;
+  }
+  return "";
 }
 
 // Reports a usage error as usage() does; false, to stop the parse.
@@ -117,6 +215,19 @@ bool parseoptions(int argc, char **argv,
     }
     inv.options.push_back({o, value});
   }
+  inv.known = &known;
+  // Each value by its type, once every word is known to be an option:
+  // the last of an option that takes one value, every one of a list.
+  for (std::size_t i = 0; i < inv.options.size(); i++) {
+    givenoption &g = inv.options[i];
+    if (!g.option->value) continue;
+    bool later = false;
+    for (std::size_t j = i + 1; j < inv.options.size(); j++)
+      later = later || inv.options[j].option->id == g.option->id;
+    if (later && !g.option->repeatable) continue;
+    std::string wrong = readvalue(*g.option, g.value, g);
+    if (!wrong.empty()) return refused(cmd, wrong);
+  }
   return true;
 }
 
@@ -136,6 +247,49 @@ std::vector<std::string> allvalues(const invocation &inv, optionid id) {
   for (const givenoption &g : inv.options)
     if (g.option->id == id) values.push_back(g.value);
   return values;
+}
+
+// The option given last with id, read; else its default read, into
+// `fallback`; null when neither.
+static const givenoption *valueof(const invocation &inv, optionid id,
+                                  givenoption &fallback) {
+  const givenoption *found = nullptr;
+  for (const givenoption &g : inv.options)
+    if (g.option->id == id) found = &g;
+  if (found || !inv.known) return found;
+  for (const commandoption &o : *inv.known)
+    if (o.id == id && !o.renamed && !o.fallback.empty()) {
+      fallback = {&o, o.fallback};
+      // The table's own defaults read, as its test shows.
+      if (readvalue(o, o.fallback, fallback).empty()) return &fallback;
+    }
+  return nullptr;
+}
+
+long numbervalue(const invocation &inv, optionid id, long none) {
+  givenoption fallback{};
+  const givenoption *g = valueof(inv, id, fallback);
+  return g ? g->number : none;
+}
+
+double secondsvalue(const invocation &inv, optionid id, double none) {
+  givenoption fallback{};
+  const givenoption *g = valueof(inv, id, fallback);
+  return g ? g->seconds : none;
+}
+
+std::string wordvalue(const invocation &inv, optionid id) {
+  givenoption fallback{};
+  const givenoption *g = valueof(inv, id, fallback);
+  return g ? g->value : "";
+}
+
+std::vector<std::string> teamsvalue(const invocation &inv, optionid id) {
+  std::vector<std::string> items;
+  for (const givenoption &g : inv.options)
+    if (g.option->id == id)
+      items.insert(items.end(), g.teams.begin(), g.teams.end());
+  return items;
 }
 
 bool readnumber(const std::string &s, long lo, long hi, long &v) {

@@ -18,7 +18,9 @@ struct pagerequest {
   std::string title;             // the season's name for the page
   std::vector<finding> findings; // check's findings
   std::vector<int> with;         // the first picks, 0-based
-  double seconds = 5;            // the time all the searches may take
+  double seconds = 5;            // the time all the searches may take:
+                                 // --time's default, which the command
+                                 // table takes from here
   std::string output;            // the file to write, "" for standard output
   readfiles read;                // the files read, which output must not be
 };

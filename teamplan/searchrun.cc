@@ -54,8 +54,8 @@ std::string setline(const league &lg, const std::vector<int> &set) {
   }
   line += ' ';
   for (int team : set) {
-    const std::string &name = lg.name[static_cast<std::size_t>(team)];
-    line += ' ' + (name.empty() ? std::string("-") : shownname(name));
+    const teamword &name = lg.name[static_cast<std::size_t>(team)];
+    line += ' ' + (name.word.empty() ? std::string("-") : terminalname(name));
   }
   return line;
 }

@@ -13,7 +13,8 @@
 
 // How a search runs and what it writes.
 struct searchoptions {
-  std::size_t limit = 20; // sets shown
+  std::size_t limit = 20; // sets shown; --limit's default, which the command
+                          // table takes from here
   bool countonly = false; // just the one line of two numbers
   bool one = false;       // best: the size proven and one set, no count
   double seconds = -1;    // stop the search after this long (< 0: never)

@@ -7,6 +7,7 @@
 
 #include "nearmiss.h"
 #include "options.h"
+#include "terminaltext.h"
 #include "wording.h"
 
 bool isteamnumber(const std::string &item) {
@@ -25,7 +26,7 @@ static std::string trimmed(const std::string &s) {
 
 // "team 3 (Name)", 0-based k, the name as teamplan shows names.
 static std::string described(int k, const std::string &name) {
-  return "team " + std::to_string(k + 1) + " (" + shownname(name) + ")";
+  return "team " + std::to_string(k + 1) + " (" + terminaltext(name) + ")";
 }
 
 bool findteam(const std::string &raw, const std::vector<std::string> &names,

@@ -3,6 +3,8 @@
 
 #include <climits>
 
+#include "terminaltext.h"
+
 void fault(errorlog &r, const std::string &where, const std::string &message) {
   if (r.count < INT_MAX) r.count++;
   if (r.shown >= maxshown) {
@@ -22,6 +24,6 @@ void tellhidden(errorlog &r, const std::string &where) {
 }
 
 std::string fileposition(const std::string &file, int line, int column) {
-  std::string s = file + ":" + std::to_string(line);
+  std::string s = terminaltext(file) + ":" + std::to_string(line);
   return column > 0 ? s + ":" + std::to_string(column) : s;
 }

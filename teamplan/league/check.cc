@@ -6,11 +6,12 @@
 
 #include "path.h"
 #include "team.h"
+#include "terminaltext.h"
 #include "wording.h"
 
 // Team k's name as read (0-based).
 static const std::string &nameof(const league &lg, int k) {
-  return lg.name[static_cast<std::size_t>(k)];
+  return lg.name[static_cast<std::size_t>(k)].word;
 }
 
 // "line 3, column 11".
@@ -132,8 +133,8 @@ std::string sizeproblem(const std::string &shown, int teams, int names, int n) {
       std::to_string(nteams) + " names and " + std::to_string(nteams * nteams) +
       " values), so only teamplan can use this league as it is";
   if (teams != 0) return "--teams " + std::to_string(n) + ": " + sizetext;
-  return joinpath(shown, "teams.dat") + ": " + plural(names, "name") +
-         ", but " + sizetext;
+  return terminaltext(joinpath(shown, "teams.dat")) + ": " +
+         plural(names, "name") + ", but " + sizetext;
 }
 
 exitstatus reportcheck(const league &lg, std::vector<finding> found,

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "terminaltext.h"
+
 void note(std::vector<finding> &found, const std::string &file, const place &at,
           std::string text) {
   found.push_back({file, true, at, std::move(text)});
@@ -14,7 +16,7 @@ void note(std::vector<finding> &found, const std::string &file,
 }
 
 void writefinding(std::ostream &out, const finding &f) {
-  out << f.file << ':';
+  out << terminaltext(f.file) << ':';
   if (f.placed) out << f.at.line << ':' << f.at.column << ':';
   out << (f.fact ? " note: " : " ") << f.text << '\n';
 }

@@ -26,7 +26,8 @@ void note(std::vector<finding> &found, const std::string &file, const place &at,
 void note(std::vector<finding> &found, const std::string &file,
           std::string text);
 
-// Writes a finding as "file:line:column: text" (or "file: text").
+// Writes a finding as "file:line:column: text" (or "file: text"), the file
+// as terminaltext writes it.
 void writefinding(std::ostream &out, const finding &f);
 
 #endif

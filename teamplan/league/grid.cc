@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "wording.h"
+#include "teamword.h"
 
 // The mark for row r's entry at column c.
 static char mark(const league &lg, int r, int c) {
@@ -58,8 +58,8 @@ void writegrid(const league &lg, std::ostream &out, bool colour) {
       line += m;
     }
     if (colour && *paint(run)) line += "\x1b[0m";
-    const std::string &name = lg.name[static_cast<std::size_t>(r)];
-    if (!name.empty()) line += ' ' + shownname(name);
+    const teamword &name = lg.name[static_cast<std::size_t>(r)];
+    if (!name.word.empty()) line += ' ' + terminalname(name);
     out << line << '\n';
   }
   out << "# meet  . never meet  > only the row says they meet  < only the "

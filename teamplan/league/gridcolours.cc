@@ -52,7 +52,7 @@ std::vector<int> legendsteps(int most) {
 }
 
 std::string teamlabel(const league &lg, int t) {
-  const std::string &name = lg.name[static_cast<std::size_t>(t)];
+  const std::string &name = lg.name[static_cast<std::size_t>(t)].word;
   return std::to_string(t + 1) + (name.empty() ? "" : " " + name);
 }
 

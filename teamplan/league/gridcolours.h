@@ -36,7 +36,8 @@ bool darkshade(int g, int most);
 std::vector<int> legendsteps(int most);
 
 // "7 Glenbrook_Stoats": team t's number and name (the number alone for an
-// empty name), unescaped.
+// empty name), unescaped: the page writes it by pagetext, the SVG grid by
+// svgtext.
 std::string teamlabel(const league &lg, int t);
 
 // The fills of the highlights: a team given with --with, and a team that

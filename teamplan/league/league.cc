@@ -13,7 +13,7 @@ void readleague(leaguefiles &files, const std::string &shown, int n, league &lg,
   lg.value.assign(cells, 0);
   lg.where.assign(cells, place());
   lg.nread = 0;
-  lg.name.assign(static_cast<std::size_t>(n), std::string());
+  lg.name.assign(static_cast<std::size_t>(n), teamword());
   lg.namewhere.assign(static_cast<std::size_t>(n), place());
   lg.nnames = 0;
   lg.numbersfile = joinpath(shown, "numbers.dat");
@@ -54,4 +54,10 @@ int pairgames(const league &lg, int a, int b) {
 
 bool plays(const league &lg, int a, int b) {
   return entry(lg, a, b) != 0 || entry(lg, b, a) != 0;
+}
+
+std::vector<std::string> namewords(const league &lg) {
+  std::vector<std::string> words;
+  for (const teamword &w : lg.name) words.push_back(w.word);
+  return words;
 }

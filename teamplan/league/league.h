@@ -13,6 +13,7 @@
 #include "finding.h"
 #include "posbuf.h"
 #include "team.h"
+#include "teamword.h"
 
 // A data file that could not be read to its end: a folder, a failing disk.
 struct readfailure {
@@ -23,16 +24,16 @@ struct readfailure {
 // What was read. Entries that teampick would not read stay 0, as they are
 // in a fresh teampick process.
 struct league {
-  int n = 0;                     // number of teams
-  std::vector<short> value;      // n*n schedule entries, row by row
-  std::vector<place> where;      // where each read entry starts
-  long long nread = 0;           // entries read, all from the start
-  std::vector<std::string> name; // n names as teampick stores them
-  std::vector<place> namewhere;  // where each read name starts
-  int nnames = 0;                // names read, all from the start
-  std::string numbersfile;       // numbers.dat as shown to the user
-  std::string teamsfile;         // teams.dat as shown to the user
-  readfailure unreadable;        // the first file that failed to read
+  int n = 0;                    // number of teams
+  std::vector<short> value;     // n*n schedule entries, row by row
+  std::vector<place> where;     // where each read entry starts
+  long long nread = 0;          // entries read, all from the start
+  std::vector<teamword> name;   // n names: the file's word, and teampick's
+  std::vector<place> namewhere; // where each read name starts
+  int nnames = 0;               // names read, all from the start
+  std::string numbersfile;      // numbers.dat as shown to the user
+  std::string teamsfile;        // teams.dat as shown to the user
+  readfailure unreadable;       // the first file that failed to read
 };
 
 // league.cc: the league as a whole.
@@ -48,6 +49,9 @@ struct leaguefiles {
 // to read is noted in lg.unreadable; the second is then not read.
 void readleague(leaguefiles &files, const std::string &shown, int n, league &lg,
                 std::vector<finding> &found);
+
+// The words teampick reads as the teams' names, team 1's first.
+std::vector<std::string> namewords(const league &lg);
 
 // Row a's schedule entry for column b (0 when it was not read).
 short entry(const league &lg, int a, int b);

@@ -102,11 +102,13 @@ void checknames(const league &lg, const league &whole, long long read,
                 std::size_t k) {
   for (std::size_t i = 0; i < 30; i++) {
     // The name the failed read cut short holds what came before it.
-    std::string want = static_cast<long long>(i) < read ? whole.name[i] : "";
+    std::string want =
+        static_cast<long long>(i) < read ? whole.name[i].word : "";
     if (static_cast<long long>(i) + 1 == read)
-      EXPECT_EQ(want.compare(0, lg.name[i].size(), lg.name[i]), 0) << k;
+      EXPECT_EQ(want.compare(0, lg.name[i].word.size(), lg.name[i].word), 0)
+          << k;
     else
-      EXPECT_EQ(lg.name[i], want) << k << " " << i;
+      EXPECT_EQ(lg.name[i].word, want) << k << " " << i;
   }
 }
 

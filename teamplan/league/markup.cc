@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "hidden.h"
 #include "utf8.h"
 
 // The length of the UTF-8 character at s[i] that XML can hold, or 0: a
@@ -26,7 +27,9 @@ static std::size_t xmlcharacter(const std::string &s, std::size_t i) {
 }
 
 // s with each character that can stand written by `escape` (the character's
-// bytes; "" keeps them) and each other byte as U+FFFD.
+// bytes; "" keeps them), each other byte as U+FFFD, and a bidirectional or
+// C1 control as the text of its escape (\u202e), each of its characters
+// written by `escape`.
 template <typename escaper>
 static std::string escaped(const std::string &s, escaper escape) {
   std::string x;
@@ -35,6 +38,15 @@ static std::string escaped(const std::string &s, escaper escape) {
     if (len == 0) {
       x += "\xef\xbf\xbd"; // U+FFFD for a byte that cannot stand
       i++;
+      continue;
+    }
+    hiddenchar h = hiddenat(s.data(), s.size(), i);
+    if (h.kind == hiddenkind::bidi || h.kind == hiddenkind::c1) {
+      for (char c : hiddenescape(h)) {
+        std::string e = escape(std::string(1, c));
+        x += e.empty() ? std::string(1, c) : e;
+      }
+      i += len;
       continue;
     }
     std::string character = s.substr(i, len);
@@ -87,4 +99,12 @@ std::string jsonstring(const std::string &s) {
     return "";
   });
   return "\"" + body + "\"";
+}
+
+std::string htmlname(const teamword &name) {
+  return htmltext(name.word);
+}
+
+std::string jsonname(const teamword &name) {
+  return jsonstring(name.word);
 }

@@ -5,8 +5,14 @@
 
 #include <string>
 
+#include "teamword.h"
+
 // s as XML character data or attribute text: & < > " ' escaped, bytes that
-// are not UTF-8 and characters XML cannot hold written as U+FFFD.
+// are not UTF-8 and characters XML cannot hold written as U+FFFD, and the
+// controls that turn or act on the text around them (bidirectional and C1
+// controls) written as the terminal writes them, \u202e, so that no name
+// can reorder the text beyond it. The same rules hold in htmltext and
+// jsonstring: the page and the SVG grid show what the terminal shows.
 std::string xmltext(const std::string &s);
 
 // s as HTML text or attribute text: as xmltext, with ' as &#39; (which
@@ -19,5 +25,11 @@ std::string htmltext(const std::string &s);
 // (so the page shows a name alike in its text and from its script), and
 // U+2028, U+2029 escaped.
 std::string jsonstring(const std::string &s);
+
+// A team's word as HTML text or an attribute value (htmltext).
+std::string htmlname(const teamword &name);
+
+// A team's word as a JSON string of the page's script data (jsonstring).
+std::string jsonname(const teamword &name);
 
 #endif

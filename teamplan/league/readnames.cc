@@ -80,7 +80,9 @@ static void readnames(posbuf &b, league &lg, std::vector<finding> &found) {
     readword(in, true, name);
     std::string raw = trimreturns(b.stop());
     long long length = b.kept - b.returns;
-    lg.name[static_cast<std::size_t>(k)] = name;
+    teamword &w = lg.name[static_cast<std::size_t>(k)];
+    w.text = noreturns(raw);
+    w.word = name; // ends at a NUL byte, as teampick's name does
     lg.namewhere[static_cast<std::size_t>(k)] = at;
     lg.nnames = k + 1;
     if (startswithbom(at, raw))

@@ -5,6 +5,7 @@
 
 #include "hidden.h"
 #include "team.h"
+#include "terminaltext.h"
 #include "utf8.h"
 
 std::string quote(const std::string &raw) {
@@ -36,28 +37,13 @@ std::string quote(const std::string &raw) {
   return s + "\"";
 }
 
-std::string shownname(const std::string &name) {
-  std::string s;
-  for (std::size_t i = 0; i < name.size(); i++) {
-    hiddenchar h = hiddenat(name.data(), name.size(), i);
-    if (name[i] == '\\')
-      s += "\\\\";
-    else if (!actson(h))
-      s.append(name, i, h.length);
-    else
-      s += hiddenescape(h);
-    i += h.length - 1;
-  }
-  return s;
-}
-
 std::string plural(long long n, const char *noun) {
   return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
 }
 
 std::string teamname(int k, const std::string &name) {
   std::string s = "team " + std::to_string(k + 1);
-  if (!name.empty()) s += " (" + shownname(name) + ")";
+  if (!name.empty()) s += " (" + terminaltext(name) + ")";
   return s;
 }
 

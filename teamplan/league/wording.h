@@ -11,16 +11,10 @@
 // a UTF-8 character).
 std::string quote(const std::string &raw);
 
-// A team's name as teamplan writes it anywhere, to a terminal or not: the
-// characters a terminal acts on (actson in hidden.h) escaped as \xNN or
-// \uNNNN and a backslash doubled, so that no name can act on a terminal
-// or pass for another; every other character as it is.
-std::string shownname(const std::string &name);
-
 // "1 value" or "3 values": n and the noun, with an s unless n is 1.
 std::string plural(long long n, const char *noun);
 
-// "team 3 (Name)" with the name as shownname writes it, or "team 3" when the
+// "team 3 (Name)" with the name as terminaltext writes it, or "team 3" when the
 // name is empty; k is 0-based.
 std::string teamname(int k, const std::string &name);
 

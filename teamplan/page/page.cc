@@ -63,9 +63,9 @@ static void writeresult(const league &lg, const pageresult &r,
     out << "<li>" << numbers(set) << ":";
     for (int t : set)
       out << ' '
-          << htmltext(lg.name[static_cast<std::size_t>(t)].empty()
-                          ? "-"
-                          : lg.name[static_cast<std::size_t>(t)]);
+          << (lg.name[static_cast<std::size_t>(t)].word.empty()
+                  ? "-"
+                  : htmlname(lg.name[static_cast<std::size_t>(t)]));
     out << "</li>";
   }
   out << "</ol>\n";

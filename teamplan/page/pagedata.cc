@@ -30,7 +30,7 @@ void writepagedata(const pageinput &in, std::ostream &out) {
   const league &lg = *in.lg;
   out << "{\"n\":" << lg.n << ",\n\"names\":[";
   for (int t = 0; t < lg.n; t++)
-    out << (t ? "," : "") << jsonstring(lg.name[static_cast<std::size_t>(t)]);
+    out << (t ? "," : "") << jsonname(lg.name[static_cast<std::size_t>(t)]);
   out << "],\n\"meet\":[";
   for (int a = 0; a < lg.n; a++) {
     out << (a ? ",\n[" : "[");

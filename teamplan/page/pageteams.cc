@@ -16,7 +16,7 @@ static std::string times(int g) {
 
 // Team k's name, or "team K" when it has none.
 static std::string nameof(const league &lg, int k) {
-  const std::string &name = lg.name[static_cast<std::size_t>(k)];
+  const std::string &name = lg.name[static_cast<std::size_t>(k)].word;
   return name.empty() ? "team " + std::to_string(k + 1) : name;
 }
 
@@ -98,7 +98,7 @@ void writeteams(const pageinput &in, const std::vector<int> &at,
         << "\" aria-describedby=\"why-" << k << "\""
         << (s.picked ? " checked" : "") << "></td><td class=\"no\">" << k
         << "</td><td class=\"name\"><label for=\"pick-" << k << "\">"
-        << htmltext(lg.name[static_cast<std::size_t>(t)])
+        << htmlname(lg.name[static_cast<std::size_t>(t)])
         << "</label></td><td class=\"added\" id=\"added-" << k << "\">"
         << (s.picked ? "" : std::to_string(s.games)) << "</td><td id=\"why-"
         << k << "\" class=\"why\">" << htmltext(statewords(s, !in.with.empty()))

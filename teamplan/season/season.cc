@@ -8,6 +8,7 @@
 #include "check.h"
 #include "lock.h"
 #include "path.h"
+#include "terminaltext.h"
 #include "wording.h"
 
 std::string cantread(const std::string &shown, const readfailure &failed) {
@@ -60,7 +61,7 @@ static int leaguesizefor(const seasonfolder &f, bool forcheck,
   if (n == 0 && forcheck) return nteams;
   if (forcheck) s.size = sizeproblem(f.shown, 0, names, n);
   if (n == 0)
-    err << "teamplan: " << joinpath(f.shown, "teams.dat") << ": "
+    err << "teamplan: " << terminaltext(joinpath(f.shown, "teams.dat")) << ": "
         << (names > leaguemax ? "more than " + plural(leaguemax, "name")
                               : plural(names, "name"))
         << ", but a league has " << leaguemin << " to " << leaguemax
@@ -77,7 +78,8 @@ static bool readseason(disk &d, const seasonfolder &f, bool forcheck, season &s,
   folderlock lock;
   std::string why;
   if (!lockforreading(d, f.dir, lock, why)) {
-    err << "teamplan: cannot lock the folder " << f.dir << ": " << why << '\n';
+    err << "teamplan: cannot lock the folder " << terminaltext(f.dir) << ": "
+        << why << '\n';
     return false;
   }
   leaguefiles files;
@@ -111,9 +113,10 @@ bool loadseason(disk &d, const seasonfolder &f, season &s, std::ostream &err) {
   if (!readseason(d, f, false, s, err)) return false;
   if (!s.found.empty())
     err << "teamplan: warning: the data files"
-        << (f.shown.empty() ? "" : " in " + f.shown) << " have "
+        << (f.shown.empty() ? "" : " in " + terminaltext(f.shown)) << " have "
         << plural(static_cast<long long>(s.found.size()), "problem")
-        << "; run 'teamplan check" << (f.shown.empty() ? "" : " " + f.shown)
+        << "; run 'teamplan check"
+        << (f.shown.empty() ? "" : " " + terminaltext(f.shown))
         << "' for details\n";
   return true;
 }

@@ -1,0 +1,16 @@
+// The one way teamplan writes bytes that come from outside (a team's name,
+// a path, an option's value) to a terminal or any other text output.
+#ifndef TEAMDATA_TERMINALTEXT_H
+#define TEAMDATA_TERMINALTEXT_H
+
+#include <string>
+
+// bytes with the characters a terminal acts on (actson in hidden.h:
+// control and stray bytes, C1 and bidirectional controls) escaped as \xNN
+// or \uNNNN and a backslash doubled, so that nothing from outside can act
+// on a terminal, turn the text around it or pass for another text; every
+// other character as it is. The page and the SVG grid show this same text,
+// escaped for their markup.
+std::string terminaltext(const std::string &bytes);
+
+#endif
