@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <sstream>
 
 #include "best.h"
@@ -124,6 +125,8 @@ exitstatus runpage(const league &lg, const pagerequest &request,
 
   std::ostringstream page;
   writepage(in, page);
+  // A string stream that cannot grow fails quietly, the page cut short.
+  if (!page) throw std::bad_alloc();
   if (request.output.empty()) {
     out << page.str();
     return exitfine;
