@@ -2,7 +2,9 @@
 #include <cstdio>
 #include <cstring>
 #include <istream>
+#include <utility>
 
+#include "cannot.h"
 #include "console.h"
 #include "dialogue.h"
 #include "guardbuf.h"
@@ -46,8 +48,16 @@ int runloop(void (*load)(void *), void *arg, short *teament) {
   return finish();
 }
 
+// Loads the table for a run; a data file that could not be read is still
+// read as far as it went, as the table's rules say, and one line on the
+// error output says so, leaving the dialogue's own output as it is.
 static void loadfiles(void *instream) {
-  readdata(*static_cast<std::ifstream *>(instream));
+  dataerrors why = readdata(*static_cast<std::ifstream *>(instream));
+  for (const auto &f : {std::make_pair("numbers.dat", why.numbers),
+                        std::make_pair("teams.dat", why.teams)})
+    if (f.second)
+      std::fprintf(stderr, "teampick: %s\n",
+                   cannot("read", f.first, reasonfor(f.second)).c_str());
 }
 
 int teampick(std::ifstream &instream) {

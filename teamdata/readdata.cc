@@ -1,6 +1,8 @@
 // Loading the season from "numbers.dat" and "teams.dat".
 #include "readdata.h"
 
+#include <cerrno>
+
 #include "extract.h"
 #include "guardbuf.h"
 #include "team.h"
@@ -9,7 +11,7 @@
 // folder, a failing disk) ends the data there, as if the file were that
 // short, instead of throwing out of the reader. in keeps the state a plain
 // reading would have left.
-void readnumbers(std::istream &in) {
+int readnumbers(std::istream &in) {
   guardbuf guard(in.rdbuf());
   std::istream data(&guard);
   if (in.fail()) data.setstate(std::ios::failbit);
@@ -19,23 +21,38 @@ void readnumbers(std::istream &in) {
       readint(data, true, teamarray[x].opponents[y]);
   }
   if (data.fail()) in.setstate(std::ios::failbit);
+  return guard.error;
 }
 
-void readnames(std::istream &in) {
+int readnames(std::istream &in) {
   guardbuf guard(in.rdbuf());
   std::istream data(&guard);
   if (in.fail()) data.setstate(std::ios::failbit);
   for (int x = 1; x <= nteams; x++) readword(data, true, teamarray[x].name);
   if (data.fail()) in.setstate(std::ios::failbit);
+  return guard.error;
 }
 
-void readdata(std::ifstream &instream) {
+// Opens name on instream; the errno of an open that failed for another
+// reason than the file being missing, else 0.
+static int opendata(std::ifstream &instream, const char *name) {
+  errno = 0;
+  instream.open(name, std::ios::in | std::ios::binary);
+  if (instream.is_open() || errno == ENOENT) return 0;
+  return errno ? errno : EIO;
+}
+
+dataerrors readdata(std::ifstream &instream) {
   // Binary mode: the text rules (carriage returns dropped, Ctrl+Z ends the
   // file) are applied by the extraction itself, the same on every platform.
-  instream.open("numbers.dat", std::ios::in | std::ios::binary);
-  readnumbers(instream);
+  dataerrors why;
+  why.numbers = opendata(instream, "numbers.dat");
+  int error = readnumbers(instream);
+  if (error) why.numbers = error;
   instream.close();
-  instream.open("teams.dat", std::ios::in | std::ios::binary);
-  readnames(instream);
+  why.teams = opendata(instream, "teams.dat");
+  error = readnames(instream);
+  if (error) why.teams = error;
   instream.close();
+  return why;
 }

@@ -85,14 +85,20 @@ TEST(ReadData, MissingFilesAreIndependentAndStreamEndsClosed) {
   ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
   ASSERT_EQ(chdir(dir), 0);
   std::ifstream instream;
-  readdata(instream); // no numbers.dat: the 5s stay, the names are read
+  // A missing file is no error to tell: the table's rules cover it.
+  // No numbers.dat: the 5s stay, the names are read.
+  dataerrors why = readdata(instream);
+  EXPECT_EQ(why.numbers, 0);
+  EXPECT_EQ(why.teams, 0);
   EXPECT_FALSE(instream.is_open());
   EXPECT_EQ(teamarray[4].opponents[9], 5);
   EXPECT_STREQ(teamarray[30].name, "T");
 
   std::remove(teams.c_str());
   ASSERT_TRUE(writewhole(numbers, values(900, "0")));
-  readdata(instream); // no teams.dat: every name empty, numbers read
+  why = readdata(instream); // no teams.dat: every name empty, numbers read
+  EXPECT_EQ(why.numbers, 0);
+  EXPECT_EQ(why.teams, 0);
   EXPECT_EQ(teamarray[4].opponents[9], 0);
   EXPECT_STREQ(teamarray[30].name, "");
   EXPECT_FALSE(instream.is_open());
@@ -155,8 +161,8 @@ TEST(ReadData, ReadErrorPartWayIsTheEndOfTheFileThere) {
       numbers.failat = names.failat = k;
       numbers.throws = names.throws = throws;
       std::istream n(&numbers), t(&names);
-      readnumbers(n);
-      readnames(t);
+      int nerror = readnumbers(n);
+      int terror = readnames(t);
       team got[nteams + 1];
       std::memcpy(got, teamarray, sizeof got);
 
@@ -173,6 +179,14 @@ TEST(ReadData, ReadErrorPartWayIsTheEndOfTheFileThere) {
       readnumbers(shortn);
       readnames(shortt);
       EXPECT_EQ(std::memcmp(got, teamarray, sizeof got), 0);
+      // The error is returned when the reading met it and it named itself
+      // (a read that only ends, errno or not, is the end).
+      if (ncut < numbers.text.size()) {
+        EXPECT_EQ(nerror, throws ? EIO : 0);
+      }
+      if (tcut < names.text.size()) {
+        EXPECT_EQ(terror, throws ? EIO : 0);
+      }
       if (ncut == numbers.text.size() && tcut == names.text.size()) break;
     }
   }
@@ -195,8 +209,10 @@ TEST(ReadData, FoldersAsDataFilesReadAsNothing) {
   ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
   ASSERT_EQ(chdir(dir), 0);
   std::ifstream instream;
-  readdata(instream);
+  dataerrors why = readdata(instream);
   ASSERT_EQ(chdir(cwd), 0);
+  EXPECT_EQ(why.numbers, EISDIR);
+  EXPECT_EQ(why.teams, EISDIR);
   EXPECT_FALSE(instream.is_open());
   for (int x = 1; x <= nteams; x++) {
     EXPECT_EQ(teamarray[x].index, x);

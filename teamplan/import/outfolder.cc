@@ -8,9 +8,10 @@ namespace fs = std::filesystem;
 
 madefolders::~madefolders() {
   if (keep) return;
+  // Innermost first, each only while empty; one that is not empty (or
+  // gone) stays, and so do the folders that hold it.
   std::error_code ec;
-  for (auto at = made.rbegin(); at != made.rend(); ++at)
-    if (!fs::remove(*at, ec)) break; // not empty, or gone: leave the rest
+  for (auto at = made.rbegin(); at != made.rend(); ++at) fs::remove(*at, ec);
 }
 
 bool makefolders(const std::string &dir, madefolders &made, std::string &why) {
@@ -25,12 +26,17 @@ bool makefolders(const std::string &dir, madefolders &made, std::string &why) {
     missing.push_back(p);
     if (p == p.parent_path()) break;
   }
+  // Only a folder this run made is noted: a path such as n1/n2/../..
+  // names one that was there once n1/n2 is made, and "." or ".." parts
+  // and doubled separators name a folder again; create_directory says
+  // which it made, and so which may be taken back.
   for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
-    if (!fs::create_directory(*at, ec) && ec) {
+    bool madehere = fs::create_directory(*at, ec);
+    if (ec) {
       why = ec.message();
       return false;
     }
-    made.made.push_back(at->string());
+    if (madehere) made.made.push_back(at->string());
   }
   if (!fs::is_directory(dir, ec)) {
     why = ec ? ec.message() : "it is not a folder";

@@ -189,8 +189,9 @@ TEST(ReadError, AtEveryReadOfASessionIsTheEndOfThatSource) {
 }
 
 // A whole transcript case run by build/teampick with its standard input
-// and folder set up: its expected output, status 0, nothing on stderr.
-void expectcase(const std::string &dir, int in, const std::string &expected) {
+// and folder set up: its expected output, status 0, and on stderr errors.
+void expectcase(const std::string &dir, int in, const std::string &expected,
+                const std::string &errors = "") {
   int out[2], err[2];
   ASSERT_EQ(pipe(out), 0);
   ASSERT_EQ(pipe(err), 0);
@@ -210,7 +211,7 @@ void expectcase(const std::string &dir, int in, const std::string &expected) {
   close(err[0]);
   EXPECT_EQ(waitchild(pid), 0);
   EXPECT_EQ(o, expected);
-  EXPECT_EQ(e, "");
+  EXPECT_EQ(e, errors);
 }
 
 // A copy of a transcript case's data files in a fresh folder, set up as
@@ -239,7 +240,8 @@ void removecase(const std::string &dir) {
 }
 
 // A folder where a data file should be reads as that file missing: the
-// output is the missing-file case's transcript.
+// output is the missing-file case's transcript, and one line on stderr
+// says the file could not be read.
 TEST(ReadError, FolderAsADataFileReadsAsAMissingFile) {
   for (const char *name : {"missing-numbers", "missing-teams"}) {
     SCOPED_TRACE(name);
@@ -251,9 +253,74 @@ TEST(ReadError, FolderAsADataFileReadsAsAMissingFile) {
     ASSERT_EQ(mkdir((dir + "/" + missing).c_str(), 0700), 0);
     int in = open((from + "/input").c_str(), O_RDONLY);
     ASSERT_GE(in, 0);
-    expectcase(dir, in, readwhole(from + "/expected"));
+    expectcase(dir, in, readwhole(from + "/expected"),
+               "teampick: cannot read " + missing + ": it is a folder\n");
     close(in);
     removecase(dir);
+  }
+}
+
+// Whether strace is there and may trace (ptrace may be forbidden).
+bool havestrace() {
+  return runshell("strace -qq -o /dev/null true").status == 0;
+}
+
+// A data file whose every read fails (EIO injected with strace) reads as
+// an empty file, run after run, and each run says so once on stderr; the
+// dialogue's output is that of the empty file byte for byte, status 0.
+TEST(ReadError, AFailingDataFileIsToldOnTheErrorOutput) {
+  if (!havestrace()) GTEST_SKIP() << "strace cannot run here";
+  // Two runs each: four picks, every fifth-team offer declined (26 of them
+  // with numbers.dat empty: every team fits), run again, the same, no more.
+  std::string declined;
+  for (int k = 0; k < 26; k++) declined += "n\n";
+  struct {
+    const char *file;
+    std::string typed;
+  } cases[] = {
+      {"numbers.dat",
+       "7\n12\n3\n20\n" + declined + "y\n7\n12\n3\n20\n" + declined + "n\n"},
+      {"teams.dat", "7\n12\n3\n20\ny\ny\n1\n2\n3\n6\ny\nn\n"},
+  };
+  for (const auto &c : cases) {
+    const char *file = c.file;
+    SCOPED_TRACE(file);
+    scratchfolder good, empty;
+    for (const char *f : {"numbers.dat", "teams.dat"}) {
+      std::string text = readwhole(std::string(SEASON_DIR) + "/" + f);
+      ASSERT_TRUE(writewhole(good.path + "/" + f, text));
+      ASSERT_TRUE(
+          writewhole(empty.path + "/" + f, std::string(f) == file ? "" : text));
+    }
+    runsetup in;
+    in.input = c.typed;
+    in.seconds = 60;
+    in.dir = empty.path;
+    runresult want = runshell(shellquote(teampickexe()), in);
+    ASSERT_EQ(want.status, 0);
+    ASSERT_EQ(want.err, "");
+    in.dir = good.path;
+    runresult got = runshell(
+        "strace -qq -o /dev/null -e trace=read -e inject=read:error=EIO -P " +
+            shellquote(good.path + "/" + file) + " " +
+            shellquote(teampickexe()),
+        in);
+    EXPECT_EQ(got.status, 0);
+    EXPECT_EQ(got.out, want.out);
+    // A line for each run, each run opening with the introduction.
+    std::string lines, intro = "This program will allow you";
+    int runs = 0;
+    for (std::size_t at = 0;
+         (at = want.out.find(intro, at)) != std::string::npos; at++) {
+      runs++;
+      lines += "teampick: cannot read " + std::string(file) +
+               ": Input/output error\n";
+    }
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(got.err, lines);
+    // The injection struck: the output is not the whole season's.
+    runresult whole = runshell(shellquote(teampickexe()), in);
+    EXPECT_NE(whole.out, got.out);
   }
 }
 

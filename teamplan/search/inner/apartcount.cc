@@ -7,6 +7,7 @@
 // up.
 #include "inner/apartcount.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -88,7 +89,8 @@ void apartcounter::poly(const uint64_t *set, int r, widecount *out,
   widecount *inner = polys[d].data();
   for (int j = 0; j <= r; j++) inner[j] = 0;
   inner[0] = 1;
-  if (m > 0 && !closed(core, m, twice / 2, most, r, inner)) {
+  if (m > 0 && !closed(core, m, twice / 2, most, r, inner) &&
+      !byparts(core, r, inner, d)) {
     uint64_t *left = core + words, *right = core + 2 * words;
     const uint64_t *rv = row(pick);
     for (std::size_t x = 0; x < words; x++) {
@@ -112,6 +114,56 @@ void apartcounter::poly(const uint64_t *set, int r, widecount *out,
   }
 }
 
+bool apartcounter::byparts(const uint64_t *core, int r, widecount *inner,
+                           std::size_t d) {
+  uint64_t *part = sets[d].data() + words, *rest = part + words;
+  int w = static_cast<int>(words);
+  for (std::size_t x = 0; x < words; x++) rest[x] = core[x];
+  std::size_t width = static_cast<std::size_t>(picks + 1);
+  widecount *got = inner + width, *product = inner + 2 * width;
+  bool first = true;
+  while (!noteams(rest, w)) {
+    int size = reach(rest, part);
+    if (first && noteams(rest, w)) return false; // connected
+    first = false;
+    int upto = std::min(r, size);
+    poly(part, upto, got, d + 1);
+    for (int j = 0; j <= r; j++) {
+      widecount sum = 0;
+      for (int a = 0; a <= j && a <= upto; a++)
+        sum = add(sum, times(got[a], inner[j - a]));
+      product[j] = sum;
+    }
+    for (int j = 0; j <= r; j++) inner[j] = product[j];
+  }
+  return true;
+}
+
+int apartcounter::reach(uint64_t *rest, uint64_t *part) {
+  int w = static_cast<int>(words);
+  uint64_t *frontier = spread.data(), *next = frontier + words;
+  for (std::size_t x = 0; x < words; x++) part[x] = frontier[x] = 0;
+  int seed = lowest(rest, w);
+  addbit(frontier, seed);
+  dropbit(rest, seed);
+  while (!noteams(frontier, w)) {
+    for (std::size_t x = 0; x < words; x++) next[x] = 0;
+    eachbit(frontier, w, [&](int v) {
+      const uint64_t *rv = row(v);
+      for (std::size_t x = 0; x < words; x++) {
+        uint64_t fresh = rv[x] & rest[x];
+        next[x] |= fresh;
+        rest[x] &= ~fresh;
+      }
+    });
+    for (std::size_t x = 0; x < words; x++) {
+      part[x] |= frontier[x];
+      frontier[x] = next[x];
+    }
+  }
+  return countteams(part, w);
+}
+
 void makecounter(apartcounter &counter, const uint64_t *meets, int words, int r,
                  int m, searchcontrol *control) {
   counter.meets = meets;
@@ -122,6 +174,7 @@ void makecounter(apartcounter &counter, const uint64_t *meets, int words, int r,
   counter.degree.assign(teams, 0);
   counter.cornersat.assign(teams, 0);
   counter.shared2.assign(teams, 0);
+  counter.spread.assign(2 * static_cast<std::size_t>(words), 0);
   counter.makebinomials(m);
 }
 

@@ -49,6 +49,7 @@ struct apartcounter {
   std::vector<widecount> cornersat; // twice the triangles at each team
   std::vector<int> shared2;         // opponents shared with the team at hand
   std::vector<int> touched;         // teams whose shared2 is not 0
+  std::vector<uint64_t> spread;     // a part's frontier and the next one
   static constexpr widecount past = ~widecount{0};
 
   const uint64_t *row(int v) const {
@@ -99,6 +100,16 @@ struct apartcounter {
 
   // The 4-cycles and the triangles with a tail into p.
   void ringsof(const uint64_t *core, pairpatterns &p);
+
+  // When the core (no lone team in it) falls into connected parts, their
+  // coefficients 0..r multiplied into inner (which holds 1), the parts
+  // counted at depth d + 1; false, with inner untouched, when it is
+  // connected.
+  bool byparts(const uint64_t *core, int r, widecount *inner, std::size_t d);
+
+  // Moves the part of rest's lowest team (the teams it reaches) out of rest
+  // into part; gives its size.
+  int reach(uint64_t *rest, uint64_t *part);
 
   // The coefficients 0..r of the teams in `set` into out, at depth d.
   void poly(const uint64_t *set, int r, widecount *out, std::size_t d);

@@ -21,6 +21,14 @@ namespace {
 // groups 0.58 s, 20 groups 0.14 s) and a little with few.
 const int closedgroups = 20;
 
+// A tight cover of up to this many groups whose probe drops no team is
+// counted by the recursion at once when counting: such groups constrain
+// each other little, so probing each node below costs more than the
+// recursion's steps (450 teams in 30 groups of 15, 88 largest sets: 3,494
+// probed nodes, 0.30 s, against 249 K steps, 0.06 s); on division leagues,
+// whose probes drop teams, little changes.
+const int probedgroups = 32;
+
 // Applies the rules for teams that meet no other candidate (taken: in every
 // largest set) or every other (dropped: a set with one gets no other team,
 // so when r >= 2 more are needed it is too small). Returns the candidates
@@ -152,15 +160,18 @@ inline nodestep chooseteams(searchstate &s, int depth, bitword *p,
     // go, or branch on the smallest group.
     // The probe reaches its fixpoint at once: after it drops teams, the
     // node starts again for the other rules, without a second probe.
+    bool barren = false; // probed without a team dropped
     if (r > closedgroups && !probed) {
       bool dropped = false;
       probed = true;
       if (!probe(s, p, dropped)) return nodestep::finish;
       if (dropped) return nodestep::again;
+      barren = r <= probedgroups;
     }
     // While subtrees are gathered for the workers, the nodes above them
     // branch, so that the count is shared out.
-    if (s.counting && r <= closedgroups && !(s.tasks && depth < s.splitdepth)) {
+    if (s.counting && (r <= closedgroups || barren) &&
+        !(s.tasks && depth < s.splitdepth)) {
       countcompletions(s, p);
       return nodestep::finish;
     }

@@ -189,6 +189,38 @@ TEST(Tight, WideClosedCountsMatchBruteForce) {
   EXPECT_GT(shared, 100);
 }
 
+// Whole searches of leagues of 21 to 26 divisions whose largest sets take
+// a team from each: above 20 groups the root is probed, and when the probe
+// drops no team the closed count takes the cover at once (one node alone);
+// when it drops some, the search branches. Counts and first sets against
+// the brute force, alone and on workers.
+TEST(Tight, BarrenProbesCountAtOnce) {
+  std::mt19937 rng(53);
+  int atroot = 0, branched = 0;
+  for (int round = 0; round < 32; round++) {
+    int size = 4 + static_cast<int>(rng() % 2);
+    int divisionsof = 21 + static_cast<int>(rng() % 6);
+    int n = size * divisionsof;
+    graph g = divisions(n, size, 10 + static_cast<int>(rng() % 4), rng);
+    unsigned long long want = 0;
+    std::vector<std::vector<int>> first;
+    std::vector<int> set;
+    onepereach(g, size, 0, set, 4, want, first);
+    if (want == 0) continue;
+    std::string what = "round " + std::to_string(round);
+    for (auto [threads, alone] :
+         {std::pair<int, unsigned long long>{1, 2000}, {3, 0}}) {
+      largestresult got = counted(g, {}, 4, threads, alone);
+      EXPECT_EQ(got.size, divisionsof) << what;
+      EXPECT_EQ(got.count, want) << what;
+      EXPECT_EQ(got.sets, first) << what;
+      if (threads == 1) (got.nodes == 1 ? atroot : branched)++;
+    }
+  }
+  EXPECT_GT(atroot, 3);
+  EXPECT_GT(branched, 3);
+}
+
 // A closed count of trillions of sets stops at the deadline like the
 // nodes do, alone and on workers, with sets of the size it counts.
 TEST(Tight, AClosedCountStopsAtTheDeadline) {

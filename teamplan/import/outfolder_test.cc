@@ -1,0 +1,75 @@
+// import's output folder taken back after a failure: exactly the folders
+// the import made, never one it found, however the path is spelled.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "import.h"
+#include "memorydisk.h"
+#include "support/folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct spelling {
+  const char *out;                // -o, under the scratch folder
+  std::vector<const char *> were; // folders there before (made first)
+  std::vector<const char *> gone; // folders that must not be there after
+};
+
+// Each -o is made, then the import fails (its folder lock cannot be had):
+// the folders that were there stay, those it made are gone.
+TEST(OutFolder, AFailedImportRemovesOnlyTheFoldersItMade) {
+  const spelling spellings[] = {
+      {"n1/n2/../../myempty", {"myempty"}, {"n1"}},
+      {"a/./b/.", {}, {"a"}},
+      {"a//b//", {}, {"a"}},
+      {"x/../y", {}, {"x", "y"}},
+      {"kept/new/../new2", {"kept"}, {"kept/new", "kept/new2"}},
+      {"kept/.", {"kept"}, {}},
+      {"kept/..", {"kept"}, {}},
+      {"p/q/../../p/q/r", {}, {"p"}},
+  };
+  for (const spelling &sp : spellings) {
+    scratchfolder scratch;
+    for (const char *w : sp.were)
+      fs::create_directories(scratch.path + "/" + w);
+    importoptions o;
+    o.games = "games.csv";
+    o.dir = scratch.path + "/" + sp.out;
+    std::stringbuf games("Home,Away\nA,B\nB,C\n");
+    memorydisk d;
+    d.failat = 1;
+    d.onwards = true;
+    d.only = "lock";
+    std::ostringstream out, err;
+    std::string usage;
+    exitstatus status = importgames(&games, "games.csv", o, out, err, usage, d);
+    EXPECT_EQ(status, exitproblems) << sp.out << ": " << err.str();
+    EXPECT_NE(err.str().find("cannot lock the folder"), std::string::npos)
+        << sp.out << ": " << err.str();
+    for (const char *w : sp.were)
+      EXPECT_TRUE(fs::is_directory(scratch.path + "/" + w))
+          << sp.out << ": removed " << w << ", which was there";
+    for (const char *g : sp.gone)
+      EXPECT_FALSE(fs::exists(scratch.path + "/" + g))
+          << sp.out << ": left " << g << ", which it made";
+    // Nothing else: only what was there before.
+    std::size_t entries = 0;
+    for (auto it = fs::recursive_directory_iterator(scratch.path);
+         it != fs::recursive_directory_iterator(); ++it)
+      entries++;
+    std::size_t before = 0;
+    for (const char *w : sp.were)
+      before += static_cast<std::size_t>(
+          std::count(w, w + std::char_traits<char>::length(w), '/') + 1);
+    EXPECT_EQ(entries, before) << sp.out;
+  }
+}
+
+} // namespace
