@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -65,6 +66,15 @@ void progressline::writeearly() {
 }
 
 void progressline::run() {
+  // No memory for a line: no more lines (an early line still to write is
+  // then written at the end with the rest).
+  try {
+    show();
+  } catch (const std::bad_alloc &) {
+  }
+}
+
+void progressline::show() {
   double last = 0;
   unsigned long long lastnodes = 0;
   std::unique_lock<std::mutex> hold(lock);

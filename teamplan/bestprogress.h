@@ -47,6 +47,7 @@ public:
 
 private:
   void run();
+  void show();
   void erase();
   void writeearly();
 

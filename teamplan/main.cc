@@ -4,7 +4,9 @@
 // list of games.
 #include <iostream>
 #include <new>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "commands.h"
 #include "system.h"
@@ -45,6 +47,17 @@ int main(int argc, char **argv) {
   } catch (const std::bad_alloc &) {
     std::cout.flush();
     std::cerr << "\nteamplan: out of memory\n";
+    return exitusage;
+  } catch (const std::length_error &) {
+    std::cout.flush();
+    std::cerr << "\nteamplan: out of memory\n";
+    return exitusage;
+  } catch (const std::system_error &e) {
+    // A lock or a thread the system refused, where nothing could do
+    // without it.
+    std::cout.flush();
+    std::cerr << "\nteamplan: out of system resources: " << e.code().message()
+              << '\n';
     return exitusage;
   }
 }

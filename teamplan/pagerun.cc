@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <new>
 #include <sstream>
 
 #include "best.h"
@@ -102,6 +103,8 @@ exitstatus runpage(const league &lg, const pagerequest &request,
 
   std::ostringstream page;
   writepage(in, page);
+  // A string stream that cannot grow fails quietly, the page cut short.
+  if (!page) throw std::bad_alloc();
   if (request.output.empty()) {
     out << page.str();
     return exitfine;

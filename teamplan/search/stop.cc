@@ -62,6 +62,15 @@ void searchstop::limit(double seconds) {
 }
 
 void searchstop::watch() {
+  // A lock the system refuses: the counted nodes look at the clock.
+  try {
+    sleep();
+  } catch (const std::system_error &) {
+    timerless.store(true);
+  }
+}
+
+void searchstop::sleep() {
   std::unique_lock<std::mutex> hold(lock);
   while (!ending) {
     if (deadline == clock::time_point::max() || (flags.load() & timeup) != 0) {

@@ -62,6 +62,7 @@ private:
 
   static clock::time_point now();
   void watch();
+  void sleep();
   void lookattheclock();
 
   std::atomic<unsigned> flags{0};

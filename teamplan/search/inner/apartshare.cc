@@ -4,11 +4,11 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
-#include <thread>
 #include <vector>
 
 #include "inner/apartcounter.h"
 #include "inner/bits.h"
+#include "inner/workers.h"
 
 namespace search {
 
@@ -71,7 +71,8 @@ bool sharedcount(const uint64_t *meets, int words, const uint64_t *among, int r,
   for (apartcounter &counter : counters)
     makecounter(counter, meets, words, r, m, control);
   std::atomic<std::size_t> next{0};
-  auto work = [&](apartcounter &counter) {
+  auto work = [&](std::size_t worker) {
+    apartcounter &counter = counters[worker];
     for (;;) {
       std::size_t i = next.fetch_add(1);
       if (i >= pieces.size()) break;
@@ -80,11 +81,7 @@ bool sharedcount(const uint64_t *meets, int words, const uint64_t *among, int r,
         counter.poly(pieces[i].set.data(), pieces[i].r, counts[i].data(), 0);
     }
   };
-  std::vector<std::thread> pool;
-  for (std::size_t i = 1; i < counters.size(); i++)
-    pool.emplace_back(work, std::ref(counters[i]));
-  work(counters[0]);
-  for (std::thread &t : pool) t.join();
+  onworkers(counters.size(), work, [&] { next.store(pieces.size()); });
   apartcounter &sum = counters[0];
   for (apartcounter &counter : counters) {
     nodes += counter.nodes;

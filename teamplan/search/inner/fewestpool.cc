@@ -8,8 +8,9 @@
 
 #include <algorithm>
 #include <mutex>
-#include <thread>
 #include <vector>
+
+#include "inner/workers.h"
 
 namespace search {
 
@@ -33,10 +34,13 @@ void walkonworkers(fewestwalk &root, int threads) {
   std::vector<bool> done(static_cast<std::size_t>(tasks), false);
   std::mutex settling; // done, root.settled and root's bound scratch
   std::vector<fewestwalk> workers(static_cast<std::size_t>(threads), root);
-  auto work = [&](fewestwalk &w) {
+  for (fewestwalk &w : workers) {
     w.shared = &shared;
     w.nodes = w.countnodes = 0;
     w.sets.clear(); // the root keeps the guess
+  }
+  auto work = [&](std::size_t worker) {
+    fewestwalk &w = workers[worker];
     for (;;) {
       int i = next.fetch_add(1);
       if (i >= tasks || w.stopped) break;
@@ -54,11 +58,7 @@ void walkonworkers(fewestwalk &root, int threads) {
       }
     }
   };
-  std::vector<std::thread> pool;
-  for (std::size_t i = 1; i < workers.size(); i++)
-    pool.emplace_back(work, std::ref(workers[i]));
-  work(workers[0]);
-  for (std::thread &t : pool) t.join();
+  onworkers(workers.size(), work, [&] { next.store(tasks); });
   uint64_t best = shared.load();
   if (best < root.best) root.adopt(best);
   for (fewestwalk &w : workers) {

@@ -4,13 +4,11 @@
 // the workers that ended at that size.
 #include "pool.h"
 
-#include <exception>
-#include <mutex>
-#include <system_error>
-#include <thread>
+#include <atomic>
 
 #include "branch.h"
 #include "results.h"
+#include "workers.h"
 
 namespace search {
 
@@ -43,37 +41,18 @@ bool searchfromroot(searchstate &s, const bitword *all, int threads,
     x.count = 0;
     x.first.clear();
   }
-  // A worker that fails (out of memory) stops the others by taking the
-  // rest of the tasks; its exception is thrown again once all are joined.
-  std::exception_ptr failed;
-  std::mutex failing;
-  auto work = [&](searchstate &x) {
-    try {
-      for (;;) {
-        std::size_t i = next.fetch_add(1);
-        if (i >= tasks.size()) break;
-        x.chosen = tasks[i].chosen;
-        expand(x, tasks[i].depth, tasks[i].candidates.data());
-      }
-    } catch (...) {
-      next.store(tasks.size());
-      std::lock_guard<std::mutex> hold(failing);
-      if (!failed) failed = std::current_exception();
+  auto work = [&](std::size_t worker) {
+    searchstate &x = workers[worker];
+    for (;;) {
+      std::size_t i = next.fetch_add(1);
+      if (i >= tasks.size()) break;
+      x.chosen = tasks[i].chosen;
+      expand(x, tasks[i].depth, tasks[i].candidates.data());
     }
   };
-  std::vector<std::thread> pool;
-  for (std::size_t i = 1; i < workers.size(); i++) {
-    // A thread the system cannot start (no memory for its stack) leaves
-    // its share of the tasks to those that did start.
-    try {
-      pool.emplace_back(work, std::ref(workers[i]));
-    } catch (const std::system_error &) {
-      break;
-    }
-  }
-  work(workers[0]);
-  for (std::thread &t : pool) t.join();
-  if (failed) std::rethrow_exception(failed);
+  // A worker that fails (out of memory) stops the others by taking the
+  // rest of the tasks.
+  onworkers(workers.size(), work, [&] { next.store(tasks.size()); });
   combine(s, workers);
   return true;
 }

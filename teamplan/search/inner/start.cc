@@ -3,46 +3,29 @@
 #include "start.h"
 
 #include <algorithm>
-#include <exception>
-#include <mutex>
-#include <system_error>
-#include <thread>
+#include <atomic>
 
 #include "local.h"
+#include "workers.h"
 
 namespace search {
 
 // Runs the walks of seeds first to first + batch - 1 into found, one on
-// this thread and the others on their own. A walk that fails (out of
-// memory) has its exception thrown again once every walk of the batch is
-// joined.
+// this thread and the others on their own, each worker taking the next
+// seed: the walks of a worker the system cannot start are run by the
+// others. A walk that fails (out of memory) has its exception thrown again
+// once every worker has ended.
 static void walkbatch(const graph &g, long rounds, int first, int batch,
                       searchcontrol *control, int enough,
                       std::vector<std::vector<int>> &found) {
-  std::exception_ptr failed;
-  std::mutex failing;
-  auto walk = [&](int i) {
-    try {
+  std::atomic<int> next{first};
+  const int end = first + batch;
+  auto walk = [&](std::size_t) {
+    for (int i; (i = next.fetch_add(1)) < end;)
       found[static_cast<size_t>(i)] =
           localbest(g, rounds, static_cast<uint64_t>(i), control, enough);
-    } catch (...) {
-      std::lock_guard<std::mutex> hold(failing);
-      if (!failed) failed = std::current_exception();
-    }
   };
-  std::vector<std::thread> pool;
-  for (int i = first + 1; i < first + batch; i++) {
-    // A walk the system cannot give a thread (no memory for its stack)
-    // runs here instead.
-    try {
-      pool.emplace_back(walk, i);
-    } catch (const std::system_error &) {
-      walk(i);
-    }
-  }
-  walk(first);
-  for (std::thread &t : pool) t.join();
-  if (failed) std::rethrow_exception(failed);
+  onworkers(static_cast<std::size_t>(batch), walk, [&] { next.store(end); });
 }
 
 // The first prefix of the done walks in which two reach its largest size;
