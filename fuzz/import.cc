@@ -242,12 +242,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         bad = true;
         continue;
       }
-      // Characters that show as nothing or turn the text around them are
-      // dropped from a name (the warning about them is not checked here).
-      std::string dropped;
-      std::string home = trimmed(visibleonly(trimmed(row[0].text), dropped)),
-                  away = trimmed(visibleonly(trimmed(row[1].text), dropped));
-      bool ok = true;
+      // The rules for names drop the characters that show as nothing or
+      // turn the text around them (the warning about them is not checked
+      // here) and refuse a name with a byte that is not UTF-8.
+      cleanname h = cleaned(row[0].text), a = cleaned(row[1].text);
+      std::string home = h.name, away = a.name;
+      bool ok = h.refused.empty() && a.refused.empty();
       for (const std::string *t : {&home, &away})
         if (t->empty() || t->size() > 255 || control(*t)) ok = false;
       if (!ok || home == away) {

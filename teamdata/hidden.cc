@@ -20,8 +20,9 @@ static hiddenkind kindof(unsigned c) {
   if (c == 0x061c || c == 0x200e || c == 0x200f ||
       (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069))
     return hiddenkind::bidi;
-  if ((c >= 0x200b && c <= 0x200d) || c == 0x2060 || c == 0xfeff)
+  if ((c >= 0x200b && c <= 0x200d) || c == 0x2060 || c == 0xfeff || c == 0x00ad)
     return hiddenkind::invisible;
+  if (c == 0x2028 || c == 0x2029) return hiddenkind::separator;
   return hiddenkind::none;
 }
 
@@ -77,7 +78,12 @@ std::string hiddenwords(const hiddenchar &h) {
     return std::string(code) + " (a bidirectional control, which turns " +
            "the text around it)";
   case hiddenkind::invisible:
+    if (h.code == 0x00ad)
+      return std::string(code) + " (a soft hyphen, which shows only where " +
+             "a line breaks)";
     return std::string(code) + " (an invisible character)";
+  case hiddenkind::separator:
+    return std::string(code) + " (a line or paragraph separator)";
   case hiddenkind::none:
     break;
   }

@@ -15,7 +15,9 @@ enum class hiddenkind {
   stray,     // a byte that is not part of a UTF-8 character
   c1,        // U+0080 to U+009F, controls to some terminals
   bidi,      // a bidirectional mark, embedding, override or isolate
-  invisible, // a zero-width space, joiner or word joiner, or U+FEFF
+  invisible, // a zero-width space, joiner or word joiner, U+FEFF, or the
+             // soft hyphen U+00AD, which shows only where a line breaks
+  separator, // U+2028 or U+2029, a line or paragraph break to some programs
 };
 
 // The character at s[i] of a text of size bytes.
@@ -29,8 +31,9 @@ struct hiddenchar {
 hiddenchar hiddenat(const char *s, std::size_t size, std::size_t i);
 
 // Whether a terminal may act on h or show it otherwise than as written: a
-// control or stray byte, a C1 control or a bidirectional control (not the
-// invisible characters, which show as nothing and do nothing).
+// control or stray byte, a C1 control, a bidirectional control or a line
+// or paragraph separator (not the invisible characters, which show as
+// nothing and do nothing).
 bool actson(const hiddenchar &h);
 
 // How teamplan writes a hidden character: \xNN for a byte, \uNNNN for a

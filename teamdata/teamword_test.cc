@@ -58,6 +58,11 @@ TEST(TerminalText, EscapesWhatATerminalActsOnAndNothingElse) {
       // characters, which do nothing to a terminal.
       {"Malm\xc3\xb6 \xd7\xa9\xd7\x9c", "Malm\xc3\xb6 \xd7\xa9\xd7\x9c"},
       {"zw\xe2\x80\x8bsp", "zw\xe2\x80\x8bsp"},
+      {"soft\xc2\xadhyphen", "soft\xc2\xadhyphen"},
+      // A line separator breaks lines in some programs.
+      {"a\xe2\x80\xa8"
+       "b",
+       "a\\u2028b"},
   };
   for (const shown &c : cases) EXPECT_EQ(terminaltext(c.bytes), c.text);
   EXPECT_EQ(terminalname(teamword("\xe2\x80\xaeKrow")), "\\u202eKrow");

@@ -145,7 +145,7 @@ TEST(TeamName, OneWord) {
   EXPECT_EQ(badbyte("a\x7f"), 127);
   EXPECT_EQ(inquotes(std::string("a\x1a"
                                  "b")),
-            "'a\\x1Ab'");
+            "'a\\x1ab'");
 }
 
 // Bytes that are not text stop the reader: a zero byte anywhere (the record

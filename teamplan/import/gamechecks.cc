@@ -27,7 +27,7 @@ std::string nearteams(const std::string &want, const gamelist &s) {
 void checkrenames(const gamelist &s, const namemap &names,
                   const std::string &file, errorlog &nerr) {
   for (const std::string &old : names.given)
-    if (!s.renamedfrom.count(old))
+    if (!s.renamedfrom.count(matchform(old)))
       fault(nerr, "teamplan",
             "--rename " + inquotes(old + "=" + renamed(names, old)) +
                 ": no team called " + inquotes(old) + " plays in " + file +

@@ -7,6 +7,7 @@
 
 #include "columns.h"
 #include "csv.h"
+#include "nearmiss.h"
 #include "separator.h"
 #include "teamname.h"
 
@@ -50,15 +51,16 @@ static int teamof(gamelist &s, const std::string &t, const csvfield &f,
 }
 
 // The --drop (its place in s.dropped) that leaves team t out, or -1. A
-// name is matched as the games write it or as teams.dat would.
+// name is matched (matchform) as the games write it or as teams.dat would.
 static int dropof(gamelist &s, const std::string &t) {
   if (s.dropped.empty() || s.index.count(t)) return -1;
   auto it = s.dropof.find(t);
   if (it != s.dropof.end()) return static_cast<int>(it->second);
-  std::string word = oneword(t), cut = cutword(word);
+  // As the games write it, or as teams.dat does after the cut.
+  std::string key = matchform(t), cut = nameform(cutword(oneword(t)));
   for (std::size_t k = 0; k < s.dropped.size(); k++) {
-    const std::string &d = s.dropped[k].given;
-    if (d != t && d != word && d != cut) continue;
+    std::string d = matchform(s.dropped[k].given);
+    if (d != key && d != cut) continue;
     s.dropped[k].names.push_back(t);
     s.dropof.emplace(t, k);
     return static_cast<int>(k);
@@ -92,31 +94,30 @@ static bool hascolumns(const std::vector<csvfield> &row,
 static bool sideteam(const csvfield &f, const char *side,
                      const std::string &file, const importplan &plan,
                      gamelist &s, std::string &t, errorlog &nerr) {
-  std::string shown = trimname(f.text), hidden;
-  std::string given = trimname(visibleonly(shown, hidden));
+  std::string shown = trimname(f.text);
+  cleanname c = cleaned(shown);
+  const std::string &given = c.name;
   std::string where = fileposition(file, f.line, f.column);
   // Said once a name as the games write it.
-  if (!hidden.empty() && s.hidden.insert(shown).second)
+  if (!c.dropped.empty() && c.refused.empty() && s.hidden.insert(shown).second)
     *nerr.err << where << ": warning: the " << side << " team "
-              << withhidden(shown) << " holds " << hidden
-              << ", which is dropped: it is the team '" << given << "'\n";
+              << withhidden(shown) << " holds " << c.dropped
+              << ", which is dropped: it is the team " << inquotes(given)
+              << "\n";
   t = given.empty() ? given : renamed(plan.names, given);
-  if (!plan.names.given.empty() && plan.names.to.count(given))
-    s.renamedfrom.insert(given);
-  int b = badbyte(t);
-  char hex[8];
-  std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(b & 0xff));
+  if (!plan.names.given.empty() && plan.names.to.count(matchform(given)))
+    s.renamedfrom.insert(matchform(given));
+  std::string refused = c.refused.empty() ? cleaned(t).refused : c.refused;
   if (t.empty())
     fault(nerr, where, std::string("empty ") + side + " team");
   else if (t.size() > maxname)
     fault(nerr, where,
           std::string(side) + " team name longer than " +
               std::to_string(maxname) + " bytes");
-  else if (b >= 0)
+  else if (!refused.empty())
     fault(nerr, where,
-          std::string(side) + " team " + inquotes(t) +
-              " holds the control character " + hex +
-              ", which teams.dat cannot hold");
+          std::string(side) + " team " +
+              inquotes(c.refused.empty() ? t : shown) + " " + refused);
   else
     return true;
   return false;

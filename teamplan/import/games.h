@@ -68,7 +68,7 @@ struct gamelist {
   std::vector<droppedteam> dropped; // one a --drop, given before reading
   std::unordered_map<std::string, std::size_t> dropof; // name -> its --drop
   std::set<std::string> hidden; // names warned of for invisible characters
-  std::unordered_set<std::string> renamedfrom; // names that a rename met
+  std::unordered_set<std::string> renamedfrom; // matchforms a rename met
   std::vector<splitcolumn> splits;             // the other columns' few values
   std::string headerteam[2]; // the header's home and away cells, renamed
   int headerline = 0;        // where the header starts; 0: no header

@@ -33,6 +33,8 @@
 // saying which file cannot be read.
 static endstatus readaside(const importoptions &o, importplan &plan,
                            errorlog &nerr, std::string &list) {
+  for (const std::string &w : plan.names.warnings)
+    *nerr.err << "teamplan: warning: " << w << "\n";
   std::string why;
   if (!o.order.empty()) {
     exitstatus status = readlist(o.order, list, why);
@@ -150,7 +152,8 @@ exitstatus importgames(std::streambuf *games, const std::string &file,
 
   guardbuf in(games);
   gamelist s;
-  for (const std::string &d : o.drop) s.dropped.push_back({trimname(d), {}});
+  for (const std::string &d : o.drop)
+    s.dropped.push_back({cleaned(d).name, {}});
   endstatus afterread = readgames(in, file, o, plan, s, nerr);
   if (in.error) {
     err << "teamplan: " << cannot("read", file, reasonfor(in.error)) << "\n";

@@ -476,7 +476,7 @@ TEST(Import, Errors) {
        "3\n"
        "rows.csv:7:1: the row has 1 column, but the teams are in columns 2 "
        "and 3\n"
-       "rows.csv:8:12: home team 'Wol\\x1Aves' holds the control character "
+       "rows.csv:8:12: home team 'Wol\\x1aves' holds the control character "
        "0x1A, which teams.dat cannot hold\n"
        "rows.csv:9:12: empty home team\n"
        "rows.csv:9:13: empty away team\n"
@@ -522,7 +522,7 @@ TEST(Import, Errors) {
        "'Red_Sox'\n"
        "teamplan: 2 errors; nothing written\n"},
       {"noheader.csv --no-header --home 2 --away 3 --order control.txt", 1,
-       "control.txt:2: name 'Ti\\x1Agers' holds the control character 0x1A, "
+       "control.txt:2: name 'Ti\\x1agers' holds the control character 0x1A, "
        "which teams.dat cannot hold\n"
        "noheader.csv:1:18: 'Red Sox' plays in the games but is not in "
        "control.txt\n"

@@ -531,7 +531,7 @@ TEST(ImportDownloads, Names) {
        {"g.csv", "--rename", "Jets=Je\x1ats"},
        2,
        "",
-       "teamplan: --rename 'Jets=Je\\x1Ats': the new name holds the "
+       "teamplan: --rename 'Jets=Je\\x1ats': the new name holds the "
        "control character 0x1A, which teams.dat cannot hold\n" +
            hint,
        ""},

@@ -16,18 +16,20 @@
 #include "separator.h"
 #include "teamname.h"
 
-std::string badname(const std::string &name) {
-  if (name.empty()) return "is empty";
-  if (name.size() > maxname)
+std::string badname(const cleanname &name) {
+  if (!name.refused.empty()) return name.refused;
+  if (name.name.empty()) return "is empty";
+  if (name.name.size() > maxname)
     return "is longer than " + std::to_string(maxname) + " bytes";
-  int b = badbyte(name);
-  if (b >= 0) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(b & 0xff));
-    return std::string("holds the control character ") + hex +
-           ", which teams.dat cannot hold";
-  }
   return "";
+}
+
+// "holds U+200B (an invisible character), which is dropped: it is 'AB'"
+// for a name the rules dropped a character of, else "".
+static std::string droppedfrom(const cleanname &name) {
+  if (name.dropped.empty() || !name.refused.empty()) return "";
+  return "holds " + name.dropped + ", which is dropped: it is " +
+         inquotes(name.name);
 }
 
 std::string addrename(const std::string &given, namemap &m) {
@@ -35,15 +37,23 @@ std::string addrename(const std::string &given, namemap &m) {
   if (eq == std::string::npos)
     return "--rename " + inquotes(given) +
            ": expected OLD=NEW (such as 'NY Giants=New York Giants')";
-  std::string old = trimname(given.substr(0, eq));
-  std::string to = trimname(given.substr(eq + 1));
+  cleanname names[2] = {cleaned(given.substr(0, eq)),
+                        cleaned(given.substr(eq + 1))};
   for (int k = 0; k < 2; k++) {
-    std::string why = badname(k == 0 ? old : to);
+    std::string why = badname(names[k]);
     if (!why.empty())
       return "--rename " + inquotes(given) + ": " +
              (k == 0 ? "the old name " : "the new name ") + why;
   }
-  auto got = m.to.emplace(old, to);
+  for (int k = 0; k < 2; k++) {
+    std::string dropped = droppedfrom(names[k]);
+    if (!dropped.empty())
+      m.warnings.push_back("--rename " + inquotes(given) + ": " +
+                           (k == 0 ? "the old name " : "the new name ") +
+                           dropped);
+  }
+  const std::string &old = names[0].name, &to = names[1].name;
+  auto got = m.to.emplace(matchform(old), to);
   if (!got.second && got.first->second != to)
     return "--rename " + inquotes(old) + " given twice, as " +
            inquotes(got.first->second) + " and as " + inquotes(to);
@@ -73,22 +83,28 @@ static bool readrename(const std::vector<csvfield> &row,
               "and the name to use");
     return false;
   }
-  old = trimname(row[0].text);
-  to = trimname(row[1].text);
+  cleanname names[2] = {cleaned(row[0].text), cleaned(row[1].text)};
+  old = names[0].name;
+  to = names[1].name;
   bool ok = true;
   for (int k = 0; k < 2; k++) {
-    std::string bad = badname(k == 0 ? old : to);
-    if (bad.empty()) continue;
-    fault(
-        nerr,
+    std::string place =
         fileposition(path, row[static_cast<std::size_t>(k)].line,
-                     row[static_cast<std::size_t>(k)].column),
-        std::string(k == 0 ? "the name as in the games " : "the name to use ") +
-            bad);
+                     row[static_cast<std::size_t>(k)].column);
+    const char *which =
+        k == 0 ? "the name as in the games " : "the name to use ";
+    std::string bad = badname(names[k]);
+    if (bad.empty()) {
+      std::string dropped = droppedfrom(names[k]);
+      if (!dropped.empty())
+        *nerr.err << place << ": warning: " << which << dropped << "\n";
+      continue;
+    }
+    fault(nerr, place, which + bad);
     ok = false;
   }
   if (!ok) return false;
-  auto first = seen.emplace(old, std::make_pair(row[0].line, to));
+  auto first = seen.emplace(matchform(old), std::make_pair(row[0].line, to));
   if (first.second) return true;
   if (first.first->second.second != to)
     fault(nerr, where,
@@ -128,7 +144,7 @@ exitstatus readnamemap(const std::string &path, textencoding encoding,
     if (row.size() == 1 && trimname(row[0].text).empty()) continue;
     std::string old, to;
     if (!readrename(row, path, seen, old, to, nerr)) continue;
-    if (m.to.count(old)) continue; // --rename says otherwise
+    if (m.to.count(matchform(old))) continue; // --rename says otherwise
     if (m.to.size() >= maxmapped) {
       fault(nerr, fileposition(path, row[0].line, row[0].column),
             "more than " + std::to_string(maxmapped) +
@@ -136,7 +152,7 @@ exitstatus readnamemap(const std::string &path, textencoding encoding,
                 std::to_string(maxmapped));
       break;
     }
-    m.to.emplace(old, to);
+    m.to.emplace(matchform(old), to);
   }
   if (in.error) {
     why = reasonfor(in.error);
@@ -149,6 +165,7 @@ exitstatus readnamemap(const std::string &path, textencoding encoding,
 }
 
 const std::string &renamed(const namemap &m, const std::string &name) {
-  auto it = m.to.find(name);
+  if (m.to.empty()) return name;
+  auto it = m.to.find(matchform(name));
   return it == m.to.end() ? name : it->second;
 }

@@ -10,18 +10,24 @@
 #include "encoding.h"
 #include "exitstatus.h"
 #include "importerrors.h"
+#include "teamname.h"
 
-// Each name (or id) as the games write it, trimmed, and the name to use.
+// Each name (or id) as the games write it, by its matchform, and the name
+// to use (cleaned).
 struct namemap {
   std::unordered_map<std::string, std::string> to;
-  std::vector<std::string> given; // the old names of --rename, in order
+  std::vector<std::string> given;    // the old names of --rename, in order
+  std::vector<std::string> warnings; // of --rename, for the error output
 };
 
-// Why name cannot be a team's name ("is empty", "is longer than...",
-// "holds the control character..."), or "".
-std::string badname(const std::string &name);
+// Why the cleaned name cannot be a team's name ("is empty", "is longer
+// than...", "holds the control character...", "holds the byte \xff..."),
+// or "".
+std::string badname(const cleanname &name);
 
-// Adds an --rename OLD=NEW to m; returns "" or why it is not one.
+// Adds an --rename OLD=NEW to m, both names by the rules for names (a
+// dropped character is a warning in m.warnings); returns "" or why it is
+// not one.
 std::string addrename(const std::string &given, namemap &m);
 
 // Adds the rows of the names file at path (read in encoding, two
@@ -31,7 +37,8 @@ std::string addrename(const std::string &given, namemap &m);
 exitstatus readnamemap(const std::string &path, textencoding encoding,
                        namemap &m, errorlog &nerr, std::string &why);
 
-// The name to use for name: its new name, or itself.
+// The name to use for name: its new name (matched as matchform matches),
+// or itself.
 const std::string &renamed(const namemap &m, const std::string &name);
 
 #endif

@@ -5,7 +5,9 @@
 
 #include "extract.h"
 #include "hidden.h"
+#include "nearmiss.h"
 #include "team.h"
+#include "terminaltext.h"
 
 // Length of the whitespace character at s[i], or 0 when there is none.
 static std::size_t white(const std::string &s, std::size_t i) {
@@ -69,40 +71,50 @@ int badbyte(const std::string &s) {
 }
 
 std::string inquotes(const std::string &s) {
-  std::string q = "'";
-  for (char ch : s) {
-    unsigned c = static_cast<unsigned char>(ch);
-    if (c < 0x20 || c == 0x7f) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02X", c);
-      q += buf;
-    } else {
-      q += ch;
-    }
-  }
-  return q + "'";
+  return "'" + terminaltext(s) + "'";
 }
 
-// Whether import drops h from a name: it shows as nothing or changes how
+// Whether the rules drop h from a name: it shows as nothing or changes how
 // the text around it shows, and teams.dat is better without it.
 static bool dropped(const hiddenchar &h) {
   return h.kind == hiddenkind::invisible || h.kind == hiddenkind::bidi ||
-         h.kind == hiddenkind::c1;
+         h.kind == hiddenkind::c1 || h.kind == hiddenkind::separator;
 }
 
-std::string visibleonly(const std::string &s, std::string &first) {
+// Whether h is a no-break space other than the ASCII ones.
+static bool nobreakspace(const hiddenchar &h) {
+  return h.code == 0x00a0 || h.code == 0x2007 || h.code == 0x202f;
+}
+
+cleanname cleaned(const std::string &raw) {
+  cleanname c;
   std::string kept;
-  first.clear();
-  for (std::size_t i = 0; i < s.size();) {
-    hiddenchar h = hiddenat(s.data(), s.size(), i);
+  for (std::size_t i = 0; i < raw.size();) {
+    hiddenchar h = hiddenat(raw.data(), raw.size(), i);
+    if (h.kind == hiddenkind::stray && c.refused.empty())
+      c.refused = "holds " + hiddenwords(h);
     if (dropped(h)) {
-      if (first.empty()) first = hiddenwords(h);
+      if (c.dropped.empty()) c.dropped = hiddenwords(h);
+    } else if (h.kind != hiddenkind::stray && h.length > 1 && nobreakspace(h)) {
+      kept += ' ';
     } else {
-      kept.append(s, i, h.length);
+      kept.append(raw, i, h.length);
     }
     i += h.length;
   }
-  return kept;
+  c.name = trimname(kept);
+  int b = badbyte(c.name);
+  if (b >= 0 && c.refused.empty()) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(b & 0xff));
+    c.refused = std::string("holds the control character ") + hex +
+                ", which teams.dat cannot hold";
+  }
+  return c;
+}
+
+std::string matchform(const std::string &name) {
+  return nameform(oneword(cleaned(name).name));
 }
 
 std::string withhidden(const std::string &s) {

@@ -9,11 +9,30 @@
 // no-break space) or a byte-order mark: what tells two teams apart.
 std::string trimname(const std::string &s);
 
-// s without the characters that show as nothing or turn the text around
-// them (zero-width spaces and joiners, bidirectional controls, C1
-// controls), so that names differing only by them are one team; dropped
-// gets the first of them in words (hiddenwords), "" when there was none.
-std::string visibleonly(const std::string &s, std::string &dropped);
+// A name from any source (the games, --rename, --names, --order, --drop)
+// after the one set of rules for names.
+struct cleanname {
+  std::string name;    // trimmed, without what is dropped, each no-break
+                       // space as a space
+  std::string dropped; // the first dropped character in words
+                       // (hiddenwords), "" when none was
+  std::string refused; // why it cannot be a team's name ("holds the byte
+                       // \xff, which is not UTF-8"), "" when it can
+};
+
+// The rules: a byte that is not part of a UTF-8 character, or a control
+// character teams.dat cannot hold (badbyte), refuses the name; the
+// characters that show as nothing or act on the text around them
+// (zero-width spaces and joiners, soft hyphens, bidirectional and C1
+// controls, line and paragraph separators) are dropped, so that names
+// differing only by them are one team; a no-break space (U+00A0, U+2007,
+// U+202F) is a space, as teams.dat writes any space as _.
+cleanname cleaned(const std::string &raw);
+
+// How names are matched wherever the user names a team (--drop, --rename,
+// --names, --order, as --with does): cleaned, as one word, ASCII letters
+// in lower case (nameform).
+std::string matchform(const std::string &name);
 
 // s in single quotes with those characters and control bytes escaped
 // (\u200b, \x1b), for a message about them.
@@ -31,7 +50,7 @@ std::string cutword(const std::string &word);
 // for teampick), or -1 when there is none.
 int badbyte(const std::string &s);
 
-// s in single quotes for a message, control bytes written as \xNN.
+// s in single quotes for a message, as terminaltext writes it.
 std::string inquotes(const std::string &s);
 
 #endif

@@ -12,6 +12,7 @@
 #include "cannot.h"
 #include "gamechecks.h"
 #include "guardbuf.h"
+#include "nearmiss.h"
 #include "openfile.h"
 #include "teamname.h"
 
@@ -42,25 +43,28 @@ exitstatus readlist(const std::string &path, std::string &text,
   return exitfine;
 }
 
-// The team of each word, as the games give it and as teams.dat writes it
-// after the cut, so that a teams.dat import wrote reads back as the order;
-// -1 for a team left out with --drop, which a list may name.
+// The team of each word by its matchform, as the games give it and as
+// teams.dat writes it after the cut, so that a teams.dat import wrote reads
+// back as the order; -1 for a team left out with --drop, which a list may
+// name.
 static std::unordered_map<std::string, int> teamsbyword(const gamelist &s) {
   std::unordered_map<std::string, int> byword;
   for (std::size_t i = 0; i < s.teams.size(); i++)
-    byword.emplace(s.teams[i].word, static_cast<int>(i));
+    byword.emplace(nameform(s.teams[i].word), static_cast<int>(i));
   for (std::size_t i = 0; i < s.teams.size(); i++)
-    byword.emplace(cutword(s.teams[i].word), static_cast<int>(i));
+    byword.emplace(nameform(cutword(s.teams[i].word)), static_cast<int>(i));
   for (const droppedteam &d : s.dropped)
     for (const std::string &name : d.names) {
-      byword.emplace(oneword(name), -1);
-      byword.emplace(cutword(oneword(name)), -1);
+      byword.emplace(matchform(name), -1);
+      byword.emplace(nameform(cutword(oneword(name))), -1);
     }
   return byword;
 }
 
-// The list's names and their lines into names; lines end with LF, CR LF or
-// CR. False, with a fault, when it lists more teams than teamplan handles.
+// The list's names, by the rules for names, and their lines into names;
+// lines end with LF, CR LF or CR. A name the rules refuse is a fault, one
+// they drop a character of a warning. False, with a fault, when it lists
+// more teams than teamplan handles.
 static bool listednames(const std::string &text, const std::string &list,
                         std::vector<std::pair<int, std::string>> &names,
                         errorlog &nerr) {
@@ -68,9 +72,20 @@ static bool listednames(const std::string &text, const std::string &list,
   for (int line = 1; i <= text.size(); line++) {
     std::size_t j = text.find_first_of("\r\n", i);
     if (j == std::string::npos) j = text.size();
-    std::string t = trimname(text.substr(i, j - i));
+    std::string raw = text.substr(i, j - i);
+    cleanname c = cleaned(raw);
+    const std::string &t = c.name;
     i = j + (text.compare(j, 2, "\r\n") == 0 ? 2 : 1);
+    if (!c.refused.empty()) {
+      fault(nerr, fileposition(list, line),
+            "name " + inquotes(trimname(raw)) + " " + c.refused);
+      continue;
+    }
     if (t.empty()) continue;
+    if (!c.dropped.empty())
+      *nerr.err << fileposition(list, line) << ": warning: name "
+                << withhidden(trimname(raw)) << " holds " << c.dropped
+                << ", which is dropped: it is " << inquotes(t) << "\n";
     if (names.size() == maxteams) {
       fault(nerr, fileposition(list, line),
             "more than " + std::to_string(maxteams) +
@@ -86,18 +101,9 @@ static bool listednames(const std::string &text, const std::string &list,
 // False, with a fault at where, for a name teams.dat cannot hold.
 static bool holdable(const std::string &t, const std::string &where,
                      errorlog &nerr) {
-  int b = badbyte(t);
-  char hex[8];
-  std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(b & 0xff));
   if (t.size() > maxname) {
     fault(nerr, where,
           "name longer than " + std::to_string(maxname) + " bytes");
-    return false;
-  }
-  if (b >= 0) {
-    fault(nerr, where,
-          "name " + inquotes(t) + " holds the control character " + hex +
-              ", which teams.dat cannot hold");
     return false;
   }
   return true;
@@ -116,7 +122,7 @@ void listorder(const std::string &text, const std::string &list,
     const std::string &t = entry.second;
     std::string where = fileposition(list, line);
     if (!holdable(t, where, nerr)) continue;
-    std::string w = oneword(t);
+    std::string w = matchform(t);
     auto got = seen.emplace(w, std::make_pair(line, t));
     if (!got.second) {
       const auto &first = got.first->second;
@@ -125,7 +131,7 @@ void listorder(const std::string &text, const std::string &list,
             first.second == t
                 ? inquotes(t) + " is listed twice (first on line " + l + ")"
                 : inquotes(t) + " and " + inquotes(first.second) + " (line " +
-                      l + ") are the same team, " + inquotes(w));
+                      l + ") are the same team, " + inquotes(oneword(t)));
       continue;
     }
     auto team = byword.find(w);

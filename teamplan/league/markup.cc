@@ -28,8 +28,8 @@ static std::size_t xmlcharacter(const std::string &s, std::size_t i) {
 
 // s with each character that can stand written by `escape` (the character's
 // bytes; "" keeps them), each other byte as U+FFFD, and a bidirectional or
-// C1 control as the text of its escape (\u202e), each of its characters
-// written by `escape`.
+// C1 control or a line or paragraph separator as the text of its escape
+// (\u202e), each of its characters written by `escape`.
 template <typename escaper>
 static std::string escaped(const std::string &s, escaper escape) {
   std::string x;
@@ -41,7 +41,8 @@ static std::string escaped(const std::string &s, escaper escape) {
       continue;
     }
     hiddenchar h = hiddenat(s.data(), s.size(), i);
-    if (h.kind == hiddenkind::bidi || h.kind == hiddenkind::c1) {
+    if (h.kind == hiddenkind::bidi || h.kind == hiddenkind::c1 ||
+        h.kind == hiddenkind::separator) {
       for (char c : hiddenescape(h)) {
         std::string e = escape(std::string(1, c));
         x += e.empty() ? std::string(1, c) : e;
@@ -87,8 +88,6 @@ std::string jsonstring(const std::string &s) {
   std::string body = escaped(s, [](const std::string &c) -> std::string {
     if (c == "\"") return "\\\"";
     if (c == "\\") return "\\\\";
-    if (c == "\xe2\x80\xa8") return "\\u2028";
-    if (c == "\xe2\x80\xa9") return "\\u2029";
     if (c.size() == 1 && (c[0] == '<' || c[0] == '>' || c[0] == '&' ||
                           static_cast<unsigned char>(c[0]) < 0x20)) {
       char text[8];

@@ -9,8 +9,9 @@
 
 // s as XML character data or attribute text: & < > " ' escaped, bytes that
 // are not UTF-8 and characters XML cannot hold written as U+FFFD, and the
-// controls that turn or act on the text around them (bidirectional and C1
-// controls) written as the terminal writes them, \u202e, so that no name
+// characters that turn or act on the text around them (bidirectional and
+// C1 controls, line and paragraph separators) written as the terminal
+// writes them, \u202e, so that no name
 // can reorder the text beyond it. The same rules hold in htmltext and
 // jsonstring: the page and the SVG grid show what the terminal shows.
 std::string xmltext(const std::string &s);
@@ -23,7 +24,8 @@ std::string htmltext(const std::string &s);
 // " and \ escaped, < > & as \u003c \u003e \u0026 (so no "</script>" or
 // "<!--" can end the block), the characters xmltext replaces as U+FFFD
 // (so the page shows a name alike in its text and from its script), and
-// U+2028, U+2029 escaped.
+// the controls and separators xmltext writes as \u202e written so
+// ("\\u202e"): the script shows the text the page does.
 std::string jsonstring(const std::string &s);
 
 // A team's word as HTML text or an attribute value (htmltext).
