@@ -706,6 +706,6 @@
     if (dropped.length) text(byid('said'), 'Left out of the address: ' + dropped.join(', ') + '.');
   }
   window.addEventListener('hashchange', fromaddress);
-  document.documentElement.className = 'scripted';
   fromaddress();
+  document.documentElement.className = 'scripted ready';
 })();
