@@ -222,6 +222,15 @@ void writepicker(const pageinput &in, std::ostream &out) {
       << "</span></h3>\n<ul id=\"compatible\" tabindex=\"0\" "
          "aria-label=\"Teams meeting none of the picks\" "
       << "class=\"sets\">";
-  writeitems(lg, compatible, out);
-  out << "</ul>\n</div>\n";
+  // A long list says how many it leaves out, as the script writes it.
+  const std::size_t most = 200;
+  std::vector<int> shown(
+      compatible.begin(),
+      compatible.begin() +
+          static_cast<std::ptrdiff_t>(std::min(most, compatible.size())));
+  writeitems(lg, shown, out);
+  out << "</ul>\n<p id=\"compatiblemore\">";
+  if (compatible.size() > most)
+    out << "and " << compatible.size() - most << " more";
+  out << "</p>\n</div>\n";
 }
