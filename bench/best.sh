@@ -8,7 +8,12 @@
 # workers in wall seconds; and the ratios teamplan CPU time / MoMC CPU time
 # (below 1: teamplan is faster). MoMC is built from ../shared/bench/peers and
 # left out, with a message, when that folder is absent.
-# Usage: bench/best.sh [BUILD_DIR] [LEAGUE...]   (default build; all leagues)
+# Every league of ../shared/bench/KNOWN.md is here with its known answer
+# (largest size, and the number of sets where an exact count finished),
+# and the "known" column says whether teamplan agrees ("ok"), does not
+# ("WRONG", with a message), or the league has no exact answer ("-").
+# Usage: bench/best.sh [BUILD_DIR] [LEAGUE... | all]   (default build; the
+# eight leagues of the README's table; `all`: every league of KNOWN.md)
 # CAP=seconds caps each run (default 120); REPEAT=n takes the fastest of n
 # runs on leagues under a second (default 3).
 set -u
@@ -41,28 +46,45 @@ if [ -f "$peers/MoMC2016.c" ]; then
 else
   echo "best.sh: no MoMC source in $peers; its columns are left out" >&2
 fi
-all="R130-k12:random:-k:12:130 R130-k16:random:-k:16:130
-D130-d12:division:-c:8:130 D200-d16:division:-c:12:200
-R200-k16:random:-k:16:200 R200-k12:random:-k:12:200
-D400-d16:division:-c:12:400 R300-k12:random:-k:12:300"
-wanted=${*:-}
-# Seconds a command takes (whole process): wall, or with CPU=1 user +
-# system; "-" past the cap (or when it fails: MoMC exits with 1 when done,
-# so only timeout's 124 counts there); its standard output goes to
-# $work/out.
-seconds() {
-  local status wall cpu
-  /usr/bin/time -f '%e %U %S' -o "$work/time" timeout "$cap" "$@" \
-    >"$work/out" 2>/dev/null
-  status=$?
-  if [ $status = 124 ] || { [ $status != 0 ] && [ "$1" = "$tp" ]; }; then
-    echo -
-    return
+# name:model:flag:value:teams:largest:sets (an empty field: not known).
+known="R30-k12:random:-k:12:30:6:28 R30-k16:random:-k:16:30:5:5
+R30-k15:random:-k:15:30:6:3 R64-k12:random:-k:12:64:15:3
+R64-k16:random:-k:16:64:13:1 R64-k32:random:-k:32:64:7:14
+R130-k12:random:-k:12:130:32:71 R130-k16:random:-k:16:130:28:6
+R200-k12:random:-k:12:200:50: R200-k16:random:-k:16:200:43:
+R300-k12:random:-k:12:300:: R400-k12:random:-k:12:400::
+R1000-k12:random:-k:12:1000:: R400-k16:random:-k:16:400::
+D30-d12:division:-c:8:30:6:11 D30-d16:division:-c:12:30:5:5
+D64-d12:division:-c:8:64:13:389 D64-d16:division:-c:12:64:12:64
+D130-d12:division:-c:8:130:26:2891232 D130-d16:division:-c:12:130:25:69
+D200-d12:division:-c:8:200:40: D200-d16:division:-c:12:200:39:940
+D400-d12:division:-c:8:400:80: D400-d16:division:-c:12:400:79:
+D1000-d16:division:-c:12:1000::"
+default="R130-k12 R130-k16 D130-d12 D200-d16 R200-k16 R200-k12 D400-d16
+R300-k12"
+wanted=${*:-$default}
+[ "$wanted" = all ] && wanted=$(for l in $known; do echo "${l%%:*}"; done)
+for name in $wanted; do
+  if [[ " $(for l in $known; do echo "${l%%:*}"; done | tr '\n' ' ') " != *" $name "* ]]; then
+    echo "best.sh: no league $name in KNOWN.md's list" >&2
+    exit 2
   fi
-  # time says first when the command's status was not 0 (MoMC's is 1).
-  read -r wall user system < <(tail -n 1 "$work/time")
-  if [ "${CPU:-0}" = 1 ]; then
-    echo "$user + $system" | bc -l | sed 's/^\./0./'
+done
+# The leagues asked for, in the order asked.
+all=$(for name in $wanted; do
+  for l in $known; do [ "${l%%:*}" = "$name" ] && echo "$l"; done
+done)
+# Seconds a command takes (whole process, by cputime.py): wall, or with
+# CPU=1 user + system; "-" past the cap (or when teamplan fails: MoMC exits
+# with 1 when done); its standard output goes to $work/out.
+seconds() {
+  local wall cpu status
+  read -r wall cpu status < <(python3 "$here/bench/cputime.py" "$cap" \
+    "$work/out" "$@")
+  if [ "$status" = timeout ] || { [ "$status" != 0 ] && [ "$1" = "$tp" ]; }; then
+    echo -
+  elif [ "${CPU:-0}" = 1 ]; then
+    echo "$cpu"
   else
     echo "$wall"
   fi
@@ -78,23 +100,22 @@ fastest() {
   done
   echo "$best"
 }
-# $1 / $2, a time under 0.01 s (the clock's step) taken as 0.01.
+# $1 / $2, a time under 0.02 s taken as 0.02 (the floor the issue's
+# targets use: start-up noise below it).
 ratio() {
   if [ "$1" = - ] || [ "$2" = - ]; then
     echo -
   else
-    echo "scale=3; $1 / ($2 + ($2 < 0.01) * (0.01 - $2))" | bc -l |
-      sed 's/^\./0./'
+    printf '%.2f\n' "$(echo "$1 / ($2 + ($2 < 0.02) * (0.02 - $2))" | bc -l)"
   fi
 }
 cores=$(nproc 2>/dev/null || echo "?")
 echo "cores: $cores; cap ${cap} s; whole process; 1-thread and MoMC columns"
 echo "in CPU seconds (user + system), 2 and all workers in wall seconds"
-printf '%-9s %4s %9s %8s %8s %8s %8s %8s %7s %7s %7s\n' league size sets \
-  count-1 one-1 count-2 count-all momc ratio-c ratio-1 ratio-a
+printf '%-9s %4s %9s %8s %8s %8s %8s %8s %7s %7s %7s %5s\n' league size sets \
+  count-1 one-1 count-2 count-all momc ratio-c ratio-1 ratio-a known
 for l in $all; do
-  IFS=: read -r name model flag value n <<<"$l"
-  if [ -n "$wanted" ] && [[ " $wanted " != *" $name "* ]]; then continue; fi
+  IFS=: read -r name model flag value n largest sets <<<"$l"
   mkdir -p "$work/$name"
   python3 "$gen" "$model" -n "$n" "$flag" "$value" --seed 1 -f dat \
     -o "$work/$name"
@@ -121,9 +142,18 @@ for l in $all; do
       echo "best.sh: $name: MoMC says $clique, teamplan $size" >&2
     fi
   fi
-  printf '%-9s %4s %9s %8s %8s %8s %8s %8s %7s %7s %7s\n' "$name" "$size" \
+  agrees=-
+  if [ -n "$largest" ] && [ "$size" != - ]; then
+    agrees=ok
+    [ "$size" != "$largest" ] && agrees=WRONG
+    [ -n "$sets" ] && [ "$count" != - ] && [ "$count" != "$sets" ] &&
+      agrees=WRONG
+    [ $agrees = WRONG ] &&
+      echo "best.sh: $name: KNOWN.md says $largest ($sets sets), teamplan $size ($count)" >&2
+  fi
+  printf '%-9s %4s %9s %8s %8s %8s %8s %8s %7s %7s %7s %5s\n' "$name" "$size" \
     "$count" "$one" "$single" "$two" "$many" "$peer" "$(ratio "$one" "$peer")" \
-    "$(ratio "$single" "$peer")" "$(ratio "$many" "$peer")"
+    "$(ratio "$single" "$peer")" "$(ratio "$many" "$peer")" "$agrees"
 done
 echo "(- : not done within ${cap} s; ratio-c: teamplan --count on one thread /"
 echo "MoMC, ratio-1: --one on one thread / MoMC, ratio-a: --count on all"

@@ -47,26 +47,18 @@ if [ -f "$peers/MoMC2016.c" ]; then
 else
   echo "dimacs.sh: no MoMC source in $peers; its columns are left out" >&2
 fi
-# CPU seconds a command takes (whole process, user + system, from the
-# kernel's accounting of the child: finer than time(1)'s hundredths); "-"
-# past the cap or when teamplan fails (MoMC exits with 1 when done); its
-# standard output goes to $work/out.
+# CPU seconds a command takes (whole process, user + system, by
+# cputime.py); "-" past the cap or when teamplan fails (MoMC exits with 1
+# when done); its standard output goes to $work/out.
 seconds() {
-  python3 - "$cap" "$tp" "$work/out" "$@" <<'PY'
-import resource, subprocess, sys
-cap, tp, out, cmd = float(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4:]
-before = resource.getrusage(resource.RUSAGE_CHILDREN)
-with open(out, "wb") as f:
-    try:
-        status = subprocess.run(cmd, stdout=f, stderr=subprocess.DEVNULL,
-                                timeout=cap).returncode
-    except subprocess.TimeoutExpired:
-        print("-")
-        sys.exit()
-r = resource.getrusage(resource.RUSAGE_CHILDREN)
-cpu = r.ru_utime + r.ru_stime - before.ru_utime - before.ru_stime
-print("-" if status != 0 and cmd[0] == tp else "%.3f" % cpu)
-PY
+  local wall cpu status
+  read -r wall cpu status < <(python3 "$here/bench/cputime.py" "$cap" \
+    "$work/out" "$@")
+  if [ "$status" = timeout ] || { [ "$status" != 0 ] && [ "$1" = "$tp" ]; }; then
+    echo -
+  else
+    echo "$cpu"
+  fi
 }
 # The fastest of up to $repeat runs (one when the first takes a second).
 fastest() {
@@ -127,9 +119,10 @@ if [ "$nodes" = 1 ]; then
   header="$header %10s %10s"
   line="$line %10s %10s"
 fi
+names=(graph n dens omega size count one-1 count-1 momc ratio-1 ratio-c)
+[ "$nodes" = 1 ] && names+=(nodes-1 nodes-c)
 # shellcheck disable=SC2059
-printf "$header\n" graph n dens omega size count one-1 count-1 momc \
-  ratio-1 ratio-c nodes-1 nodes-c
+printf "$header\n" "${names[@]}"
 for f in "${graphs[@]}"; do
   name=$(basename "$f" .clq)
   if [ ! -f "$f" ]; then

@@ -51,6 +51,7 @@ struct component {
   std::vector<int> start;                // else a set found by local search
   startguess guess = startguess::unsure; // several walks agreed: likely
   int upper = 0;                         // no set of it has more teams
+  bool quick = false; // the start is of quick walks: long ones may do better
 };
 
 // What is known of a part before its exact search: its shape's answer, or
@@ -73,12 +74,52 @@ component preparecomponent(const graph &left, const std::vector<int> &members,
   // reach the bound.
   int greedy = static_cast<int>(localbest(p.g, 0, 0, control).size());
   p.upper = upperbound(p.g, greedy, control);
+  // Past 150 teams, quick walks first: the exact search may be over in
+  // milliseconds from their start (most clique benchmarks), and the long
+  // walks run only when it is not (see searchpart).
+  p.quick = p.g.n >= 150;
   int agree = 0;
-  walklength length =
-      divisionleague(p.g) ? walklength::brief : walklength::full;
-  p.start = localstart(p.g, threads, agree, p.upper, control, offset, length);
+  p.start = localstart(p.g, threads, agree, p.upper, control, offset,
+                       p.quick ? walklength::quick : walklength::full);
   if (agree >= 2) p.guess = startguess::likely;
   return p;
+}
+
+// Nodes the exact search tries from a quick start before the long walks,
+// in the cliques-first order: enough for the planted cliques and divisions
+// the quick walks find at once (gen400_p0.9_65 counts its one set in 83
+// nodes), and little against the walks where they do not (frb30-15-1).
+unsigned long long trialnodes(int n) {
+  return 100 + static_cast<unsigned long long>(n) / 4;
+}
+
+// The exact search of part p, with the parts before it giving `offset`
+// teams: from a quick start, a trial of a few nodes; past them, or from
+// any other start, the whole search, after the long walks.
+largestresult searchpart(component &p, exactparams params, int threads,
+                         searchcontrol *control) {
+  if (p.quick) {
+    largestresult first;
+    params.trial = trialnodes(p.g.n);
+    unsigned long long tried = 0;
+    if (exacttrial(p.g, params, first, tried)) return first;
+    params.trial = 0;
+    int agree = 0;
+    walklength length =
+        divisionleague(p.g) ? walklength::brief : walklength::full;
+    std::vector<int> start = localstart(p.g, threads, agree, p.upper, control,
+                                        params.offset, length);
+    if (start.size() >= p.start.size()) {
+      p.start = start;
+      p.guess = agree >= 2 ? startguess::likely : startguess::unsure;
+    }
+    params.start = p.start;
+    params.guess = p.guess;
+    largestresult out = exactbest(p.g, params);
+    out.nodes += tried;
+    return out;
+  }
+  return exactbest(p.g, params);
 }
 
 // The parts' sizes so far and bounds, for the progress display.
@@ -173,7 +214,7 @@ largestresult findlargest(const graph &g, const largestrequest &request) {
         params.upper = p.upper;
         params.control = control;
         params.offset = found;
-        p.result = exactbest(p.g, params);
+        p.result = searchpart(p, params, threads, control);
       }
       found += p.result.size;
       upper += p.result.upper;

@@ -12,8 +12,8 @@
 
 namespace search {
 
-void prepare(searchstate &s, const graph &g, const std::vector<int> &label,
-             const std::vector<int> &start, ordering how) {
+ordering prepare(searchstate &s, const graph &g, const std::vector<int> &label,
+                 const std::vector<int> &start, ordering how) {
   s.n = g.n;
   s.w = std::max(1, (g.n + 63) / 64);
   searchplan plan = planfor(g, how, static_cast<int>(start.size()));
@@ -36,17 +36,27 @@ void prepare(searchstate &s, const graph &g, const std::vector<int> &label,
   s.bound.groupof.assign(toindex(g.n), 0);
   s.bound.ruledoutby.assign(toindex(g.n), 0);
   s.bound.teamround.assign(toindex(g.n), 0);
+  return plan.chosen;
 }
 
-// The root's bound for sizes from + 1 on (see upperbound).
+// The root's bound for sizes from + 1 on (see upperbound), by halving the
+// sizes between: a size the bound rules out rules out every larger one,
+// and ten tries at most replace one per size (p_hat700-1: 34 tries, a
+// sixth of the whole search).
 static int rootbound(searchstate &s, const bitword *all, int from) {
   std::vector<int> b;
-  for (int r = from + 1; r <= s.n; r++) {
-    if (stopraised(s.control)) break;
+  // Sizes up to lo are not ruled out; sizes above hi are.
+  int lo = from, hi = s.n;
+  while (lo < hi) {
+    if (stopraised(s.control)) return s.n;
+    const int r = lo + (hi - lo + 1) / 2;
     branchteams(s, all, r, b);
-    if (b.empty()) return r - 1;
+    if (b.empty())
+      hi = r - 1;
+    else
+      lo = r;
   }
-  return s.n;
+  return hi;
 }
 
 int upperbound(const graph &g, int from, const searchcontrol *control) {
@@ -125,14 +135,18 @@ static largestresult proven(searchstate &s, const exactparams &params) {
   return out;
 }
 
-largestresult exactbest(const graph &g, const exactparams &params) {
+// The search exactbest runs, or with params.trial alone on this thread up
+// to that many nodes: false when it gave up there.
+static bool exactrun(const graph &g, const exactparams &params,
+                     largestresult &out, unsigned long long &spent) {
   const int threads = params.threads > 0 ? params.threads : searchthreads();
   const unsigned long long budget = params.alonenodes;
   const std::size_t limit = params.limit;
   const bool counting = params.mode == largestmode::count;
   bool likely = params.guess == startguess::likely;
   searchstate s;
-  prepare(s, g, params.label, params.start, params.order);
+  const ordering chosen =
+      prepare(s, g, params.label, params.start, params.order);
   s.with = params.with;
   s.limit = limit;
   s.control = params.control;
@@ -142,10 +156,35 @@ largestresult exactbest(const graph &g, const exactparams &params) {
   const int upper = std::min(params.upper, g.n);
   std::vector<bitword> all(toindex(s.w), 0);
   for (int v = 0; v < g.n; v++) addbit(all.data(), v);
+  // One pass from the root; false when a trial gave up in it. `shared`:
+  // the size-only pass ran on workers.
+  bool shared = false;
+  // A trial gives up in the cliques-first order past its nodes: there
+  // longer walks may find a larger start (planted cliques, divisions). In
+  // the degree order they found none larger on any graph measured, and
+  // the search goes to the end, except for a count from a start the walks
+  // did not agree on: longer walks that agree spare it the size-only pass
+  // (sanr400_0.5: 79,171 nodes instead of 122,269).
+  const bool trial = params.trial > 0 && chosen != ordering::degree;
+  if (params.trial > 0 && chosen == ordering::degree && counting && !likely &&
+      known < upper)
+    return false;
+  auto pass = [&](bool sizeonly) {
+    if (!trial) {
+      bool workers = searchfromroot(s, all.data(), threads, budget);
+      if (sizeonly) shared = workers;
+      spent = s.nodes;
+      return true;
+    }
+    s.budget = params.trial;
+    expand(s, 0, all.data());
+    s.budget = ULLONG_MAX;
+    spent = s.nodes;
+    return !s.stop || s.halted;
+  };
   // First prove the largest size, pruning every branch that cannot beat
   // the best set so far; then count, pruning those that cannot reach it.
   // A start as large as the bound needs no proof.
-  bool shared = false;
   if (known >= upper) {
     likely = true;
   } else if (counting && likely) {
@@ -153,23 +192,45 @@ largestresult exactbest(const graph &g, const exactparams &params) {
     // over there): one pass instead of two when the start is the largest.
     s.counting = true;
     s.target = known;
-    searchfromroot(s, all.data(), threads, budget);
+    if (!pass(false)) return false;
   } else {
     s.counting = false;
     s.target = known + 1;
-    shared = searchfromroot(s, all.data(), threads, budget);
+    if (!pass(true)) return false;
   }
-  if (s.halted) return unproven(s, limit, upper + withsize);
+  if (s.halted) {
+    out = unproven(s, limit, upper + withsize);
+    return true;
+  }
   if (counting && (!likely || known >= upper)) {
     s.counting = true;
     s.largest = true;
     s.target = static_cast<int>(s.best.size());
-    searchfromroot(s, all.data(), threads, budget);
-    if (s.halted) return unproven(s, limit, s.target + withsize);
+    if (!pass(false)) return false;
+    if (s.halted) {
+      out = unproven(s, limit, s.target + withsize);
+      return true;
+    }
   } else if (shared && static_cast<int>(s.best.size()) > known) {
     firstinorder(s, all.data());
   }
-  return proven(s, params);
+  out = proven(s, params);
+  return true;
+}
+
+largestresult exactbest(const graph &g, const exactparams &params) {
+  exactparams all = params;
+  all.trial = 0;
+  largestresult out;
+  unsigned long long spent = 0;
+  exactrun(g, all, out, spent);
+  return out;
+}
+
+bool exacttrial(const graph &g, const exactparams &params, largestresult &out,
+                unsigned long long &spent) {
+  spent = 0;
+  return exactrun(g, params, out, spent);
 }
 
 } // namespace search

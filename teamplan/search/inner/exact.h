@@ -35,12 +35,23 @@ struct exactparams {
   searchcontrol *control = nullptr; // may stop it (proven is then false)
   int offset = 0; // teams outside g added to the sizes shown to control
   ordering order = ordering::byshape;
+  // exacttrial: the nodes it may take alone on this thread (0: none).
+  unsigned long long trial = 0;
 };
 
 // Counting finds and counts every largest set and keeps the first
 // `limit`; in one-set mode only the size is proven and sets holds one
 // largest set.
 largestresult exactbest(const graph &g, const exactparams &params);
+
+// exactbest from a start of quick walks: in the cliques-first order alone
+// on this thread for at most params.trial nodes (and the closed count's
+// steps as a node budget counts them), false and out untouched when it
+// needs more (and in the degree order when counting from a start the
+// walks did not agree on); else to the end. `spent` gets the nodes it
+// took.
+bool exacttrial(const graph &g, const exactparams &params, largestresult &out,
+                unsigned long long &spent);
 
 // An upper bound on the size of a set of g's teams that do not meet, at
 // least `from` (a size known to exist): the bound of the search's root,
@@ -50,9 +61,10 @@ int upperbound(const graph &g, int from, const searchcontrol *control);
 
 // Sets s up for a search over g numbered in search order (planfor's, with
 // start's size): team v of g is league team label[v], and `start` is a set
-// of g that does not meet itself.
-void prepare(searchstate &s, const graph &g, const std::vector<int> &label,
-             const std::vector<int> &start, ordering order = ordering::byshape);
+// of g that does not meet itself. Gives the order chosen.
+ordering prepare(searchstate &s, const graph &g, const std::vector<int> &label,
+                 const std::vector<int> &start,
+                 ordering order = ordering::byshape);
 
 } // namespace search
 

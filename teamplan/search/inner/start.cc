@@ -56,15 +56,15 @@ std::vector<int> localstart(const graph &g, int threads, int &agree, int enough,
   // that reach the largest size at the start spare it a second pass.
   // Divisions make the exact search cheap, and there the walks were most
   // of the time.
-  const long perteam = g.n < 150                     ? 10L
-                       : length == walklength::brief ? 30L
-                                                     : 300L;
+  const long perteam = g.n < 150 || length == walklength::quick ? 10L
+                       : length == walklength::brief            ? 30L
+                                                                : 300L;
   const long rounds = perteam * g.n;
   std::vector<std::vector<int>> found(seeds);
   const int step = std::max(1, std::min(threads, seeds));
   // Past 300 teams the proof seldom ends, and the best walk is the answer:
   // all of them run.
-  const bool agreeing = g.n < 300;
+  const bool agreeing = g.n < 300 || length == walklength::quick;
   int done = 0, prefix = seeds;
   while (done < seeds && prefix == seeds) {
     int batch = std::min(step, seeds - done);

@@ -14,6 +14,8 @@ namespace search {
 enum class walklength {
   full,  // long on big leagues: a start of the largest size spares a pass
   brief, // a tenth of that, where the exact search is cheap (divisions)
+  quick, // as on small leagues, until two agree: for a search that may be
+         // over in milliseconds
 };
 
 // The first set for the exact search: on big leagues the best of several
