@@ -125,6 +125,9 @@ const std::vector<commandoption> pageoptions = {
            true},
           valuetype::teams),
     pagetimeoption,
+    {id::title, "title", 0, "TEXT", "a title",
+     "Name the season TEXT in the page's title and heading (default: the "
+     "folder's name)."},
     teamsoption,
 };
 
@@ -202,7 +205,9 @@ const std::vector<command> &commands() {
        "[--time SECONDS] [--quiet]",
        "the sets of K teams that play the fewest games among themselves",
        fewestcommand, fewestabout, fewestnotes, fewestoptions},
-      {"page", "[DIR] [-o FILE] [--teams N] [--with T,T,...] [--time SECONDS]",
+      {"page",
+       "[DIR] [-o FILE] [--teams N] [--with T,T,...] [--time SECONDS] "
+       "[--title TEXT]",
        "write the season as one web page to look at and pick teams from",
        pagecommand, pageabout, pagenotes, pageoptions},
       {"import",

@@ -233,5 +233,8 @@ int pagecommand(const invocation &inv) {
   if (endstatus end = withteams(inv, s.lg, items, request.with)) return *end;
   request.folder = a.shown;
   request.read = s.reads;
+  request.title = seasonname(a.dir);
+  if (const std::string *v = lastvalue(inv, optionid::title))
+    request.title = *v;
   return finish(runpage(s.lg, request, std::cout, std::cerr));
 }

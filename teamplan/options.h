@@ -32,6 +32,7 @@ enum class optionid {
   rename,   // import's renames
   names,    // import's file of renames
   drop,     // import's teams left out
+  title,    // page: the season's name in its title
 };
 
 // What the shell completes after an option that takes a value.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <new>
 #include <sstream>
@@ -43,20 +44,24 @@ static pageresult largestanswer(const search::graph &g,
   return r;
 }
 
-// The sets of k teams with the fewest games, stopped the same way.
+// The sets of k teams holding picks with the fewest games, stopped the
+// same way.
 static pageresult fewestanswer(const search::gamestable &t, int k,
-                               double seconds, search::searchstop &stop) {
+                               const std::vector<int> &picks, double seconds,
+                               search::searchstop &stop) {
   stop.limit(seconds);
   search::fewestcontrol control;
   control.stop.stop = &stop;
   search::fewestrequest request;
   request.k = k;
+  request.with = picks;
   request.limit = pagesets;
   request.control = &control;
   search::fewestresult found = search::findfewest(t, request);
   pageresult r;
   r.done = true;
   r.k = k;
+  r.picks = picks;
   r.proven = found.proven;
   r.counted = found.proven && !found.stopped;
   r.value = static_cast<long long>(found.games);
@@ -74,23 +79,39 @@ static bool clash(const league &lg, const std::vector<int> &picks) {
   return false;
 }
 
+std::string seasonname(const std::string &dir) {
+  std::error_code ec;
+  std::filesystem::path p = std::filesystem::absolute(dir, ec);
+  if (ec) p = dir;
+  p = p.lexically_normal();
+  if (!p.has_filename()) p = p.parent_path();
+  std::string name = p.filename().u8string();
+  return name.empty() ? p.u8string() : name;
+}
+
 exitstatus runpage(const league &lg, const pagerequest &request,
                    std::ostream &out, std::ostream &err) {
   pageinput in;
   in.lg = &lg;
   in.folder = request.folder;
+  in.title = request.title;
   in.findings = request.findings;
   in.with = request.with;
   in.seconds = request.seconds;
   std::vector<int> picks = request.with;
   std::sort(picks.begin(), picks.end());
-  const bool allmeet = everyonemeets(lg);
   const bool withpicks = !picks.empty() && !clash(lg, picks);
-  std::vector<int> ks;
+  // The fewest games among 4 and 5 teams, of the league and holding the
+  // picks, as far as the league and the picks allow.
+  std::vector<std::pair<int, std::vector<int>>> fewest;
   for (int k : {4, 5})
-    if (allmeet && k <= lg.n) ks.push_back(k);
+    if (k <= lg.n) {
+      fewest.push_back({k, {}});
+      if (!picks.empty() && static_cast<int>(picks.size()) <= k)
+        fewest.push_back({k, picks});
+    }
   const double share =
-      request.seconds / static_cast<double>(1 + withpicks + ks.size());
+      request.seconds / static_cast<double>(1 + withpicks + fewest.size());
   // One stop for all of them: Ctrl+C stops the rest too, and the page is
   // written with what was found.
   search::searchstop stop;
@@ -99,7 +120,8 @@ exitstatus runpage(const league &lg, const pagerequest &request,
   in.best = largestanswer(g, {}, share, stop);
   if (withpicks) in.bestwith = largestanswer(g, picks, share, stop);
   search::gamestable games = leaguegames(lg);
-  for (int k : ks) in.fewest.push_back(fewestanswer(games, k, share, stop));
+  for (const auto &f : fewest)
+    in.fewest.push_back(fewestanswer(games, f.first, f.second, share, stop));
 
   std::ostringstream page;
   writepage(in, page);

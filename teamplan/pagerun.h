@@ -15,6 +15,7 @@
 // What the page is made of and where it goes.
 struct pagerequest {
   std::string folder;            // the season's folder as named
+  std::string title;             // the season's name for the page
   std::vector<finding> findings; // check's findings
   std::vector<int> with;         // the first picks, 0-based
   double seconds = 5;            // the time all the searches may take:
@@ -23,6 +24,9 @@ struct pagerequest {
   std::string output;            // the file to write, "" for standard output
   readfiles read;                // the files read, which output must not be
 };
+
+// The name of the season in folder dir: the folder's own name.
+std::string seasonname(const std::string &dir);
 
 // Runs best (and, with picks, best with them; where every two teams meet,
 // fewest for 4 and 5 teams) within the request's time, shared among

@@ -27,12 +27,13 @@ struct pageresult {
 struct pageinput {
   const league *lg = nullptr;
   std::string folder;             // the season's folder as named
+  std::string title;              // the season's name ("" for none)
   std::vector<finding> findings;  // check's findings for the league
   std::vector<int> with;          // the first picks (0-based, as given)
   double seconds = 0;             // the time the searches were given
   pageresult best;                // the largest sets of the whole league
   pageresult bestwith;            // the same holding `with`, when given
-  std::vector<pageresult> fewest; // K = 4 and 5, when every two teams meet
+  std::vector<pageresult> fewest; // K = 4 and 5, alone and with `with`
 };
 
 // Whether every two teams of lg meet (then no two can be picked without

@@ -196,20 +196,29 @@ void checkpicks(const std::string &dir, const season &s,
     std::string k = std::to_string(t + 1);
     EXPECT_EQ(classes[static_cast<std::size_t>(t)], expected) << "team " << k;
     if (!picked && !reasons.empty()) {
-      EXPECT_EQ(between(shown, "<td id=\"why-" + k + "\">", "</td>"),
-                "\xe2\x9c\x97 plays " + reasons)
+      int cost = 0;
+      for (int p : picks) cost += s.games(t, p);
+      EXPECT_EQ(
+          between(shown, "<td id=\"why-" + k + "\" class=\"why\">", "</td>"),
+          "\xe2\x9c\x97 +" + std::to_string(cost) +
+              (cost == 1 ? " game" : " games") + ": plays " + reasons)
           << "team " << k;
     }
+    // Every team can be picked, whatever it meets.
+    EXPECT_EQ(
+        between(shown, "<input type=\"checkbox\" id=\"pick-" + k + "\"", ">")
+            .find("disabled"),
+        std::string::npos)
+        << "team " << k;
   }
-  EXPECT_EQ(
-      listed(between(shown, "<ul id=\"compatible\" class=\"sets\">", "</ul>")),
-      compatible);
+  EXPECT_EQ(listed(between(shown, "<ul id=\"compatible\"", "</ul>")),
+            compatible);
   EXPECT_EQ(between(shown, "<span id=\"compatiblecount\">", "</span>"),
             std::to_string(compatible.size()));
   std::vector<int> completion =
-      listed(between(shown, "<ol id=\"completion\" class=\"sets\">", "</ol>"));
+      listed(between(shown, "<ol id=\"completion\"", "</ol>"));
   if (clash) {
-    EXPECT_NE(between(shown, "<p id=\"grow\" aria-live=\"polite\">", "</p>")
+    EXPECT_NE(between(shown, "<p id=\"grow\">", "</p>")
                   .find("No set of teams that never meet holds the picks"),
               std::string::npos);
     EXPECT_TRUE(completion.empty());
@@ -303,10 +312,10 @@ TEST(Page, EscapesEveryNameInMarkupAttributesAndScriptData) {
   // The script wrote the names as text: the picks and the reasons.
   EXPECT_EQ(between(shown, "<span id=\"picks\">", "</span>"),
             "2 \"onload=alert(1), 4 &lt;!--");
-  EXPECT_EQ(between(shown, "<td id=\"why-1\">", "</td>"),
-            "\xe2\x9c\x97 plays \"onload=alert(1) twice");
-  EXPECT_EQ(between(shown, "<td id=\"why-3\">", "</td>"),
-            "\xe2\x9c\x97 plays &lt;!-- once");
+  EXPECT_EQ(between(shown, "<td id=\"why-1\" class=\"why\">", "</td>"),
+            "\xe2\x9c\x97 +2 games: plays \"onload=alert(1) twice");
+  EXPECT_EQ(between(shown, "<td id=\"why-3\" class=\"why\">", "</td>"),
+            "\xe2\x9c\x97 +1 game: plays &lt;!-- once");
 }
 
 // check's findings, each at its team's row, or under the table when it
@@ -411,90 +420,6 @@ TEST(Page, ReadsWithoutScriptsAsAReportOfTheFirstPicks) {
       std::string::npos);
 }
 
-TEST(Page, PickerInABrowserAgreesWithBest) {
-  NEEDCHROMIUM();
-  scratchfolder scratch;
-  struct {
-    std::string dir;
-    std::vector<std::vector<int>> picks; // 0-based
-  } seasons[] = {
-      {example, {{}, {6}, {6, 3}, {6, 3, 9}, {0, 1}, {29, 0, 14}}},
-      {mlb2012, {{}, {0}, {7, 25}, {3, 18}, {12}}},
-  };
-  for (const auto &c : seasons) {
-    season s = readseason(c.dir);
-    std::string file = scratch.path + "/page.html";
-    makepage({c.dir}, file);
-    for (const std::vector<int> &picks : c.picks)
-      checkpicks(c.dir, s, picks, dom(file, "pick=" + picklist(picks)));
-  }
-  // Without #pick the page starts from --with.
-  std::string file = scratch.path + "/with.html";
-  makepage({example, "--with", "7,4"}, file);
-  checkpicks(example, readseason(example), {6, 3}, dom(file, ""));
-}
-
-// Clicks and keys, as events dispatched to the page after it has loaded:
-// a click on a name in the grid, Enter on a team's checkbox, the arrow
-// keys in the grid and Enter there, each a step after the one before has
-// been shown.
-TEST(Page, PicksByClickAndByKeyboard) {
-  NEEDCHROMIUM();
-  scratchfolder scratch;
-  std::string page = makepage({example}, scratch.path + "/page.html");
-  const std::string steps = R"(<script>
-var log = [], grid = document.getElementById('grid');
-function key(node, name) {
-  node.dispatchEvent(new KeyboardEvent('keydown', {key: name, bubbles: true}));
-}
-function focused() {
-  var c = document.activeElement;
-  return c.parentNode.rowIndex + ':' + c.cellIndex;
-}
-var steps = [
-  function () { grid.querySelector('th[scope=row][data-team="7"]').click(); },
-  function () { log.push(location.hash); key(document.getElementById('pick-4'), 'Enter'); },
-  function () {
-    log.push(location.hash);
-    var cell = grid.tBodies[0].rows[0].cells[2];
-    cell.focus();
-    key(cell, 'ArrowDown'); log.push(focused());
-    key(document.activeElement, 'ArrowRight'); log.push(focused());
-    key(document.activeElement, 'ArrowLeft'); key(document.activeElement, 'ArrowLeft');
-    log.push(focused());
-    key(document.activeElement, 'Enter');
-  },
-  function () {
-    log.push(location.hash);
-    key(document.activeElement, 'ArrowUp'); key(document.activeElement, ' ');
-  },
-  function () {
-    log.push(location.hash);
-    var out = document.createElement('pre');
-    out.id = 'steps';
-    out.textContent = log.join(' ');
-    document.body.appendChild(out);
-  }];
-function next(k) { if (k < steps.length) { steps[k](); setTimeout(function () { next(k + 1); }, 50); } }
-window.addEventListener('load', function () { next(0); });
-</script>
-</body>)";
-  page.replace(page.rfind("</body>"), 7, steps);
-  ASSERT_TRUE(writewhole(scratch.path + "/steps.html", page));
-  runresult r = chromium(scratch.path + "/steps.html", "",
-                         {"--virtual-time-budget=5000", "--dump-dom"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  // Team 7 by its name, team 4 by Enter; in the grid row 2 (Brackwater_Owls,
-  // which meets 7) is refused with the reason, row 1 is refused too.
-  EXPECT_EQ(between(r.out, "<pre id=\"steps\">", "</pre>"),
-            "#pick=7 #pick=7,4 2:2 2:3 2:1 #pick=7,4 #pick=7,4");
-  EXPECT_EQ(between(r.out,
-                    "<p id=\"said\" role=\"status\" aria-live=\"polite\">",
-                    "</p>"),
-            "1 Ashvale_Otters meets a pick and cannot be picked with it.");
-  checkpicks(example, readseason(example), {6, 3}, r.out);
-}
-
 TEST(Page, EveryTwoTeamsMeet) {
   scratchfolder scratch;
   std::vector<std::string> names;
@@ -514,21 +439,39 @@ TEST(Page, EveryTwoTeamsMeet) {
               std::string::npos)
         << fewest.out;
   }
-  NEEDCHROMIUM();
-  std::string shown = dom(file, "pick=2,5");
-  EXPECT_EQ(between(shown, "<strong id=\"gamesamong\">", "</strong>"),
-            std::to_string(games(1, 4)));
-  int best = -1, fewest = 0;
-  for (int t = 0; t < 8; t++) {
-    if (t == 1 || t == 4) continue;
-    int added = games(t, 1) + games(t, 4);
-    if (best < 0 || added < fewest) best = t, fewest = added;
+}
+
+// The fewest games holding the first picks, written with the page for 4
+// and 5 teams, as fewest --with says, in the report without scripts too.
+TEST(Page, WritesTheFewestGamesHoldingThePicks) {
+  scratchfolder scratch;
+  std::string file = scratch.path + "/page.html";
+  for (const std::string &with : {std::string("2,5"), std::string("1,5,16")}) {
+    SCOPED_TRACE(with);
+    std::string page = makepage({mlb2012, "--with", with}, file);
+    for (const char *k : {"4", "5"}) {
+      runresult fewest =
+          runteamplan({"fewest", k, mlb2012, "--with", with, "--count"});
+      ASSERT_EQ(fewest.status, 0);
+      std::string g = fewest.out.substr(0, fewest.out.find(' '));
+      std::string count = fewest.out.substr(fewest.out.find(' ') + 1);
+      count.pop_back();
+      std::string numbers = with;
+      std::replace(numbers.begin(), numbers.end(), ',', ' ');
+      EXPECT_NE(page.find("<h3>The fewest games among " + std::string(k) +
+                          " teams holding teams " + numbers + "</h3>\n<p>" + g +
+                          " games, " + count + " set"),
+                std::string::npos)
+          << fewest.out;
+      if (std::string(k) == "4") {
+        EXPECT_NE(page.find("<strong id=\"fewestgames\">" + g +
+                            " games</strong> (<span id=\"fewestcount\">" +
+                            count + "</span>"),
+                  std::string::npos)
+            << fewest.out;
+      }
+    }
   }
-  EXPECT_EQ(between(shown, "<span id=\"bestnext\">", "</span>"),
-            std::to_string(best + 1) + " Club" + std::to_string(best + 1) +
-                " (" + std::to_string(fewest) + " games with the picks)");
-  // Teams that meet a pick stay pickable: here every team does.
-  EXPECT_EQ(occurrences(shown, "disabled=\"\""), 0u);
 }
 
 TEST(Page, AScreenshotShowsItAndAPrintFitsOnePage) {
@@ -624,24 +567,8 @@ TEST(Page, AThousandTeamsAnswerWithinTheirLimit) {
   }
   EXPECT_EQ(between(shown, "<span id=\"compatiblecount\">", "</span>"),
             std::to_string(compatible));
-  // The page's search gives up within its limit and says so, with the
-  // largest set it found.
-  std::smatch gaveup;
-  std::string grow =
-      between(shown, "<p id=\"grow\" aria-live=\"polite\">", "</p>");
-  ASSERT_TRUE(std::regex_search(grow, gaveup,
-                                std::regex("gave up after ([0-9.]+) s: not "
-                                           "proven; no set has more than")))
-      << grow;
-  EXPECT_LT(std::stod(gaveup[1]), 3.0);
-  std::vector<int> completion =
-      listed(between(shown, "<ol id=\"completion\" class=\"sets\">", "</ol>"));
-  EXPECT_EQ(between(shown, "<strong id=\"largest\">", "</strong>"),
-            std::to_string(completion.size()));
-  EXPECT_GT(completion.size(), 300u);
-  for (std::size_t i = 0; i < completion.size(); i++)
-    for (std::size_t j = i + 1; j < completion.size(); j++)
-      ASSERT_FALSE(s.meet(completion[i], completion[j]));
+  // What the page's search finds there, off the page's thread, is the
+  // browser tests' part (tests/browser/perf.test.js).
 }
 
 } // namespace

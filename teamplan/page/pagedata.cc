@@ -13,13 +13,15 @@ static void writelist(const std::vector<int> &list, std::ostream &out) {
   out << ']';
 }
 
-// One precomputed largest-set answer: its picks, size, count and a set.
+// One precomputed answer: its kind (k 0 for the largest sets, else the
+// set size of the fewest games), picks, value, bound, count and a set.
 static void writeanswer(const pageresult &r, std::ostream &out) {
-  out << "{\"picks\":";
+  out << "{\"k\":" << r.k << ",\"picks\":";
   writelist(r.picks, out);
   out << ",\"proven\":" << (r.proven ? "true" : "false")
-      << ",\"size\":" << r.value << ",\"count\":" << jsonstring(r.count)
-      << ",\"set\":";
+      << ",\"counted\":" << (r.counted ? "true" : "false")
+      << ",\"value\":" << r.value << ",\"bound\":" << r.bound
+      << ",\"count\":" << jsonstring(r.count) << ",\"set\":";
   writelist(r.sets.empty() ? std::vector<int>() : r.sets.front(), out);
   out << '}';
 }
@@ -46,7 +48,9 @@ void writepagedata(const pageinput &in, std::ostream &out) {
   writelist(in.with, out);
   out << ",\"searchms\":" << pagesearchms << ",\n\"answers\":[";
   bool first = true;
-  for (const pageresult *r : {&in.best, &in.bestwith})
+  std::vector<const pageresult *> answers = {&in.best, &in.bestwith};
+  for (const pageresult &r : in.fewest) answers.push_back(&r);
+  for (const pageresult *r : answers)
     if (r->done) {
       out << (first ? "" : ",");
       writeanswer(*r, out);

@@ -3,22 +3,74 @@
 // and a mark beside each colour, so nothing is said by colour alone.
 #include "pagegrid.h"
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "gridcolours.h"
 #include "markup.h"
 
-// The class of a team's header cell, whose style adds its mark: picked,
-// meets no pick, meets one, or none of these.
+// The class of a team's header cell, picked, meets no pick, meets one, or
+// none of these, and the sign it shows for it as text, so that nothing is
+// said by colour alone; the sign's box has one size for every sign.
 static std::string headclass(int mark) {
   const char *classes[4] = {"", " class=\"f\"", " class=\"p\"", " class=\"x\""};
   return classes[mark];
 }
+static std::string headsign(int mark) {
+  const char *signs[4] = {"", "\xe2\x97\x8b", "\xe2\x9c\x93", "\xe2\x9c\x97"};
+  return std::string("<span class=\"sign\">") + signs[mark] + "</span>";
+}
+
+// The relative luminance of a colour written #rrggbb.
+static double luminance(const std::string &hex) {
+  double sum = 0;
+  const double weight[3] = {0.2126, 0.7152, 0.0722};
+  for (int i = 0; i < 3; i++) {
+    double c = std::stoi(hex.substr(static_cast<std::size_t>(1 + 2 * i), 2),
+                         nullptr, 16) /
+               255.0;
+    c = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    sum += weight[i] * c;
+  }
+  return sum;
+}
+
+// The text colour, black or white, that stands out more from the fill:
+// at least 4.5:1 on any fill.
+static const char *textcolour(const std::string &fill) {
+  double l = luminance(fill);
+  return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? "#000" : "#fff";
+}
+
+// The dark scheme's fill of a cell of g games: from a dim blue to a light
+// one, so that more games stand further from the dark grey of none.
+static std::string nightshade(int g, int most) {
+  const int dim[3] = {0x24, 0x44, 0x6e}, bright[3] = {0xa8, 0xd0, 0xf5};
+  double t = shadeplace(g, most);
+  char text[8];
+  int rgb[3];
+  for (int i = 0; i < 3; i++)
+    rgb[i] = static_cast<int>(dim[i] + (bright[i] - dim[i]) * t + 0.5);
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb[0], rgb[1], rgb[2]);
+  return text;
+}
+
+void writegridstyle(const league &lg, std::ostream &out) {
+  const int most = spreadof(lg).most;
+  std::string light, dark;
+  for (int g = 1; g <= most; g++) {
+    std::string cls = ".g" + std::to_string(g);
+    std::string l = gameshade(g, most), d = nightshade(g, most);
+    light += cls + "{background:" + l + ";color:" + textcolour(l) + "}";
+    dark += cls + "{background:" + d + ";color:" + textcolour(d) + "}";
+  }
+  out << light << "\n@media (prefers-color-scheme:dark){" << dark << "}\n";
+}
 
 // The cell of row a, column b: the games (a star beside them when only one
 // row says the teams meet), its shade, and its words for a tooltip.
-static void writecell(const league &lg, int a, int b, int most,
-                      std::ostream &out) {
+static void writecell(const league &lg, int a, int b, std::ostream &out) {
   if (a == b) {
     out << "<td class=\"d\" tabindex=\"-1\"><span class=\"sr\">itself</span>"
            "</td>";
@@ -32,12 +84,11 @@ static void writecell(const league &lg, int a, int b, int most,
   if (one)
     words += " (only " + std::to_string(rowmeets(lg, a, b) ? a + 1 : b + 1) +
              "&#39;s row says they meet)";
-  // A cell of no games takes the page's own grey, light or dark.
-  std::string fill =
-      g == 0 ? " z\"" : "\" style=\"background:" + gameshade(g, most) + "\"";
-  out << "<td class=\"c" << (one ? " o" : "")
-      << (g > 0 && darkshade(g, most) ? " k" : "") << fill << " title=\""
-      << words << "\" tabindex=\"" << (a == 0 && b == 1 ? 0 : -1) << "\">";
+  // A cell of no games takes the page's own grey, light or dark; the
+  // others their shade's class from the style sheet.
+  std::string fill = g == 0 ? " z" : " g" + std::to_string(g);
+  out << "<td class=\"c" << (one ? " o" : "") << fill << "\" title=\"" << words
+      << "\" tabindex=\"" << (a == 0 && b == 1 ? 0 : -1) << "\">";
   if (g > 0)
     out << g;
   else
@@ -51,8 +102,7 @@ static void writelegend(int most, std::ostream &out) {
   out << "<ul class=\"legend\">\n<li>Games between two teams: "
       << "<span class=\"swatch z\"></span> 0";
   for (int g : legendsteps(most))
-    out << " <span class=\"swatch\" style=\"background:" << gameshade(g, most)
-        << "\"></span> " << g;
+    out << " <span class=\"swatch g" << g << "\"></span> " << g;
   out << "</li>\n"
       << "<li><span class=\"swatch o\"></span> * only one of the two rows says "
          "they meet</li>\n"
@@ -67,23 +117,26 @@ static void writelegend(int most, std::ostream &out) {
 void writepagegrid(const league &lg, const std::vector<int> &mark,
                    std::ostream &out) {
   const int most = spreadof(lg).most;
-  out << "<p class=\"noprint\">Click a team&#39;s name to pick it. In "
-         "the grid the arrow keys move, Enter or Space picks the row&#39;s "
+  out << "<p class=\"noprint needjs\">Click a team&#39;s name to pick it. "
+         "In the grid the arrow keys move, Enter or Space picks the row&#39;s "
          "team.</p>\n<div class=\"gridbox\">\n<table id=\"grid\" "
-         "class=\"grid\">\n"
+         "role=\"grid\" aria-readonly=\"true\" class=\"grid"
+      << (lg.n > 40 ? " big" : "") << "\">\n"
       << "<caption class=\"sr\">Who meets whom: row A, column B holds the "
          "games of A and B</caption>\n"
       << "<thead><tr><td class=\"corner\"></td>";
   for (int t = 0; t < lg.n; t++)
     out << "<th scope=\"col\" data-team=\"" << t + 1 << "\""
-        << headclass(mark[static_cast<std::size_t>(t)]) << "><span>"
+        << headclass(mark[static_cast<std::size_t>(t)]) << "><span class=\"v\">"
+        << headsign(mark[static_cast<std::size_t>(t)])
         << htmltext(teamlabel(lg, t)) << "</span></th>";
   out << "</tr></thead>\n<tbody>\n";
   for (int a = 0; a < lg.n; a++) {
     out << "<tr><th scope=\"row\" data-team=\"" << a + 1 << "\""
         << headclass(mark[static_cast<std::size_t>(a)]) << ">"
+        << headsign(mark[static_cast<std::size_t>(a)])
         << htmltext(teamlabel(lg, a)) << "</th>";
-    for (int b = 0; b < lg.n; b++) writecell(lg, a, b, most, out);
+    for (int b = 0; b < lg.n; b++) writecell(lg, a, b, out);
     out << "</tr>\n";
   }
   out << "</tbody>\n</table>\n</div>\n";

@@ -13,4 +13,9 @@
 void writepagegrid(const league &lg, const std::vector<int> &mark,
                    std::ostream &out);
 
+// Writes the style of the grid's shades, one class a number of games, in
+// the light and the dark colour scheme, each with a text colour that
+// stands out from it.
+void writegridstyle(const league &lg, std::ostream &out);
+
 #endif

@@ -24,8 +24,10 @@ teamstate stateof(const league &lg, int t, const std::vector<int> &picks) {
   teamstate s;
   for (int p : picks) {
     if (p == t) s.picked = true;
-    if (p != t && plays(lg, t, p))
+    if (p != t && plays(lg, t, p)) {
       s.reasons.push_back(nameof(lg, p) + " " + times(pairgames(lg, t, p)));
+      s.games += pairgames(lg, t, p);
+    }
   }
   return s;
 }
@@ -36,7 +38,9 @@ std::string statewords(const teamstate &s, bool anypicks) {
     plays += (plays.empty() ? "" : ", ") + r;
   if (s.picked)
     return "\xe2\x9c\x93 picked" + (plays.empty() ? "" : "; plays " + plays);
-  if (!plays.empty()) return "\xe2\x9c\x97 plays " + plays;
+  if (!plays.empty())
+    return "\xe2\x9c\x97 +" + std::to_string(s.games) +
+           (s.games == 1 ? " game" : " games") + ": plays " + plays;
   return anypicks ? "\xe2\x97\x8b meets none of the picks" : "can be picked";
 }
 
@@ -73,9 +77,11 @@ void writeteams(const pageinput &in, const std::vector<int> &at,
   const league &lg = *in.lg;
   out << "<table class=\"teams\" id=\"teams\">\n<caption class=\"sr\">The "
          "teams, each with what it is for the picks</caption>\n"
-      << "<thead><tr><th scope=\"col\" class=\"pick\">Pick</th><th "
-         "scope=\"col\">No.</th><th scope=\"col\">Team</th><th "
-         "scope=\"col\">For the picks</th>"
+      << "<thead><tr><th scope=\"col\" class=\"pick needjs\">Pick</th>"
+         "<th scope=\"col\" class=\"no\" data-sort=\"no\">No.</th>"
+         "<th scope=\"col\" data-sort=\"name\">Team</th>"
+         "<th scope=\"col\" class=\"added\" data-sort=\"added\">Games "
+         "added</th><th scope=\"col\">For the picks</th>"
       << (in.findings.empty() ? ""
                               : "<th scope=\"col\">Found in the files</th>")
       << "</tr></thead>\n<tbody>\n";
@@ -88,13 +94,15 @@ void writeteams(const pageinput &in, const std::vector<int> &at,
     std::string k = std::to_string(t + 1);
     out << "<tr id=\"team-" << k << "\""
         << (state.empty() ? "" : " class=\"" + state + "\"")
-        << "><td class=\"pick\"><input type=\"checkbox\" id=\"pick-" << k
+        << "><td class=\"pick needjs\"><input type=\"checkbox\" id=\"pick-" << k
         << "\" aria-describedby=\"why-" << k << "\""
-        << (s.picked ? " checked" : "") << " disabled></td><td class=\"no\">"
-        << k << "</td><td class=\"name\"><label for=\"pick-" << k << "\">"
+        << (s.picked ? " checked" : "") << "></td><td class=\"no\">" << k
+        << "</td><td class=\"name\"><label for=\"pick-" << k << "\">"
         << htmlname(lg.name[static_cast<std::size_t>(t)])
-        << "</label></td><td id=\"why-" << k << "\">"
-        << htmltext(statewords(s, !in.with.empty())) << "</td>";
+        << "</label></td><td class=\"added\" id=\"added-" << k << "\">"
+        << (s.picked ? "" : std::to_string(s.games)) << "</td><td id=\"why-"
+        << k << "\" class=\"why\">" << htmltext(statewords(s, !in.with.empty()))
+        << "</td>";
     if (!in.findings.empty()) {
       out << "<td class=\"finding\">";
       bool first = true;

@@ -13,12 +13,14 @@
 struct teamstate {
   bool picked = false;
   std::vector<std::string> reasons; // "Dunfell_Foxes twice" per pick it meets
+  long long games = 0; // the games it plays with the picks (not itself)
 };
 teamstate stateof(const league &lg, int t, const std::vector<int> &picks);
 
 // The team's state in words, as the script writes it too: "✓ picked",
-// "✗ plays Dunfell_Foxes twice", "○ meets none of the picks" or "can be
-// picked" when there are no picks; unescaped.
+// "✗ +3 games: plays Dunfell_Foxes twice, Ashvale_Otters once" (what
+// picking it costs), "○ meets none of the picks" or "can be picked" when
+// there are no picks; unescaped.
 std::string statewords(const teamstate &s, bool anypicks);
 
 // The team each finding is at (0-based), or -1 for one about the files as
@@ -26,8 +28,9 @@ std::string statewords(const teamstate &s, bool anypicks);
 std::vector<int> findingteams(const league &lg,
                               const std::vector<finding> &findings);
 
-// Writes the table of teams: a checkbox to pick each (enabled by the
-// script), its number, name, state and findings.
+// Writes the table of teams: a checkbox to pick each (shown by the
+// script), its number, name, the games it adds to the picks, its state
+// and findings.
 void writeteams(const pageinput &in, const std::vector<int> &at,
                 std::ostream &out);
 
