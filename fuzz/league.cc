@@ -199,7 +199,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
   // check's verdict and its exit status.
   std::ostringstream out;
-  int status = reportcheck(lg, found, s.size, out);
+  int status = reportcheck(lg, found, s.size, s.stopped, s.mixed, out);
   std::vector<std::string> lines;
   std::istringstream text(out.str());
   for (std::string line; std::getline(text, line);) lines.push_back(line);

@@ -54,7 +54,8 @@ int checkcommand(const invocation &inv) {
   if (endstatus end = leaguefolder(inv, a)) return *end;
   season s;
   if (!readforcheck(realdisk(), a, s, std::cerr)) return finish(exitusage);
-  return finish(reportcheck(s.lg, s.found, s.size, std::cout));
+  return finish(
+      reportcheck(s.lg, s.found, s.size, s.stopped, s.mixed, std::cout));
 }
 
 // The teams of lg that the --with items name, 0-based, each once, in the

@@ -121,10 +121,15 @@ std::string readvalue(const commandoption &o, const std::string &value,
   case valuetype::seconds:
     if (readseconds(value, g.seconds)) return "";
     return head + "a number of seconds such as 10 or 2.5" + tail;
-  case valuetype::word:
-    for (const std::string &word : wordsof(o.words))
+  case valuetype::word: {
+    std::vector<std::string> words = wordsof(o.words);
+    for (const std::string &word : words)
       if (value == word) return "";
-    return head + wordlist(o.words) + tail;
+    std::vector<std::size_t> near = nearmisses(nameform(value), words);
+    // Only one word near it is a suggestion; more are a guess.
+    return head + wordlist(o.words) + tail +
+           (near.size() != 1 ? "" : "; did you mean '" + words[near[0]] + "'?");
+  }
   case valuetype::teams:
     if (readteams(value, g.teams)) return "";
     return head + "team numbers separated by commas, such as 3,7,12" + tail;

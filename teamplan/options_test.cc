@@ -199,7 +199,13 @@ TEST(Options, TypedValuesAndTheirDefaults) {
       {{"--time", "5."},
        wrong("--time needs a number of seconds such as 10 or 2.5, not '5.'")},
       {{"--color", "Always"},
-       wrong("--color needs auto, always or never, not 'Always'")},
+       wrong("--color needs auto, always or never, not 'Always'; did you "
+             "mean 'always'?")},
+      {{"--color", "nevre"},
+       wrong("--color needs auto, always or never, not 'nevre'; did you "
+             "mean 'never'?")},
+      {{"--color", "yes"},
+       wrong("--color needs auto, always or never, not 'yes'")},
       {{"--color", "auto always"},
        wrong("--color needs auto, always or never, not 'auto always'")},
       {{"--color="}, wrong("--color needs auto, always or never, not ''")},

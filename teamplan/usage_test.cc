@@ -395,7 +395,8 @@ TEST(Usage, DidYouMeanAndEchoedWords) {
       {{"grid", "--color",
         "\xe2\x80\xae"
         "never"},
-       "teamplan: --color needs auto, always or never, not '\\u202enever'\n" +
+       "teamplan: --color needs auto, always or never, not '\\u202enever'; "
+       "did you mean 'never'?\n" +
            in("grid")},
   };
   for (const auto &c : cases) {

@@ -138,7 +138,8 @@ std::string sizeproblem(const std::string &shown, int teams, int names, int n) {
 }
 
 exitstatus reportcheck(const league &lg, std::vector<finding> found,
-                       const std::string &size, std::ostream &out) {
+                       const std::string &size, const std::string &stopped,
+                       bool mixed, std::ostream &out) {
   const int n = lg.n;
   std::vector<finding> cross = crosscheck(lg);
   found.insert(found.end(), cross.begin(), cross.end());
@@ -148,6 +149,10 @@ exitstatus reportcheck(const league &lg, std::vector<finding> found,
   if (!size.empty()) {
     out << size << '\n';
     problems++;
+  }
+  if (!stopped.empty()) {
+    out << stopped << '\n';
+    problems += mixed;
   }
   if (problems > 0) {
     out << plural(static_cast<long long>(problems), "problem") << " found\n";

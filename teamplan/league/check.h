@@ -21,9 +21,12 @@ std::vector<finding> crosscheck(const league &lg);
 std::string sizeproblem(const std::string &shown, int teams, int names, int n);
 
 // Writes each problem of the league read (found: the reading's findings;
-// crosscheck's are added), the size line when not empty, and the verdict
-// to out. Returns exitfine, or exitproblems when problems were found.
+// crosscheck's are added), the size line when not empty, the line on an
+// import stopped while it replaced the pair when not empty (a problem
+// when the pair may be mixed), and the verdict to out. Returns exitfine,
+// or exitproblems when problems were found.
 exitstatus reportcheck(const league &lg, std::vector<finding> found,
-                       const std::string &size, std::ostream &out);
+                       const std::string &size, const std::string &stopped,
+                       bool mixed, std::ostream &out);
 
 #endif

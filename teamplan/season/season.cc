@@ -6,6 +6,7 @@
 
 #include "cannot.h"
 #include "check.h"
+#include "journal.h"
 #include "lock.h"
 #include "path.h"
 #include "terminaltext.h"
@@ -69,6 +70,26 @@ static int leaguesizefor(const seasonfolder &f, bool forcheck,
   return n;
 }
 
+// Notes in s what the journal of an import that was stopped while it
+// replaced the pair says, when there is one; false after a message when it
+// cannot be read.
+static bool readstopped(disk &d, const seasonfolder &f, season &s,
+                        std::ostream &err) {
+  journal j;
+  int found = readjournal(d, f.dir, j);
+  if (found < 0) {
+    int error = errno;
+    err << "teamplan: "
+        << cannot("read", terminaltext(joinpath(f.shown, journalname)),
+                  error == EINVAL ? "it is not the journal of an import"
+                                  : reasonfor(error))
+        << '\n';
+    return false;
+  }
+  if (found > 0) s.stopped = journalnote(d, f.dir, f.shown, j, s.mixed);
+  return true;
+}
+
 // Reads the season of f under the folder's lock taken shared: both files
 // are of one pair, whatever an import does meanwhile.
 static bool readseason(disk &d, const seasonfolder &f, bool forcheck, season &s,
@@ -85,6 +106,7 @@ static bool readseason(disk &d, const seasonfolder &f, bool forcheck, season &s,
   leaguefiles files;
   opendata(d, f.dir, "numbers.dat", files.numbers, s);
   opendata(d, f.dir, "teams.dat", files.teams, s);
+  if (!readstopped(d, f, s, err)) return false;
   if (!forcheck)
     for (const openeddata *o : {&files.numbers, &files.teams})
       if (o->error) {
@@ -111,6 +133,9 @@ bool readforcheck(disk &d, const seasonfolder &f, season &s,
 
 bool loadseason(disk &d, const seasonfolder &f, season &s, std::ostream &err) {
   if (!readseason(d, f, false, s, err)) return false;
+  if (!s.stopped.empty())
+    err << "teamplan: " << (s.mixed ? "warning: " : "note: ") << s.stopped
+        << '\n';
   if (!s.found.empty())
     err << "teamplan: warning: the data files"
         << (f.shown.empty() ? "" : " in " + terminaltext(f.shown)) << " have "

@@ -26,7 +26,10 @@ struct season {
   league lg;
   std::vector<finding> found; // where teampick's reading differs
   std::string size;           // check's line on a league not of 30 teams
-  readfiles reads;            // the files read, to keep outputs off them
+  std::string stopped; // what an import stopped while it replaced the pair
+                       // left (its journal), "" when none did
+  bool mixed = false;  // and whether the pair may be mixed
+  readfiles reads;     // the files read, to keep outputs off them
 };
 
 // 0 when f.dir is a folder; else writes "teamplan: cannot read DIR:
