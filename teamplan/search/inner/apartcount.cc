@@ -89,8 +89,11 @@ void apartcounter::poly(const uint64_t *set, int r, widecount *out,
   widecount *inner = polys[d].data();
   for (int j = 0; j <= r; j++) inner[j] = 0;
   inner[0] = 1;
-  if (m > 0 && !closed(core, m, twice / 2, most, r, inner) &&
-      !byparts(core, r, inner, d)) {
+  bool ended = m == 0 ||
+               (most == 2 ? chains(core, r, inner, d)
+                          : closed(core, m, twice / 2, most, r, inner)) ||
+               byparts(core, r, inner, d);
+  if (!ended) {
     uint64_t *left = core + words, *right = core + 2 * words;
     const uint64_t *rv = row(pick);
     for (std::size_t x = 0; x < words; x++) {
@@ -128,13 +131,41 @@ bool apartcounter::byparts(const uint64_t *core, int r, widecount *inner,
     first = false;
     int upto = std::min(r, size);
     poly(part, upto, got, d + 1);
-    for (int j = 0; j <= r; j++) {
-      widecount sum = 0;
-      for (int a = 0; a <= j && a <= upto; a++)
-        sum = add(sum, times(got[a], inner[j - a]));
-      product[j] = sum;
-    }
-    for (int j = 0; j <= r; j++) inner[j] = product[j];
+    multiply(inner, got, upto, r, product);
+  }
+  return true;
+}
+
+void apartcounter::multiply(widecount *inner, const widecount *got, int upto,
+                            int r, widecount *product) {
+  for (int j = 0; j <= r; j++) {
+    widecount sum = 0;
+    for (int a = 0; a <= j && a <= upto; a++)
+      sum = add(sum, times(got[a], inner[j - a]));
+    product[j] = sum;
+  }
+  for (int j = 0; j <= r; j++) inner[j] = product[j];
+}
+
+bool apartcounter::chains(const uint64_t *core, int r, widecount *inner,
+                          std::size_t d) {
+  uint64_t *part = sets[d].data() + words, *rest = part + words;
+  int w = static_cast<int>(words);
+  for (std::size_t x = 0; x < words; x++) rest[x] = core[x];
+  std::size_t width = static_cast<std::size_t>(picks + 1);
+  widecount *got = inner + width, *product = inner + 2 * width;
+  while (!noteams(rest, w)) {
+    int k = reach(rest, part), ends = 0;
+    eachbit(part, w, [&](int v) { ends += degree[toindex(v)] == 1; });
+    // A path of k teams: the j-sets that skip a team between any two,
+    // k - j + 1 choose j; a ring: those without its first team, and those
+    // with it (and neither of its neighbours).
+    int upto = std::min(r, k);
+    got[0] = 1;
+    for (int j = 1; j <= upto; j++)
+      got[j] = ends > 0 ? choose(k - j + 1, j)
+                        : add(choose(k - j, j), choose(k - j - 1, j - 1));
+    multiply(inner, got, upto, r, product);
   }
   return true;
 }

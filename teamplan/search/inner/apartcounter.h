@@ -18,17 +18,21 @@ __extension__ typedef unsigned __int128 widecount;
 // The most picks the tables serve.
 const int mostpicks = 64;
 
+// The most teams whose patterns fit 64 bits: each count is below m^4 / 4.
+const int patternteams = 20000;
+
 // The small patterns of pairs that meet inside a set of teams, counted for
-// the closed forms of three and four picks.
+// the closed forms of three and four picks (in 64 bits: they serve cores of
+// up to `patternteams` teams).
 struct pairpatterns {
-  widecount paths = 0;     // two pairs sharing a team
-  widecount corners = 0;   // three times the triangles
-  widecount stars = 0;     // three pairs sharing a team
-  widecount longpaths = 0; // three pairs in a row, triangles included
-  widecount diamonds = 0;  // two triangles sharing a pair
-  widecount cliques = 0;   // four teams all meeting
-  widecount tails = 0;     // a triangle and a pair at one of its teams
-  widecount cycles = 0;    // four pairs in a ring
+  uint64_t paths = 0;     // two pairs sharing a team
+  uint64_t corners = 0;   // three times the triangles
+  uint64_t stars = 0;     // three pairs sharing a team
+  uint64_t longpaths = 0; // three pairs in a row, triangles included
+  uint64_t diamonds = 0;  // two triangles sharing a pair
+  uint64_t cliques = 0;   // four teams all meeting
+  uint64_t tails = 0;     // a triangle and a pair at one of its teams
+  uint64_t cycles = 0;    // four pairs in a ring
 };
 
 // One count: the rows, the binomials, and scratch for each depth.
@@ -45,11 +49,11 @@ struct apartcounter {
   std::vector<widecount> binomial;
   std::vector<std::vector<uint64_t>> sets;   // per depth: core, left, right
   std::vector<std::vector<widecount>> polys; // per depth: core, left, right
-  std::vector<int> degree;          // each team's opponents in the current set
-  std::vector<widecount> cornersat; // twice the triangles at each team
-  std::vector<int> shared2;         // opponents shared with the team at hand
-  std::vector<int> touched;         // teams whose shared2 is not 0
-  std::vector<uint64_t> spread;     // a part's frontier and the next one
+  std::vector<int> degree;         // each team's opponents in the current set
+  std::vector<uint64_t> cornersat; // twice the triangles at each team
+  std::vector<int> shared2;        // opponents shared with the team at hand
+  std::vector<int> touched;        // teams whose shared2 is not 0
+  std::vector<uint64_t> spread;    // a part's frontier and the next one
   static constexpr widecount past = ~widecount{0};
 
   const uint64_t *row(int v) const {
@@ -106,6 +110,16 @@ struct apartcounter {
   // counted at depth d + 1; false, with inner untouched, when it is
   // connected.
   bool byparts(const uint64_t *core, int r, widecount *inner, std::size_t d);
+
+  // The core's coefficients 0..r into inner (which holds 1) when no team
+  // meets more than two others: its parts are paths and rings, each in
+  // closed form, multiplied.
+  bool chains(const uint64_t *core, int r, widecount *inner, std::size_t d);
+
+  // inner times got (coefficients 0..upto), up to r, back into inner, by
+  // way of product.
+  void multiply(widecount *inner, const widecount *got, int upto, int r,
+                widecount *product);
 
   // Moves the part of rest's lowest team (the teams it reaches) out of rest
   // into part; gives its size.
