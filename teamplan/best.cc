@@ -77,13 +77,24 @@ static bool clashes(const league &lg, const std::vector<int> &picks,
   return clash;
 }
 
-// The size found, with the bound when it is not proven.
-static std::string sizetext(const search::largestresult &found) {
+// The teams that can be in a set with the picks, the picks too: a bound
+// no larger says nothing.
+static int openteams(const league &lg, const std::vector<int> &picks) {
+  int teams = 0;
+  for (int t = 0; t < lg.n; t++)
+    teams += std::none_of(picks.begin(), picks.end(),
+                          [&](int p) { return p != t && plays(lg, p, t); });
+  return teams;
+}
+
+// The size found, with the bound when it is not proven (none when the
+// search was stopped before it could bound more than the open teams).
+static std::string sizetext(const search::largestresult &found, int open) {
   std::string size = std::to_string(found.size);
-  if (!found.proven)
-    size += " (not proven: no set has more than " +
-            std::to_string(found.upper) + " teams)";
-  return size;
+  if (found.proven) return size;
+  if (found.upper >= open) return size + " (not proven: no bound proven yet)";
+  return size + " (not proven: no set has more than " +
+         std::to_string(found.upper) + " teams)";
 }
 
 // Writes the kept sets up to the limit (one for --one); how many were
@@ -123,7 +134,7 @@ exitstatus runbest(const league &lg, const std::vector<int> &with,
   search::searchcontrol control;
   control.stop = &stop;
   search::largestresult found = runsearch(g, picks, o, control, err);
-  std::string size = sizetext(found);
+  std::string size = sizetext(found, openteams(lg, picks));
   if (o.countonly) {
     if (!found.proven) {
       err << "teamplan: largest size found: " << size << '\n';

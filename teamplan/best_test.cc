@@ -245,6 +245,46 @@ TEST(Best, WritesCountsBeyondSixtyFourBits) {
                               "\nshowing 1 of 590295810358705651712 sets\n");
 }
 
+// Stopped before the search bounded more than the teams there are, the
+// first line says that no bound is proven yet rather than a number that
+// says nothing.
+TEST(Best, AStopAtOnceSaysNoBoundIsProvenYet) {
+  const std::string season =
+      std::string(TESTDATA_DIR) + "/../../examples/season";
+  const std::string found =
+      "  10 13 14 20 24 29  Juniper_Kites Mossbank_Newts Northwold_Rooks "
+      "Thornbury_Plovers Yarrowdale_Lynxes Driftmoor_Crakes\n";
+  struct stopcase {
+    std::vector<std::string> args;
+    std::string out, err;
+  };
+  const std::vector<stopcase> cases = {
+      {{"best", "--time", "0", "--limit", "2"},
+       "largest size found: 6 (not proven: no bound proven yet)\n" + found,
+       ""},
+      {{"best", "--time", "0", "--one"},
+       "largest size found: 6 (not proven: no bound proven yet)\n" + found,
+       ""},
+      {{"best", "--time", "0", "--count"},
+       "",
+       "teamplan: largest size found: 6 (not proven: no bound proven yet)\n"},
+      // With picks, no bound past the teams that can join them.
+      {{"best", "--time", "0", "--with", "2,5", "--limit", "1"},
+       "largest size found with teams 2 5: 6 (not proven: no bound proven "
+       "yet)\n"
+       "   2  5 13 17 27 29  Brackwater_Owls Elmhollow_Badgers Mossbank_Newts "
+       "Quillby_Weasels Birchcombe_Bison Driftmoor_Crakes\n",
+       ""},
+  };
+  for (const stopcase &c : cases) {
+    std::string what = testing::PrintToString(c.args);
+    runresult r = runin(c.args, season);
+    EXPECT_EQ(r.status, 3) << what;
+    EXPECT_EQ(r.out, c.out) << what;
+    EXPECT_EQ(r.err, c.err) << what;
+  }
+}
+
 // A league too big to prove in seconds: 400 teams, 12 rounds of random
 // pairings (some pairs twice), written to a scratch folder. `meet` gets
 // who meets whom.
@@ -265,10 +305,11 @@ std::string hardleague(std::vector<std::vector<bool>> &meet) {
   return leaguefolder(entries);
 }
 
-// The header of a search stopped before its proof: size found and bound.
+// The header of a search stopped before its proof: size found and bound,
+// or that no bound below the number of teams was proven.
 const char *stoppedheader =
-    "largest size found: ([0-9]+) \\(not proven: no set has more than "
-    "([0-9]+) teams\\)\n";
+    "largest size found: ([0-9]+) \\(not proven: (no set has more than "
+    "([0-9]+) teams|no bound proven yet)\\)\n";
 const std::regex stopped(stoppedheader);
 
 // Checks that `out` is a stopped search's output on the hard league: the
@@ -279,7 +320,11 @@ void checkstopped(const std::string &out, std::size_t limit,
   std::smatch m;
   std::string head = out.substr(0, out.find('\n') + 1);
   ASSERT_TRUE(std::regex_match(head, m, stopped)) << out;
-  int size = std::stoi(m[1]), upper = std::stoi(m[2]);
+  // No bound proven: none below the 400 teams.
+  int size = std::stoi(m[1]), upper = m[3].matched ? std::stoi(m[3]) : 400;
+  if (m[3].matched) {
+    EXPECT_LT(upper, 400) << "a bound that says nothing";
+  }
   EXPECT_GT(size, 0);
   EXPECT_LT(size, upper);
   EXPECT_LE(upper, 400);
@@ -366,7 +411,28 @@ stopcommand bestrow() {
     league->checkstopped = [meet](const std::string &out, std::size_t limit) {
       checkstopped(out, limit, *meet);
     };
-    league->moretimecases = [] {
+    league->moretimecases = [meet, dir = league->dir] {
+      // --time 0 stops at once, with the sets the first walks found; one
+      // that does not stop fails in seconds.
+      runsetup quick;
+      quick.seconds = guardof(20);
+      runresult now = runteamplan({"best", "--time", "0", dir}, quick);
+      EXPECT_EQ(now.status, 3);
+      EXPECT_EQ(now.err, "");
+      checkstopped(now.out, 20, *meet);
+      for (const char *mode : {"--count", "--one"}) {
+        runresult counted = runteamplan({"best", mode, "--time=0", dir}, quick);
+        EXPECT_EQ(counted.status, 3) << mode;
+        if (std::string(mode) == "--one") {
+          checkstopped(counted.out, 1, *meet);
+          EXPECT_EQ(counted.err, "");
+          continue;
+        }
+        EXPECT_EQ(counted.out, "");
+        EXPECT_TRUE(std::regex_match(
+            counted.err, std::regex(std::string("teamplan: ") + stoppedheader)))
+            << counted.err;
+      }
       // A league the search proves in time is not cut short.
       runresult small = runin({"best", "--time", "100", "--count"},
                               std::string(TESTDATA_DIR) + "/small");
@@ -383,8 +449,8 @@ stopcommand bestrow() {
       // build) the line says "no set over ?".
       "(\rsearching: [0-9]+\\.[0-9] s, largest found [0-9]+, no set over "
       "([0-9]+|\\?), [0-9]+ nodes/s *)+\r *\r"
-      "teamplan: largest size found: [0-9]+ \\(not proven: no set has "
-      "more than [0-9]+ teams\\)\r\n";
+      "teamplan: largest size found: [0-9]+ \\(not proven: (no set has "
+      "more than [0-9]+ teams|no bound proven yet)\\)\r\n";
   c.listwords = {"best"};
   c.longlisting = [] {
     auto league = std::make_unique<stopleague>();

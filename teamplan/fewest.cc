@@ -120,6 +120,16 @@ std::string fewestmisfit(const league &lg, long k,
   return "";
 }
 
+// The games the picks play among themselves, which every set plays.
+static uint64_t gamesamong(const search::gamestable &t,
+                           const std::vector<int> &picks) {
+  uint64_t games = 0;
+  for (std::size_t i = 0; i < picks.size(); i++)
+    for (std::size_t j = i + 1; j < picks.size(); j++)
+      games += search::gamesof(t, picks[i], picks[j]);
+  return games;
+}
+
 // What a stop after the proof leaves uncounted.
 static const std::string uncounted =
     "stopped before every such set was counted";
@@ -146,8 +156,12 @@ exitstatus runfewest(const league &lg, int k, const std::vector<int> &with,
   // than "not proven" beside a bound equal to the games.
   bool known = found.proven || found.lower >= found.games || first.written;
   std::string head = "fewest games" + headline(k, picks, found.games, known);
-  std::string unproven = " (not proven: no set plays fewer than " +
-                         std::to_string(found.lower) + " games)";
+  // Every set plays the games among the picks: a bound no higher says
+  // nothing.
+  std::string unproven = found.lower <= gamesamong(t, picks)
+                             ? " (not proven: no bound proven yet)"
+                             : " (not proven: no set plays fewer than " +
+                                   std::to_string(found.lower) + " games)";
   if (o.countonly) {
     if (found.proven) {
       out << found.games << ' ' << count << '\n';

@@ -198,6 +198,53 @@ TEST(FewestCommand, WritesTheSetsOfTheExampleSeason) {
       std::string(TESTDATA_DIR) + "/../../examples/season");
 }
 
+// Stopped at once, the first line says that no bound is proven yet where
+// the bound is still no more than the games every set plays (0, or the
+// games among the --with teams), and gives a bound that says something.
+TEST(FewestCommand, AStopAtOnceSaysNoBoundIsProvenYet) {
+  // 100 teams, each two meeting with a chance of one in twenty: half of
+  // them play a few games, and the first bound is 0.
+  std::mt19937 random(7);
+  const std::size_t n = 100;
+  std::vector<std::vector<int>> games(n, std::vector<int>(n, 0));
+  for (std::size_t a = 0; a < n; a++)
+    for (std::size_t b = a + 1; b < n; b++)
+      if (random() % 20 == 0) games[a][b] = games[b][a] = 1;
+  std::string dir = leaguefolder(games);
+  runresult listed = runteamplan({"fewest", "50", "--time", "0", dir});
+  runresult counted =
+      runteamplan({"fewest", "50", "--count", "--time", "0", dir});
+  runresult with = runteamplan(
+      {"fewest", "50", "--time", "0", "--limit", "1", "--with", "1,2", dir});
+  std::filesystem::remove_all(dir);
+  const std::string nobound = " \\(not proven: no bound proven yet\\)\n";
+  EXPECT_EQ(listed.status, 3);
+  EXPECT_TRUE(std::regex_search(
+      listed.out,
+      std::regex("^fewest games found among 50 teams: [1-9][0-9]*" + nobound)))
+      << listed.out;
+  EXPECT_EQ(counted.status, 3);
+  EXPECT_EQ(counted.out, "");
+  EXPECT_TRUE(std::regex_match(
+      counted.err,
+      std::regex("teamplan: fewest games found among 50 teams: [1-9][0-9]*" +
+                 nobound)))
+      << counted.err;
+  EXPECT_EQ(with.status, 3);
+  EXPECT_TRUE(std::regex_search(
+      with.out, std::regex("^fewest games found among 50 teams with teams 1 "
+                           "2: [1-9][0-9]*" +
+                           nobound)))
+      << with.out;
+  // On the example season the first bound says something.
+  runcases({{{"12", "--time", "0", "--count"},
+             3,
+             "",
+             "teamplan: fewest games found among 12 teams: 44 (not proven: no "
+             "set plays fewer than 6 games)\n"}},
+           std::string(TESTDATA_DIR) + "/../../examples/season");
+}
+
 // The same runs with and without a --time they need not reach give the
 // same output.
 TEST(FewestCommand, ATimeLimitNotReachedChangesNothing) {
@@ -246,8 +293,8 @@ std::string hardleague(std::vector<std::vector<int>> &games) {
 // what comes between "teams" and the colon: games found and bound.
 std::string stoppedheader(int k, const std::string &with) {
   return "fewest games found among " + std::to_string(k) + " teams" + with +
-         ": ([0-9]+) \\(not proven: no set plays fewer than ([0-9]+) "
-         "games\\)\n";
+         ": ([0-9]+) \\(not proven: (no set plays fewer than ([0-9]+) "
+         "games|no bound proven yet)\\)\n";
 }
 std::regex stopped(int k, const std::string &with) {
   return std::regex(stoppedheader(k, with));
@@ -319,7 +366,17 @@ void checkstopped(const std::string &out, int k, const std::vector<int> &with,
   ASSERT_TRUE(std::regex_match(
       head, m, stopped(k, with.empty() ? "" : " with teams" + shown)))
       << out;
-  long found = std::stol(m[1]), lower = std::stol(m[2]);
+  // No bound proven: none above the games among the with teams, which
+  // every set plays.
+  long among = 0;
+  for (std::size_t i = 0; i < with.size(); i++)
+    for (std::size_t j = i + 1; j < with.size(); j++)
+      among += games[static_cast<std::size_t>(with[i] - 1)]
+                    [static_cast<std::size_t>(with[j] - 1)];
+  long found = std::stol(m[1]), lower = m[3].matched ? std::stol(m[3]) : among;
+  if (m[3].matched) {
+    EXPECT_GT(lower, among) << "a bound that says nothing";
+  }
   EXPECT_GE(found, lower);
   std::istringstream lines(out.substr(head.size()));
   std::string last;
@@ -416,7 +473,7 @@ stopcommand fewestrow() {
       "(\rsearching: [0-9]+\\.[0-9] s, fewest found ([0-9]+|\\?), no set under "
       "[0-9]+, [0-9]+ nodes/s *)+\r *\r"
       "teamplan: fewest games found among 60 teams: [0-9]+ \\(not proven: "
-      "no set plays fewer than [0-9]+ games\\)\r\n";
+      "(no set plays fewer than [0-9]+ games|no bound proven yet)\\)\r\n";
   c.listwords = {"fewest", "3"};
   c.longlisting = [] {
     auto league = std::make_unique<stopleague>();

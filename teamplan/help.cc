@@ -131,7 +131,9 @@ const char bestabout[] =
     "at its start (groups of teams that all meet give one team each, with\n"
     "reasoning over the groups) and, when every team has the same number k\n"
     "of opponents, the ratio bound n(-l)/(k-l), l the least eigenvalue of\n"
-    "the league's matrix.\n"
+    "the league's matrix. Stopped before it bounds the size below the\n"
+    "teams that could be in a set, it says \"(not proven: no bound proven\n"
+    "yet)\" instead.\n"
     "\n";
 
 const char bestnotes[] =
@@ -165,10 +167,11 @@ const char fewestabout[] =
     "Ctrl+C ends teamplan) writes\n"
     "  fewest games found among K teams: G (not proven: no set plays fewer\n"
     "  than L games)\n"
-    "and the sets it found that play G games. Once G is proven, the first\n"
-    "line, \"fewest games among K teams: G\", is written at once, while the\n"
-    "sets are still being counted; a count stopped after that ends the list\n"
-    "with\n"
+    "and the sets it found that play G games (\"(not proven: no bound proven\n"
+    "yet)\" while no bound is above the games among the --with teams). Once\n"
+    "G is proven, the first line, \"fewest games among K teams: G\", is\n"
+    "written at once, while the sets are still being counted; a count\n"
+    "stopped after that ends the list with\n"
     "  showing S sets, stopped before every such set was counted\n"
     "and with --count the error output says \"fewest games among K teams: G\n"
     "(stopped before every such set was counted)\".\n"
