@@ -280,3 +280,33 @@ exitstatus finish(exitstatus status) {
   }
   return status;
 }
+
+// The help of one command from its row of the table, or with no name
+// teamplan --help: the list of commands between the hand-written ends.
+std::string helpfor(const std::string &name) {
+  const std::size_t column = 28, width = 76;
+  if (name.empty()) {
+    std::string text = helpintro;
+    for (const command &c : commands()) {
+      std::string head = "  " + std::string(c.name) + " ";
+      std::string usage = wrap(head, c.synopsis, head.size(), 78);
+      // The summary starts beside a short usage, else on a line of its own.
+      std::size_t last = usage.rfind('\n', usage.size() - 2);
+      std::size_t cut = last == std::string::npos ? 0 : last + 1;
+      std::string before = usage.substr(0, cut);
+      std::string lastline = usage.substr(cut, usage.size() - 1 - cut);
+      std::string lead = std::string(column, ' ');
+      if (lastline.size() + 2 <= column)
+        lead = lastline + std::string(column - lastline.size(), ' ');
+      else
+        before = usage;
+      text += before + wrap(lead, c.summary, column, width);
+    }
+    return text + expanded(helpend);
+  }
+  const command *c = findcommand(name);
+  if (!c) return "";
+  std::string prefix = "usage: teamplan " + std::string(c->name) + " ";
+  return wrap(prefix, c->synopsis, prefix.size(), 78) + expanded(c->about) +
+         optionlines(c->options) + expanded(c->notes);
+}

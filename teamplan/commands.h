@@ -31,7 +31,7 @@ const command *findcommand(const std::string &name);
 std::string unknowncommand(const std::string &name);
 
 // The help for the command called name, or for the whole tool when name is
-// empty; "" when there is no such command (help.cc).
+// empty; "" when there is no such command.
 std::string helpfor(const std::string &name);
 
 // Runs the command named by argv[0] with the words after it: its help,

@@ -1,11 +1,10 @@
-// teamplan's helps: the hand-written parts, and the helps put together
-// from them and the command table.
+// teamplan's helps: the hand-written parts, and the pieces every help is
+// put together from (the command table's own helps are in commands.cc).
 #include "help.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "commands.h"
 #include "team.h"
 
 const char helpintro[] =
@@ -347,32 +346,4 @@ std::string optionlines(const std::vector<commandoption> &options) {
     if (o.about) add(optionhead(o), optionabout(o));
   add("  -h, --help", "Show this help.");
   return text;
-}
-
-std::string helpfor(const std::string &name) {
-  const std::size_t column = 28, width = 76;
-  if (name.empty()) {
-    std::string text = helpintro;
-    for (const command &c : commands()) {
-      std::string head = "  " + std::string(c.name) + " ";
-      std::string usage = wrap(head, c.synopsis, head.size(), 78);
-      // The summary starts beside a short usage, else on a line of its own.
-      std::size_t last = usage.rfind('\n', usage.size() - 2);
-      std::size_t cut = last == std::string::npos ? 0 : last + 1;
-      std::string before = usage.substr(0, cut);
-      std::string lastline = usage.substr(cut, usage.size() - 1 - cut);
-      std::string lead = std::string(column, ' ');
-      if (lastline.size() + 2 <= column)
-        lead = lastline + std::string(column - lastline.size(), ' ');
-      else
-        before = usage;
-      text += before + wrap(lead, c.summary, column, width);
-    }
-    return text + expanded(helpend);
-  }
-  const command *c = findcommand(name);
-  if (!c) return "";
-  std::string prefix = "usage: teamplan " + std::string(c->name) + " ";
-  return wrap(prefix, c->synopsis, prefix.size(), 78) + expanded(c->about) +
-         optionlines(c->options) + expanded(c->notes);
 }

@@ -76,11 +76,17 @@ component preparecomponent(const graph &left, const std::vector<int> &members,
   p.upper = upperbound(p.g, greedy, control);
   // Past 150 teams, quick walks first: the exact search may be over in
   // milliseconds from their start (most clique benchmarks), and the long
-  // walks run only when it is not (see searchpart).
-  p.quick = p.g.n >= 150;
+  // walks run only when it is not (see searchpart). Not on divisions of
+  // fewer than 300 teams, whose brief walks until two agree cost little
+  // more than the quick ones (D200-d16: 17 ms with them, 26 ms after a
+  // quick start and a trial).
+  const bool division = divisionleague(p.g);
+  p.quick = p.g.n >= 150 && (p.g.n >= 300 || !division);
   int agree = 0;
   p.start = localstart(p.g, threads, agree, p.upper, control, offset,
-                       p.quick ? walklength::quick : walklength::full);
+                       p.quick    ? walklength::quick
+                       : division ? walklength::brief
+                                  : walklength::full);
   if (agree >= 2) p.guess = startguess::likely;
   return p;
 }
@@ -98,7 +104,8 @@ unsigned long long trialnodes(int n) {
 // any other start, the whole search, after the long walks.
 largestresult searchpart(component &p, exactparams params, int threads,
                          searchcontrol *control) {
-  if (p.quick) {
+  // A start as large as the bound needs no longer walks.
+  if (p.quick && static_cast<int>(p.start.size()) < p.upper) {
     largestresult first;
     params.trial = trialnodes(p.g.n);
     unsigned long long tried = 0;

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "cannot.h"
+#include "journal.h"
 #include "lock.h"
 #include "path.h"
 #include "writefile.h"
@@ -31,7 +32,7 @@ static std::string inputat(disk &d, const readfiles &read,
     for (std::size_t i = 0; i < read.ids.size(); i++)
       if (read.ids[i] == id) return read.paths[i];
   const std::string target = resolved(file);
-  for (const char *name : {"numbers.dat", "teams.dat", lockname}) {
+  for (const char *name : {"numbers.dat", "teams.dat", lockname, journalname}) {
     std::string path = joinpath(read.dir, name);
     if (resolved(path) == target) return path;
   }

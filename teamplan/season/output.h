@@ -20,11 +20,11 @@ struct readfiles {
 
 // Writes text to file through d: refused (status 2, said on err) when
 // file is one of the files read (the same file by device and inode, or by
-// its path the folder's numbers.dat, teams.dat or their lock); else to a
-// temporary file in file's folder, renamed over file once written whole,
-// so that on any failure the old file stays as it was (status 2, said on
-// err). A device or FIFO (/dev/stdout, say) is written to as it is.
-// Returns exitfine when written.
+// its path the folder's numbers.dat, teams.dat, their lock or journal); else to
+// a temporary file in file's folder, renamed over file once written whole, so
+// that on any failure the old file stays as it was (status 2, said on err). A
+// device or FIFO (/dev/stdout, say) is written to as it is. Returns exitfine
+// when written.
 exitstatus writeoutput(disk &d, const readfiles &read, const std::string &file,
                        const std::string &text, std::ostream &err);
 

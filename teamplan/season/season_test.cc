@@ -233,6 +233,16 @@ TEST(Season, AnOutputThatIsAFileReadIsRefused) {
                            "/numbers.dat, one of the files this command "
                            "reads\n");
   EXPECT_EQ(*d.files[dir + "/numbers.dat"], readwhole(clean + "/numbers.dat"));
+  // And by path the folder's own files, there or not.
+  for (const char *name :
+       {".teamplan-import.lock", ".teamplan-import.journal"}) {
+    std::ostringstream said;
+    EXPECT_EQ(writeoutput(d, s.reads, dir + "/" + name, "new", said),
+              exitusage);
+    EXPECT_EQ(said.str(), "teamplan: cannot write " + dir + "/" + name +
+                              ": it is one of the files this command reads\n");
+    EXPECT_EQ(d.files.count(dir + "/" + name), 0u);
+  }
 }
 } // namespace
 

@@ -1,7 +1,8 @@
 // The exact search from a quick start: a trial that gives up past its
-// nodes leaves nothing behind and otherwise agrees with the whole search,
-// and leagues of 150 teams or more, where findlargest starts from quick
-// walks and a trial, keep the brute force's sizes, counts and first sets.
+// nodes leaves nothing behind and otherwise agrees with the whole search;
+// leagues of 150 teams or more, where findlargest starts from quick walks
+// and a trial, keep the brute force's sizes, counts and first sets, and
+// the exact search's where the trial gives up and the long walks run.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -144,10 +145,9 @@ TEST(Trial, LargeLeaguesFromQuickStartsMatchBruteForce) {
   EXPECT_EQ(cases, 12);
 }
 
-// D200-d16 (../bench's gen_season.py division -n 200 -c 12 --seed 1): its
-// quick start's trial gives up in either mode, and the long walks' start
-// gives the known answer.
-TEST(Trial, KnownLeagueAfterTheTrialGivesUp) {
+// D200-d16 (../bench's gen_season.py division -n 200 -c 12 --seed 1), a
+// league of divisions under 300 teams: its start from the brief walks.
+TEST(Trial, KnownLeagueOfDivisions) {
   graph g = edgefile(std::string(TESTDATA_DIR) + "/D200-d16.edges");
   ASSERT_EQ(g.n, 200);
   for (int threads : {1, 4}) {
@@ -158,6 +158,29 @@ TEST(Trial, KnownLeagueAfterTheTrialGivesUp) {
     for (const auto &set : got.sets) EXPECT_TRUE(independent(g, set));
     largestresult one = oneset(g, {}, threads);
     EXPECT_EQ(one.size, 39) << threads;
+    ASSERT_EQ(one.sets.size(), 1u) << threads;
+    EXPECT_TRUE(independent(g, one.sets[0])) << threads;
+  }
+}
+
+// 30 divisions of 10 among 300 teams with dense games across: the quick
+// start's trial gives up in either mode (the proof needs about 350
+// nodes), and after the long walks findlargest agrees with the exact
+// search from no start.
+TEST(Trial, AfterTheTrialGivesUp) {
+  graph g = planted(300, 10, 40, 2, 2);
+  exactparams params = paramsfor(g, {}, largestmode::count);
+  params.limit = 3;
+  largestresult want = exactbest(g, params);
+  ASSERT_EQ(want.size, 30);
+  for (int threads : {1, 4}) {
+    largestresult got = counted(g, {}, 3, threads);
+    EXPECT_EQ(got.size, want.size) << threads;
+    EXPECT_EQ(got.count, want.count) << threads;
+    EXPECT_EQ(got.sets, want.sets) << threads;
+    EXPECT_GT(got.nodes, 175u) << threads << ": the trial's nodes are counted";
+    largestresult one = oneset(g, {}, threads);
+    EXPECT_EQ(one.size, want.size) << threads;
     ASSERT_EQ(one.sets.size(), 1u) << threads;
     EXPECT_TRUE(independent(g, one.sets[0])) << threads;
   }

@@ -97,7 +97,13 @@ std::vector<int> bydegree(const graph &g, const std::vector<int> &rest) {
 // of four or more in cover order and the others after them in degree
 // order; or every team in degree order.
 std::vector<int> arrange(const graph &g, const greedycover &c, ordering order) {
-  if (order == ordering::degree) return bydegree(g, c.teams);
+  if (order == ordering::degree) {
+    // Ties to the lowest team rather than to the cover's order: 3-35 %
+    // fewer nodes on the p_hat, brock and keller graphs.
+    std::vector<int> teams(toindex(g.n));
+    for (int v = 0; v < g.n; v++) teams[toindex(v)] = v;
+    return bydegree(g, teams);
+  }
   std::vector<int> out, rest;
   for (size_t i = 0; i < c.teams.size(); i++)
     (c.big[i] ? out : rest).push_back(c.teams[i]);
@@ -111,10 +117,12 @@ std::vector<int> arrange(const graph &g, const greedycover &c, ordering order) {
 ordering ordershape(const leagueshape &shape, int known) {
   // Measured (cover cliques / a largest set): leagues of divisions
   // 1.00-1.04 (1.5 at 30 teams), random leagues with 12 or 16 games a
-  // team 1.5-1.7, where the cover order is 10-15 % fewer nodes than the
-  // degree order; p_hat, brock, sanr and keller graphs 2.0-4.3, where the
-  // degree order is 2x to 30x fewer (p_hat300-3 319,251 -> 9,419).
-  return 10 * shape.groups >= 19 * known ? ordering::degree
+  // team 1.5-1.7 and johnson16-2-4 1.75, where the cover order is 1.1x
+  // to 3x fewer nodes than the degree order; random leagues with 20 to 48
+  // games a team 1.87-2.33 (1.2x-1.4x fewer in the degree order), p_hat,
+  // brock, sanr and keller graphs 2.0-4.3, where the degree order is 2x
+  // to 30x fewer (p_hat300-3 319,251 -> 9,312).
+  return 10 * shape.groups >= 18 * known ? ordering::degree
                                          : ordering::cliquesfirst;
 }
 

@@ -94,11 +94,11 @@ TEST(Order, ShapeSwitchesTheOrder) {
     bool tightrules;
     largestmode mode;
   } leagues[] = {
-      // Like the p_hat graphs (41 cover cliques, largest set 18): 787
+      // Like the p_hat graphs (41 cover cliques, largest set 18): 792
       // nodes by shape, 3,701 in the cliques-first order.
       {"uneven degrees", unevenleague(250, 0.1, 0.9, 7), ordering::degree,
        ordering::cliquesfirst, false, largestmode::oneset},
-      // 26 divisions of 5: 102 nodes by shape, 14,270 in the degree order.
+      // 26 divisions of 5: 40 nodes by shape, 17,906 in the degree order.
       {"divisions", divisionleague(130, 5, 12, 7), ordering::cliquesfirst,
        ordering::degree, true, largestmode::count},
   };
