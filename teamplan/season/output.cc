@@ -11,6 +11,7 @@
 #include "journal.h"
 #include "lock.h"
 #include "path.h"
+#include "terminaltext.h"
 #include "writefile.h"
 
 namespace fs = std::filesystem;
@@ -33,8 +34,8 @@ static std::string inputat(disk &d, const readfiles &read,
       if (read.ids[i] == id) return read.paths[i];
   const std::string target = resolved(file);
   for (const char *name : {"numbers.dat", "teams.dat", lockname, journalname}) {
-    std::string path = joinpath(read.dir, name);
-    if (resolved(path) == target) return path;
+    if (resolved(joinpath(read.dir, name)) == target)
+      return joinpath(read.shown, name);
   }
   return "";
 }
@@ -78,7 +79,7 @@ exitstatus writeoutput(disk &d, const readfiles &read, const std::string &file,
     return cantwrite(err, file,
                      input == file
                          ? "it is one of the files this command reads"
-                         : "it is " + input +
+                         : "it is " + terminaltext(input) +
                                ", one of the files this command reads");
   // Links are followed, as a plain write would follow them: the file they
   // lead to is replaced, not the link.
@@ -99,15 +100,15 @@ exitstatus writeoutput(disk &d, const readfiles &read, const std::string &file,
   std::string tmp, why, stays;
   if (!writetemp(d, target, text, tmp, why, stays)) {
     if (!tmp.empty())
-      err << "teamplan: the temporary file " << tmp << " is left behind ("
-          << stays << "); remove it\n";
+      err << "teamplan: the temporary file " << terminaltext(tmp)
+          << " is left behind (" << stays << "); remove it\n";
     return cantwrite(err, file, why);
   }
   if (!movetemp(d, tmp, target, why)) {
     std::string left;
     if (!droptemp(d, tmp, left))
-      err << "teamplan: the temporary file " << tmp << " is left behind ("
-          << left << "); remove it\n";
+      err << "teamplan: the temporary file " << terminaltext(tmp)
+          << " is left behind (" << left << "); remove it\n";
     return cantwrite(err, file, why);
   }
   return exitfine;

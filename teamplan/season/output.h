@@ -14,8 +14,9 @@
 // What a command read, so that what it writes never lands on it.
 struct readfiles {
   std::string dir;                // the season's folder
+  std::string shown;              // as the user named it, "" for "."
   std::vector<fileid> ids;        // each file read
-  std::vector<std::string> paths; // and its path
+  std::vector<std::string> paths; // and its path as shown
 };
 
 // Writes text to file through d: refused (status 2, said on err) when

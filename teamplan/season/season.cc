@@ -40,7 +40,7 @@ static void opendata(disk &d, const std::string &dir, const char *name,
   }
   file.take(std::move(in));
   s.reads.ids.push_back(id);
-  s.reads.paths.push_back(path);
+  s.reads.paths.push_back(joinpath(s.reads.shown, name));
 }
 
 // The size the league is read at: --teams, else as the files make it. For
@@ -96,6 +96,7 @@ static bool readseason(disk &d, const seasonfolder &f, bool forcheck, season &s,
                        std::ostream &err) {
   if (!findfolder(d, f.dir, err)) return false;
   s.reads.dir = f.dir;
+  s.reads.shown = f.shown;
   folderlock lock;
   std::string why;
   if (!lockforreading(d, f.dir, lock, why)) {

@@ -301,7 +301,9 @@ TEST(ReadError, AFailingDataFileIsToldOnTheErrorOutput) {
     ASSERT_EQ(want.err, "");
     in.dir = good.path;
     runresult got = runshell(
-        "strace -qq -o /dev/null -e trace=read -e inject=read:error=EIO -P " +
+        // No leak check: a sanitizer build cannot make one under strace.
+        "ASAN_OPTIONS=detect_leaks=0 strace -qq -o /dev/null -e trace=read "
+        "-e inject=read:error=EIO -P " +
             shellquote(good.path + "/" + file) + " " +
             shellquote(teampickexe()),
         in);
