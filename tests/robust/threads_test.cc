@@ -5,6 +5,7 @@
 // an abort.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -91,6 +92,44 @@ TEST(Threads, AWorkerThatCannotStartLeavesItsShareToTheOthers) {
     }
     // Some limit leaves room for the search but not for its threads.
     EXPECT_GT(answered, 0) << what;
+  }
+}
+
+// With no thread for the stop's timer either, --time still stops a search
+// that cannot end in seconds: its nodes look at the clock.
+TEST(Threads, ATimeLimitStopsASearchWithNoTimerThread) {
+  if (sanitized) GTEST_SKIP() << "no address-space limit under a sanitizer";
+  // 400 teams in 12 rounds of random pairings.
+  const std::size_t n = 400;
+  std::mt19937 random(400);
+  std::vector<std::vector<int>> entries(n, std::vector<int>(n, 0));
+  std::vector<std::size_t> order(n);
+  for (std::size_t i = 0; i < n; i++) order[i] = i;
+  for (int round = 0; round < 12; round++) {
+    std::shuffle(order.begin(), order.end(), random);
+    for (std::size_t i = 0; i < n; i += 2)
+      entries[order[i]][order[i + 1]] = entries[order[i + 1]][order[i]] = 1;
+  }
+  removed hard{leaguefolder(entries)};
+  // (fewest runs out of memory under such limits before it searches.)
+  for (const char *mode : {"--count", "--one"}) {
+    std::vector<std::string> args = {"best", mode, "--time", "0.5", hard.path};
+    // Under about 20 MB not even the timer's thread starts.
+    int stopped = 0;
+    for (long long megabytes = 12; megabytes <= 24; megabytes += 2) {
+      SCOPED_TRACE(std::string(mode) + " under " + std::to_string(megabytes) +
+                   " MB");
+      runsetup limited;
+      limited.seconds = guardof(30);
+      limited.addressspace = megabytes << 20;
+      runresult r = runteamplan(args, limited);
+      ASSERT_TRUE(r.status == 3 || r.status == 2) << r.status << r.err;
+      if (r.status == 2) {
+        EXPECT_EQ(r.err, "\nteamplan: out of memory\n");
+      }
+      stopped += r.status == 3;
+    }
+    EXPECT_GT(stopped, 0) << mode;
   }
 }
 
