@@ -58,6 +58,18 @@ struct memoryread : std::streambuf {
     setg(p, p, p + n);
     return traits_type::to_int_type(*gptr());
   }
+  // One read of up to n bytes is one call, as read(2) is: what it gives is
+  // kept even when the next one fails.
+  std::streamsize xsgetn(char *s, std::streamsize n) override {
+    if (n <= 0) return 0;
+    if (gptr() == egptr() &&
+        traits_type::eq_int_type(underflow(), traits_type::eof()))
+      return 0;
+    std::streamsize got = std::min<std::streamsize>(n, egptr() - gptr());
+    traits_type::copy(s, gptr(), static_cast<std::size_t>(got));
+    gbump(static_cast<int>(got));
+    return got;
+  }
   pos_type seekoff(off_type off, std::ios_base::seekdir dir,
                    std::ios_base::openmode) override {
     if (off != 0 || dir != std::ios_base::cur) return pos_type(off_type(-1));

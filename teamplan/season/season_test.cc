@@ -4,6 +4,7 @@
 // league or says which file or folder it cannot read, never a part.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -360,6 +361,63 @@ TEST(Season, AnImportKilledAtEveryCallIsSetRight) {
     EXPECT_TRUE(seen.count("mixed")) << st.what;
     EXPECT_TRUE(seen.count("old")) << st.what;
     EXPECT_TRUE(seen.count("new")) << st.what;
+  }
+}
+} // namespace
+
+namespace {
+// How many whitespace-separated words of text start before byte `before`.
+long long wordsbefore(const std::string &text, std::size_t before) {
+  long long n = 0;
+  for (std::size_t i = 0; i < before && i < text.size(); i++)
+    if (!std::isspace(static_cast<unsigned char>(text[i])) &&
+        (i == 0 || std::isspace(static_cast<unsigned char>(text[i - 1]))))
+      n++;
+  return n;
+}
+
+// The league's read cut at every byte of either file through the disk
+// (a read a byte, the k-th failing): check's load says which file it
+// cannot read, and the items before the failed read are those of the
+// whole read (the one a failed read cut short only begun).
+TEST(Season, AReadFailingAtEveryByteOfEitherFile) {
+  for (const char *file : {"numbers.dat", "teams.dat"}) {
+    const std::string path = dir + "/" + file;
+    const std::string text = readwhole(clean + "/" + file);
+    memorydisk cleandisk = seeded();
+    cleandisk.chunk = 1;
+    season whole;
+    std::ostringstream ignored;
+    ASSERT_TRUE(readforcheck(cleandisk, {dir, dir, 30}, whole, ignored));
+    std::vector<long> reads; // the calls that read file, in order
+    for (std::size_t i = 0; i < cleandisk.log.size(); i++)
+      if (cleandisk.log[i] == "read " + path)
+        reads.push_back(static_cast<long>(i) + 1);
+    // Each byte, then the end (asked for again past it).
+    ASSERT_GT(reads.size(), text.size());
+    for (std::size_t k = 0; k < reads.size(); k++) {
+      SCOPED_TRACE(std::string(file) + ", byte " + std::to_string(k));
+      memorydisk d = seeded();
+      d.chunk = 1;
+      d.failat = reads[k];
+      season s;
+      std::ostringstream err;
+      EXPECT_FALSE(readforcheck(d, {dir, dir, 30}, s, err));
+      EXPECT_EQ(err.str(), "teamplan: cannot read " + path + ": " +
+                               std::strerror(EIO) + "\n");
+      long long read = wordsbefore(text, std::min(k, text.size()));
+      bool numbers = file[0] == 'n';
+      ASSERT_EQ(numbers ? s.lg.nread : s.lg.nnames, read);
+      for (long long i = 0; i < read - 1; i++) {
+        if (numbers) {
+          ASSERT_EQ(s.lg.value[static_cast<std::size_t>(i)],
+                    whole.lg.value[static_cast<std::size_t>(i)]);
+        } else {
+          ASSERT_EQ(s.lg.name[static_cast<std::size_t>(i)],
+                    whole.lg.name[static_cast<std::size_t>(i)]);
+        }
+      }
+    }
   }
 }
 } // namespace

@@ -121,8 +121,10 @@ ordering ordershape(const leagueshape &shape, int known) {
   // to 3x fewer nodes than the degree order; random leagues with 20 to 48
   // games a team 1.87-2.33 (1.2x-1.4x fewer in the degree order), p_hat,
   // brock, sanr and keller graphs 2.0-4.3, where the degree order is 2x
-  // to 30x fewer (p_hat300-3 319,251 -> 9,312).
-  return 10 * shape.groups >= 18 * known ? ordering::degree
+  // to 30x fewer (p_hat300-3 319,251 -> 9,312). The line is drawn at 1.9,
+  // not lower: a quick start short of the largest set raises the ratio
+  // (san400_0.7_2: 34 cliques, 30 teams, but 18 from quick walks).
+  return 10 * shape.groups >= 19 * known ? ordering::degree
                                          : ordering::cliquesfirst;
 }
 
