@@ -112,16 +112,18 @@ exitstatus runpage(const league &lg, const pagerequest &request,
     }
   const double share =
       request.seconds / static_cast<double>(1 + withpicks + fewest.size());
-  // One stop for all of them: Ctrl+C stops the rest too, and the page is
-  // written with what was found.
-  search::searchstop stop;
-  stopguard interrupt(stop);
-  search::graph g = leaguegraph(lg);
-  in.best = largestanswer(g, {}, share, stop);
-  if (withpicks) in.bestwith = largestanswer(g, picks, share, stop);
-  search::gamestable games = leaguegames(lg);
-  for (const auto &f : fewest)
-    in.fewest.push_back(fewestanswer(games, f.first, f.second, share, stop));
+  {
+    // One stop for all of them: Ctrl+C stops the rest too, and the page is
+    // written with what was found (a Ctrl+C after that ends teamplan).
+    search::searchstop stop;
+    stopguard interrupt(stop);
+    search::graph g = leaguegraph(lg);
+    in.best = largestanswer(g, {}, share, stop);
+    if (withpicks) in.bestwith = largestanswer(g, picks, share, stop);
+    search::gamestable games = leaguegames(lg);
+    for (const auto &f : fewest)
+      in.fewest.push_back(fewestanswer(games, f.first, f.second, share, stop));
+  }
 
   std::ostringstream page;
   writepage(in, page);

@@ -118,4 +118,24 @@ std::string rowname(const testing::TestParamInfo<stopcommand> &info) {
 INSTANTIATE_TEST_SUITE_P(Commands, StopSearch,
                          testing::Values(bestrow(), fewestrow()), rowname);
 
+// page's searches share one stop: one Ctrl+C during the first of them
+// stops the second too (each has half of a --time far beyond the run's
+// guard), and the page is written with what they found.
+TEST(PageStop, OneCtrlCStopsEverySearchOfThePage) {
+  std::unique_ptr<stopleague> league = bestrow().hardleague();
+  const std::string &dir = league->dir;
+  ranterminal r = runonterminal({"page", "--time", "3600", "--with", "1", dir},
+                                dir, 1, 1.5);
+  EXPECT_EQ(r.signal, 0);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.seen, "");
+  // Both answers say they are not proven, and the page is whole.
+  std::size_t unproven = 0;
+  for (std::size_t at = r.out.find("not proven"); at != std::string::npos;
+       at = r.out.find("not proven", at + 1))
+    unproven++;
+  EXPECT_GE(unproven, 2u) << r.out.size();
+  EXPECT_NE(r.out.find("</html>"), std::string::npos);
+}
+
 } // namespace
