@@ -124,10 +124,12 @@ static bool sideteam(const csvfield &f, const char *side,
 }
 
 // Whether a --drop leaves the game of teams x and y out; counts it in
-// s.dropgames.
-static bool dropgame(gamelist &s, const std::string &x, const std::string &y) {
+// s.dropgames and sets dx and dy to the drops that took each (or -1).
+static bool dropgame(gamelist &s, const std::string &x, const std::string &y,
+                     int &dx, int &dy) {
   // Both are looked up: each lookup notes the names a --drop matched.
-  int dx = dropof(s, x), dy = dropof(s, y);
+  dx = dropof(s, x);
+  dy = dropof(s, y);
   if (dx < 0 && dy < 0) return false;
   s.dropgames++;
   return true;
@@ -151,7 +153,11 @@ static void addgame(const std::vector<csvfield> &row, const std::string &file,
           "home and away are the same team, " + inquotes(t[0]));
     return;
   }
-  if (dropgame(s, t[0], t[1])) return;
+  int dx, dy;
+  if (dropgame(s, t[0], t[1], dx, dy)) {
+    notedrops(s.splits, header, row, h, a, dx, dy);
+    return;
+  }
   int x = teamof(s, t[0], *f[0], file, nerr);
   int y = x < 0 ? -1 : teamof(s, t[1], *f[1], file, nerr);
   if (x < 0 || y < 0) return;

@@ -145,3 +145,28 @@ TEST(ImportWays, RoundRobinsOfOtherThanThirty) {
     EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail) << r.out;
   }
 }
+
+// A --rename of a team that plays none of a value's games, or a --drop that
+// left none of them out, would be an error in that value's command: it is
+// left out there (it changes nothing), and kept where it applies.
+TEST(ImportWays, RenamesAndDropsOnlyWhereTheyApply) {
+  scratchfolder dir;
+  ASSERT_TRUE(writewhole(fs::path(dir.path) / "g.csv", leagueandcup()));
+  // Club 30 plays in the league only, Cup C in the cup only.
+  runresult r = runteamplan({"import", "g.csv", "-o", "out", "--rename",
+                             "Club 30=Club Thirty", "--drop", "Cup C"},
+                            indir(dir.path));
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> lines = pasted(r.out);
+  ASSERT_EQ(lines.size(), 5u) << r.out;
+  EXPECT_EQ(lines[0], "teamplan import g.csv -o out --rename \"Club 30=Club "
+                      "Thirty\" --force --where Kind=League");
+  EXPECT_EQ(lines[2], "teamplan import g.csv -o out --drop \"Cup C\" --force "
+                      "--where \"Kind=Cup Final\"");
+  EXPECT_EQ(lines[3], "teamplan import g.csv -o out --rename \"Club 30=Club "
+                      "Thirty\" --drop \"Cup C\" --force --where Round=1");
+  for (const std::string &line : lines) {
+    runresult again = runpasted(dir.path, line);
+    EXPECT_EQ(again.status, 0) << line << "\n" << again.err;
+  }
+}

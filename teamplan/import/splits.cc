@@ -11,47 +11,75 @@ static bool plainvalue(const std::string &value) {
          value.find_first_of("*?=!") == std::string::npos;
 }
 
+// The columns of row, made on first use (named by header when there is
+// one, else by number).
+static void makecolumns(std::vector<splitcolumn> &columns,
+                        const std::vector<std::string> &header,
+                        const std::vector<csvfield> &row, std::size_t home,
+                        std::size_t away) {
+  if (columns.size() >= row.size()) return;
+  std::size_t from = columns.size();
+  columns.resize(row.size());
+  for (std::size_t k = from; k < row.size(); k++) {
+    bool named = k < header.size() && plainvalue(header[k]) &&
+                 header[k].find_first_not_of("0123456789") != std::string::npos;
+    columns[k].name = named ? header[k] : std::to_string(k + 1);
+    // Scores and results split the games by how they ended: a season
+    // of the 2-1 wins is no season.
+    columns[k].many = k == home || k == away ||
+                      (k < header.size() && (!named || statcolumn(header[k])));
+  }
+}
+
+// The entry of value in c, made if there is room; nullptr when c has too
+// many values (or one no --where line can hold) and so is no split.
+static splitvalue *valueof(splitcolumn &c, const std::string &value) {
+  for (splitvalue &have : c.values)
+    if (have.value == value) return &have;
+  if (c.values.size() == maxsplits || !plainvalue(value)) {
+    c.many = true;
+    c.values.clear();
+    return nullptr;
+  }
+  c.values.push_back({value, 0, {}, 0, {}});
+  return &c.values.back();
+}
+
 void notesplits(std::vector<splitcolumn> &columns,
                 const std::vector<std::string> &header,
                 const std::vector<csvfield> &row, std::size_t home,
                 std::size_t away, int x, int y) {
-  if (columns.size() < row.size()) {
-    std::size_t from = columns.size();
-    columns.resize(row.size());
-    for (std::size_t k = from; k < row.size(); k++) {
-      bool named =
-          k < header.size() && plainvalue(header[k]) &&
-          header[k].find_first_not_of("0123456789") != std::string::npos;
-      columns[k].name = named ? header[k] : std::to_string(k + 1);
-      // Scores and results split the games by how they ended: a season
-      // of the 2-1 wins is no season.
-      columns[k].many =
-          k == home || k == away ||
-          (k < header.size() && (!named || statcolumn(header[k])));
-    }
-  }
+  makecolumns(columns, header, row, home, away);
   for (std::size_t k = 0; k < row.size(); k++) {
     splitcolumn &c = columns[k];
     if (c.many) continue;
-    std::string value = trimname(row[k].text);
-    splitvalue *v = nullptr;
-    for (splitvalue &have : c.values)
-      if (have.value == value) v = &have;
-    if (!v) {
-      if (c.values.size() == maxsplits || !plainvalue(value)) {
-        c.many = true;
-        c.values.clear();
-        continue;
-      }
-      c.values.push_back({value, 0, {}, 0});
-      v = &c.values.back();
-    }
+    splitvalue *v = valueof(c, trimname(row[k].text));
+    if (!v) continue;
     v->rows++;
     for (int t : {x, y}) {
       std::size_t at = static_cast<std::size_t>(t);
       if (v->teams.size() <= at) v->teams.resize(at + 1);
       if (!v->teams[at]) v->nteams++;
       v->teams[at] = true;
+    }
+  }
+}
+
+void notedrops(std::vector<splitcolumn> &columns,
+               const std::vector<std::string> &header,
+               const std::vector<csvfield> &row, std::size_t home,
+               std::size_t away, int dx, int dy) {
+  makecolumns(columns, header, row, home, away);
+  for (std::size_t k = 0; k < row.size(); k++) {
+    splitcolumn &c = columns[k];
+    if (c.many) continue;
+    splitvalue *v = valueof(c, trimname(row[k].text));
+    if (!v) continue;
+    for (int d : {dx, dy}) {
+      if (d < 0) continue;
+      std::size_t at = static_cast<std::size_t>(d);
+      if (v->drops.size() <= at) v->drops.resize(at + 1);
+      v->drops[at] = true;
     }
   }
 }

@@ -16,6 +16,8 @@ struct splitvalue {
   unsigned long rows = 0;
   std::vector<bool> teams; // by the team's place in the games' list
   std::size_t nteams = 0;
+  std::vector<bool> drops; // the --drop entries (by place) that left out a
+                           // game of this value
 };
 
 // One column other than the teams', with its values while they are few.
@@ -36,5 +38,13 @@ void notesplits(std::vector<splitcolumn> &columns,
                 const std::vector<std::string> &header,
                 const std::vector<csvfield> &row, std::size_t home,
                 std::size_t away, int x, int y);
+
+// Notes for the values of a row whose game a --drop left out which drops
+// did (dx and dy, each a --drop's place or -1), so that a --where line
+// offered for a value keeps only the drops that apply to its games.
+void notedrops(std::vector<splitcolumn> &columns,
+               const std::vector<std::string> &header,
+               const std::vector<csvfield> &row, std::size_t home,
+               std::size_t away, int dx, int dy);
 
 #endif

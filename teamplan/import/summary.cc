@@ -142,6 +142,29 @@ columns(const std::vector<std::pair<std::string, std::string>> &lines) {
   return text;
 }
 
+// This import's command for the games of value v alone: a --rename of a
+// team that plays none of them, or a --drop that left none out, would
+// be an error there, and is left out as it changes nothing.
+static std::string again(const importoptions &o, const gamelist &s,
+                         const splitvalue &v) {
+  importoptions only = o;
+  only.rename.clear();
+  for (const std::string &r : o.rename) {
+    std::size_t eq = r.find('=');
+    auto t = eq == std::string::npos
+                 ? s.index.end()
+                 : s.index.find(cleaned(r.substr(eq + 1)).name);
+    std::size_t at =
+        t == s.index.end() ? 0 : static_cast<std::size_t>(t->second);
+    if (t == s.index.end() || (at < v.teams.size() && v.teams[at]))
+      only.rename.push_back(r);
+  }
+  only.drop.clear();
+  for (std::size_t k = 0; k < o.drop.size(); k++)
+    if (k < v.drops.size() && v.drops[k]) only.drop.push_back(o.drop[k]);
+  return importagain(only);
+}
+
 // Most --where lines offered that do not reach 30 teams, and most
 // teams left out in one offered command.
 const std::size_t maxnear = 10, maxdrops = 20;
@@ -152,7 +175,7 @@ const std::size_t maxnear = 10, maxdrops = 20;
 // 30 teams first; over 30, leaving out the teams with the fewest games by
 // --drop; under 30, what teampick would show.
 static std::string waysto30(const gamelist &s, std::size_t n,
-                            const std::string &again) {
+                            const importoptions &o) {
   const std::size_t want = static_cast<std::size_t>(nteams);
   if (n < want)
     return "With " + std::to_string(n) + " teams teampick would list teams " +
@@ -168,12 +191,17 @@ static std::string waysto30(const gamelist &s, std::size_t n,
   };
   std::vector<way> ways;
   for (const splitcolumn &c : s.splits) {
-    if (c.many || c.values.size() < 2) continue;
+    // Values seen only in games a --drop left out split nothing.
+    std::size_t played = 0;
+    for (const splitvalue &v : c.values) played += v.rows > 0;
+    if (c.many || played < 2) continue;
     for (const splitvalue &v : c.values)
-      ways.push_back({"--where " + shellword(c.name + "=" + v.value),
-                      counted(v.rows, "game", "games") + ", " +
-                          counted(v.nteams, "team", "teams"),
-                      v.nteams == want});
+      if (v.rows > 0)
+        ways.push_back(
+            {again(o, s, v) + " --where " + shellword(c.name + "=" + v.value),
+             counted(v.rows, "game", "games") + ", " +
+                 counted(v.nteams, "team", "teams"),
+             v.nteams == want});
   }
   std::stable_partition(ways.begin(), ways.end(),
                         [](const way &w) { return w.thirty; });
@@ -184,7 +212,7 @@ static std::string waysto30(const gamelist &s, std::size_t n,
       continue;
     }
     shown++;
-    text += "  " + w.counts + ":\n    " + again + " " + w.option + "\n";
+    text += "  " + w.counts + ":\n    " + w.option + "\n";
   }
   if (hidden > 0)
     text += "  and " + counted(hidden, "more value", "more values") + "\n";
@@ -217,7 +245,7 @@ static std::string waysto30(const gamelist &s, std::size_t n,
     std::string drops;
     for (std::size_t i = 0; i < over; i++)
       drops += " --drop " + shellword(s.teams[byplay[i]].name);
-    return text + ":\n    " + again + drops + "\n";
+    return text + ":\n    " + importagain(o) + drops + "\n";
   }
   // Too many for one line: the first few, a --drop each.
   text += ", a --drop each; the first 10:\n";
@@ -252,7 +280,7 @@ exitstatus writesummary(const gamelist &s, const std::vector<int> &order,
   if (n != static_cast<std::size_t>(nteams))
     text += "Note: teampick itself reads exactly 30 teams, so with " +
             std::to_string(n) + " teams only teamplan can use these files.\n" +
-            waysto30(s, n, importagain(o));
+            waysto30(s, n, o);
   if (meet == pairs) {
     // No two teams can be picked together: teampick would show empty
     // lists and teamplan best sets of one.
