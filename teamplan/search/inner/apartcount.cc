@@ -85,7 +85,6 @@ void apartcounter::poly(const uint64_t *set, int r, widecount *out,
       pick = v;
     }
   });
-  std::size_t width = static_cast<std::size_t>(picks + 1);
   widecount *inner = polys[d].data();
   for (int j = 0; j <= r; j++) inner[j] = 0;
   inner[0] = 1;
@@ -93,21 +92,7 @@ void apartcounter::poly(const uint64_t *set, int r, widecount *out,
                (most == 2 ? chains(core, r, inner, d)
                           : closed(core, m, twice / 2, most, r, inner)) ||
                byparts(core, r, inner, d);
-  if (!ended) {
-    uint64_t *left = core + words, *right = core + 2 * words;
-    const uint64_t *rv = row(pick);
-    for (std::size_t x = 0; x < words; x++) {
-      left[x] = core[x];
-      right[x] = core[x] & ~rv[x];
-    }
-    dropbit(left, pick);
-    dropbit(right, pick);
-    widecount *without = inner + width, *with = inner + 2 * width;
-    poly(left, r, without, d + 1);
-    poly(right, r - 1, with, d + 1);
-    inner[0] = without[0];
-    for (int j = 1; j <= r; j++) inner[j] = add(without[j], with[j - 1]);
-  }
+  if (!ended) pivot(core, pick, r, inner, d);
   // The lone teams back in: times (1 + x)^lone.
   for (int j = 0; j <= r; j++) {
     widecount sum = 0;
@@ -115,6 +100,24 @@ void apartcounter::poly(const uint64_t *set, int r, widecount *out,
       sum = add(sum, times(inner[a], choose(lone, j - a)));
     out[j] = sum;
   }
+}
+
+void apartcounter::pivot(const uint64_t *core, int pick, int r,
+                         widecount *inner, std::size_t d) {
+  uint64_t *left = sets[d].data() + words, *right = left + words;
+  const uint64_t *rv = row(pick);
+  for (std::size_t x = 0; x < words; x++) {
+    left[x] = core[x];
+    right[x] = core[x] & ~rv[x];
+  }
+  dropbit(left, pick);
+  dropbit(right, pick);
+  std::size_t width = static_cast<std::size_t>(picks + 1);
+  widecount *without = inner + width, *with = inner + 2 * width;
+  poly(left, r, without, d + 1);
+  poly(right, r - 1, with, d + 1);
+  inner[0] = without[0];
+  for (int j = 1; j <= r; j++) inner[j] = add(without[j], with[j - 1]);
 }
 
 bool apartcounter::byparts(const uint64_t *core, int r, widecount *inner,

@@ -105,6 +105,11 @@ struct apartcounter {
   // The 4-cycles and the triangles with a tail into p.
   void ringsof(const uint64_t *core, pairpatterns &p);
 
+  // P(core) = P(core - pick) + x P(core - pick - its opponents) into inner,
+  // the two counted at depth d + 1.
+  void pivot(const uint64_t *core, int pick, int r, widecount *inner,
+             std::size_t d);
+
   // When the core (no lone team in it) falls into connected parts, their
   // coefficients 0..r multiplied into inner (which holds 1), the parts
   // counted at depth d + 1; false, with inner untouched, when it is
