@@ -104,7 +104,7 @@ function generated(n, share, most, seed) {
 
 // Waits until the page's searches have answered.
 async function settled(page) {
-  await page.waitForFunction(() => document.documentElement.className === 'scripted' &&
+  await page.waitForFunction(() => document.documentElement.classList.contains('ready') &&
     document.getElementById('working').textContent === '', { timeout: 60000 });
 }
 
