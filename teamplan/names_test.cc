@@ -28,7 +28,7 @@ TEST(Names, AreWrittenEscapedByEveryCommand) {
                                      37)));
   ASSERT_TRUE(writewhole(dir.path + "/numbers.dat",
                          "0 1 0 0\n1 0 0 0\n0 0 0 1\n0 0 1 0\n"));
-  const std::string warning = "teamplan: warning: the data files have 4 "
+  const std::string warning = "teamplan: warning: the data files have 5 "
                               "problems; run 'teamplan check' for details\n";
   runsetup in;
   in.dir = dir.path;

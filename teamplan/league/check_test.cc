@@ -114,6 +114,31 @@ const editcase edits[] = {
       "3 (line 3, column 1): teampick's lists show the two alike",
       "1 problem found"},
      1},
+    {"two_words_on_a_line",
+     [](season &s) {
+       name(s, 3, "Caldermoor Herons");
+       dropline(s.teams, 30);
+     },
+     {"teams.dat:3:12: line 3 holds 2 words, \"Caldermoor\" and \"Herons\": "
+      "teampick reads each word as a name (teams 3 and 4), so every name "
+      "after this line is 1 team further on than with one name a line",
+      "1 problem found"},
+     1},
+    {"words_and_lines_disagree_twice",
+     [](season &s) {
+       name(s, 2, "Brackwater Owls");
+       name(s, 5, "Elm hollow Badgers");
+       for (int k = 0; k < 3; k++) dropline(s.teams, 28);
+     },
+     {"teams.dat:2:12: line 2 holds 2 words, \"Brackwater\" and \"Owls\": "
+      "teampick reads each word as a name (teams 2 and 3), so every name "
+      "after this line is 1 team further on than with one name a line",
+      "teams.dat:5:5: line 5 holds 3 words, \"Elm\", \"hollow\", "
+      "\"Badgers\": teampick reads each word as a name (teams 6 to 8), so "
+      "every name after this line is 3 teams further on than with one name "
+      "a line",
+      "2 problems found"},
+     1},
     {"extra_name",
      [](season &s) { s.teams += "Foxley_Hounds\n"; },
      {"teams.dat:31:1: more than 30 names: teampick ignores the rest from here "

@@ -56,6 +56,62 @@ static void notehidden(posbuf &b, const std::string &raw,
              "'s name ends there, so it shows " + quote(name));
 }
 
+// Adds f to found before the first finding of the same file that starts
+// after it, so that a file's findings stay in the order of their places.
+static void noteinorder(std::vector<finding> &found, finding f) {
+  auto at = found.end();
+  for (auto i = found.begin(); i != found.end(); ++i)
+    if (i->file == f.file && i->placed && i->at.offset > f.at.offset) {
+      at = i;
+      break;
+    }
+  found.insert(at, std::move(f));
+}
+
+// Notes each line of teams.dat that holds more than one of the names read
+// (teampick reads a name a word, not a line), at its second word: the
+// teams its words are, and how far every later name moves from where one
+// name a line would put it. A byte-order mark standing alone before a name
+// is said by bomname instead.
+static void sharedlines(const league &lg, std::vector<finding> &found) {
+  long long moved = 0; // words beyond one a line so far
+  for (int k = 0; k < lg.nnames;) {
+    const std::vector<place> &at = lg.namewhere;
+    int first = k;
+    if (at[0].offset == 0 && k == 0 && lg.name[0].text == "\xef\xbb\xbf")
+      first = 1;
+    int end = k + 1;
+    while (end < lg.nnames && at[static_cast<std::size_t>(end)].line ==
+                                  at[static_cast<std::size_t>(k)].line)
+      end++;
+    k = end;
+    int words = end - first;
+    if (words < 2) continue;
+    moved += words - 1;
+    std::string s = "line " +
+                    std::to_string(at[static_cast<std::size_t>(first)].line) +
+                    " holds " + std::to_string(words) + " words, ";
+    for (int j = first; j < end && j < first + 3; j++)
+      s += (j == first   ? ""
+            : words == 2 ? " and "
+                         : ", ") +
+           quote(lg.name[static_cast<std::size_t>(j)].text);
+    if (words > 3) s += ", ...";
+    s += ": " + whoreads(lg.n) + " reads each word as a name (teams " +
+         std::to_string(first + 1) + (words == 2 ? " and " : " to ") +
+         std::to_string(end) + ")";
+    if (end < lg.nnames)
+      s += ", so every name after this line is " + plural(moved, "team") +
+           " further on than with one name a line";
+    finding f;
+    f.file = lg.teamsfile;
+    f.placed = true;
+    f.at = at[static_cast<std::size_t>(first + 1)];
+    f.text = s;
+    noteinorder(found, std::move(f));
+  }
+}
+
 // Reads teams.dat from b, as readnamesfrom says.
 static void readnames(posbuf &b, league &lg, std::vector<finding> &found) {
   const std::string &file = lg.teamsfile;
@@ -119,6 +175,7 @@ void readnamesfrom(std::streambuf *src, league &lg,
   guardbuf guard(src);
   posbuf b(&guard);
   readnames(b, lg, found);
+  sharedlines(lg, found);
   if (guard.error) lg.unreadable = {"teams.dat", guard.error};
 }
 

@@ -109,7 +109,10 @@ void writepage(const pageinput &in, std::ostream &out) {
       << " teams, who meets whom</title>\n<style>\n"
       << pagestyle;
   if (lg.n <= pagegridmost) writegridstyle(lg, out);
-  out << "</style>\n</head>\n<body>\n<div role=\"banner\">\n"
+  // Marked as scripted before the body is drawn, so that the first paint
+  // already holds the controls the script runs, and nothing moves later.
+  out << "</style>\n<script>document.documentElement.className = "
+         "'scripted';</script>\n</head>\n<body>\n<div role=\"banner\">\n"
       << "<h1>" << season << ": " << lg.n << " teams, " << pairs << "</h1>\n"
       << "<p class=\"source\">From numbers.dat and teams.dat in "
       << (in.folder.empty() ? std::string("the current folder")

@@ -119,7 +119,7 @@ runresult chromium(const std::string &file, const std::string &hash,
 std::string dom(const std::string &file, const std::string &hash) {
   runresult r = chromium(file, hash, {"--dump-dom"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("<html lang=\"en\" class=\"scripted\">"),
+  EXPECT_NE(r.out.find("<html lang=\"en\" class=\"scripted ready\">"),
             std::string::npos)
       << "the page's script did not run to its end";
   return r.out;

@@ -3,6 +3,7 @@
 // and a mark beside each colour, so nothing is said by colour alone.
 #include "pagegrid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -65,7 +66,20 @@ void writegridstyle(const league &lg, std::ostream &out) {
     light += cls + "{background:" + l + ";color:" + textcolour(l) + "}";
     dark += cls + "{background:" + d + ";color:" + textcolour(d) + "}";
   }
-  out << light << "\n@media (prefers-color-scheme:dark){" << dark << "}\n";
+  // The heads hold the longest label from the first paint on, so that the
+  // grid does not widen while the rest of it arrives.
+  std::size_t longest = 0;
+  for (int t = 0; t < lg.n; t++) {
+    std::string label = teamlabel(lg, t);
+    std::size_t chars = 0;
+    for (char c : label)
+      chars += (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+    longest = std::max(longest, chars);
+  }
+  out << light << "\n@media (prefers-color-scheme:dark){" << dark << "}\n"
+      << ".grid tbody th{min-width:calc(" << longest
+      << "ch + 1.2em + 8px)}.grid thead th{height:calc(" << longest
+      << "ch + 1.2em + 8px)}\n";
 }
 
 // The cell of row a, column b: the games (a star beside them when only one
@@ -88,7 +102,7 @@ static void writecell(const league &lg, int a, int b, std::ostream &out) {
   // others their shade's class from the style sheet.
   std::string fill = g == 0 ? " z" : " g" + std::to_string(g);
   out << "<td class=\"c" << (one ? " o" : "") << fill << "\" title=\"" << words
-      << "\" tabindex=\"" << (a == 0 && b == 1 ? 0 : -1) << "\">";
+      << "\" tabindex=\"-1\">";
   if (g > 0)
     out << g;
   else

@@ -376,6 +376,7 @@
   /* What stands for the picks at once: each team's state and cost, the
      grid's signs, the picks, the games among them, the teams that meet
      none of them. */
+  var listmost = 200;
   var rows = [], boxes = [], whys = [], addeds = [], heads = [], added = new Int32Array(0);
   function showteams() {
     var picked = new Uint8Array(n), compatible = [], k, p;
@@ -413,7 +414,9 @@
     text(byid('pickcount'), String(picks.length));
     text(byid('picks'), picks.length ? picks.map(label).join(', ') : 'none yet');
     text(byid('compatiblecount'), String(compatible.length));
-    teamlist(byid('compatible'), compatible);
+    /* A long list says how many it leaves out, to stay quick to draw. */
+    teamlist(byid('compatible'), compatible.slice(0, listmost));
+    text(byid('compatiblemore'), compatible.length > listmost ? 'and ' + (compatible.length - listmost) + ' more' : '');
     if (sortkey === 'added') sortrows();
     return total;
   }
@@ -666,6 +669,8 @@
      cell's row and column heads are lit. */
   if (grid) {
     var lit = [];
+    /* One stop of Tab in the grid, its first cell of games; the arrows go on. */
+    if (n > 1) grid.tBodies[0].rows[0].cells[2].tabIndex = 0;
     grid.addEventListener('click', function (e) {
       var head = e.target.closest('th[data-team]');
       if (head) toggle(parseInt(head.getAttribute('data-team'), 10) - 1);
@@ -706,6 +711,6 @@
     if (dropped.length) text(byid('said'), 'Left out of the address: ' + dropped.join(', ') + '.');
   }
   window.addEventListener('hashchange', fromaddress);
-  document.documentElement.className = 'scripted';
   fromaddress();
+  document.documentElement.className = 'scripted ready';
 })();

@@ -77,8 +77,8 @@ static void writeitems(const league &lg, const std::vector<int> &set,
 static void writetarget(const pageinput &in, std::ostream &out) {
   int k = firsttarget(in);
   out << "<div class=\"target\" role=\"radiogroup\" "
-         "aria-labelledby=\"targethead\"><span id=\"targethead\">Fewest "
-         "games for</span>";
+         "aria-labelledby=\"targethead\"><span id=\"targethead\">Set "
+         "size:</span>";
   for (int size : {4, 5})
     out << " <label><input type=\"radio\" name=\"target\" value=\"" << size
         << "\"" << (size == k ? " checked" : "") << "> " << size << "</label>";
@@ -99,13 +99,15 @@ void writesummary(const pageinput &in, std::ostream &out) {
          "aria-labelledby=\"summaryhead\">\n"
       << "<h2 id=\"summaryhead\" class=\"sr\">The picks in short</h2>\n"
       << "<p class=\"line\"><span class=\"what\">Picked (<span "
-         "id=\"pickcount\">"
+         "id=\"pickcount\" class=\"count\">"
       << in.with.size() << "</span>):</span> <span id=\"picks\">"
       << (picked.empty() ? "none yet" : htmltext(picked)) << "</span></p>\n"
       << "<p class=\"line\" id=\"answer\" aria-live=\"polite\" "
-         "aria-atomic=\"true\">Games among the picks: <span "
-         "id=\"sumgames\">"
-      << gamesamong(in) << "</span>. Never meeting: <span id=\"sumgrow\">";
+         "aria-atomic=\"true\"><span class=\"part\">Games among the picks: "
+         "<span id=\"sumgames\">"
+      << gamesamong(in)
+      << "</span></span> <span class=\"part wide\">Never meeting: <span "
+         "id=\"sumgrow\">";
   const pageresult *grow = growth(in);
   if (!grow)
     out << "no such set holds the picks";
@@ -114,8 +116,9 @@ void writesummary(const pageinput &in, std::ostream &out) {
   else
     out << "at least " << grow->value << " teams, at most " << grow->bound;
   int k = firsttarget(in);
-  out << "</span>. Fewest games for <span id=\"sumk\">" << k
-      << "</span> teams: <span id=\"sumfewest\">";
+  out << "</span></span> <span class=\"part wide\">Fewest games for <span "
+         "id=\"sumk\" class=\"count\">"
+      << k << "</span> teams: <span id=\"sumfewest\">";
   const pageresult *f = fewestfor(in, k);
   if (static_cast<int>(in.with.size()) == k)
     out << gamesamong(in) << " (the picks)";
@@ -127,7 +130,7 @@ void writesummary(const pageinput &in, std::ostream &out) {
     out << f->value << " (not every set counted)";
   else
     out << f->value << " (" << sets(f->count) << ")";
-  out << "</span>.</p>\n"
+  out << "</span></span></p>\n"
       << "<div class=\"line tools needjs\"><button id=\"clear\" "
          "type=\"button\">Clear</button> <button id=\"copy\" "
          "type=\"button\">Copy link</button> ";
@@ -219,6 +222,15 @@ void writepicker(const pageinput &in, std::ostream &out) {
       << "</span></h3>\n<ul id=\"compatible\" tabindex=\"0\" "
          "aria-label=\"Teams meeting none of the picks\" "
       << "class=\"sets\">";
-  writeitems(lg, compatible, out);
-  out << "</ul>\n</div>\n";
+  // A long list says how many it leaves out, as the script writes it.
+  const std::size_t most = 200;
+  std::vector<int> shown(
+      compatible.begin(),
+      compatible.begin() +
+          static_cast<std::ptrdiff_t>(std::min(most, compatible.size())));
+  writeitems(lg, shown, out);
+  out << "</ul>\n<p id=\"compatiblemore\">";
+  if (compatible.size() > most)
+    out << "and " << compatible.size() - most << " more";
+  out << "</p>\n</div>\n";
 }

@@ -77,7 +77,8 @@ void writeteams(const pageinput &in, const std::vector<int> &at,
   const league &lg = *in.lg;
   out << "<table class=\"teams\" id=\"teams\">\n<caption class=\"sr\">The "
          "teams, each with what it is for the picks</caption>\n"
-      << "<thead><tr><th scope=\"col\" class=\"pick needjs\">Pick</th>"
+      << "<thead><tr><th scope=\"col\" class=\"pick needjs\">&#10003;<span "
+         "class=\"sr\"> pick</span></th>"
          "<th scope=\"col\" class=\"no\" data-sort=\"no\">No.</th>"
          "<th scope=\"col\" data-sort=\"name\">Team</th>"
          "<th scope=\"col\" class=\"added\" data-sort=\"added\">Games "
