@@ -88,10 +88,14 @@ void apartcounter::poly(const uint64_t *set, int r, widecount *out,
   widecount *inner = polys[d].data();
   for (int j = 0; j <= r; j++) inner[j] = 0;
   inner[0] = 1;
-  bool ended = m == 0 ||
-               (most == 2 ? chains(core, r, inner, d)
-                          : closed(core, m, twice / 2, most, r, inner)) ||
-               byparts(core, r, inner, d);
+  // Parts are looked for only with fewer pairs than teams, where the core
+  // seldom holds together: elsewhere the walk costs more than the parts
+  // save (R100-k12, K = 8: 5 % fewer instructions than looking always).
+  bool ended =
+      m == 0 ||
+      (most == 2 ? chains(core, r, inner, d)
+                 : closed(core, m, twice / 2, most, r, inner)) ||
+      (twice < 2 * static_cast<uint64_t>(m) && byparts(core, r, inner, d));
   if (!ended) pivot(core, pick, r, inner, d);
   // The lone teams back in: times (1 + x)^lone.
   for (int j = 0; j <= r; j++) {
