@@ -124,10 +124,10 @@ writeunderlock(disk &files, const std::string &dir, const gamelist &s,
   std::string why;
   if (!unlockdir(lock, why)) {
     err << "teamplan: "
-        << (status == exitfine ? "wrote " + terminaltext(pnum) + " and " +
-                                     terminaltext(pteam) + " but "
+        << (status == exitfine ? "wrote " + terminalpath(pnum) + " and " +
+                                     terminalpath(pteam) + " but "
                                : "")
-        << "cannot remove the lock file " << terminaltext(lock.path) << ": "
+        << "cannot remove the lock file " << terminalpath(lock.path) << ": "
         << why << "\n";
     if (status == exitfine) status = exitproblems;
   }

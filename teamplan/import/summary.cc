@@ -275,7 +275,7 @@ exitstatus writesummary(const gamelist &s, const std::vector<int> &order,
       leftout(s) + "Pairs of teams: " + std::to_string(pairs) + "; " +
       std::to_string(meet) + " meet, " + std::to_string(pairs - meet) +
       " never meet.\n" + (made ? "Made the folder " + dir + ".\n" : "") +
-      "Wrote " + terminaltext(pnum) + " and " + terminaltext(pteam) + ".\n" +
+      "Wrote " + terminalpath(pnum) + " and " + terminalpath(pteam) + ".\n" +
       cutnames(s, order);
   // Whatever the games, teampick reads 30 teams: any other number gets
   // what teampick would make of these files, round robin or not.
