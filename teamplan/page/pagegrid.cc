@@ -102,7 +102,7 @@ static void writecell(const league &lg, int a, int b, std::ostream &out) {
   // others their shade's class from the style sheet.
   std::string fill = g == 0 ? " z" : " g" + std::to_string(g);
   out << "<td class=\"c" << (one ? " o" : "") << fill << "\" title=\"" << words
-      << "\" tabindex=\"" << (a == 0 && b == 1 ? 0 : -1) << "\">";
+      << "\" tabindex=\"-1\">";
   if (g > 0)
     out << g;
   else

@@ -669,6 +669,8 @@
      cell's row and column heads are lit. */
   if (grid) {
     var lit = [];
+    /* One stop of Tab in the grid, its first cell of games; the arrows go on. */
+    if (n > 1) grid.tBodies[0].rows[0].cells[2].tabIndex = 0;
     grid.addEventListener('click', function (e) {
       var head = e.target.closest('th[data-team]');
       if (head) toggle(parseInt(head.getAttribute('data-team'), 10) - 1);

@@ -133,7 +133,8 @@ test('A 100-team grid prints whole on A4 and on Letter', async () => {
 
 test('The screenshots of the README: desktop, phone and dark', async () => {
   fs.mkdirSync(s.outdir, { recursive: true });
-  const file = s.makepage(s.mlb2012, ['--with', '1,5,16']);
+  // Made as the README says, from the project's folder.
+  const file = s.makepage('tests/realdata/mlb2012', ['--with', '1,5,16'], 'page.html', s.source);
   const shots = [
     { name: 'page-desktop.png', view: { width: 1400, height: 900 }, dark: false },
     { name: 'page-phone.png', view: { width: 390, height: 844, isMobile: true, hasTouch: true }, dark: false },

@@ -38,16 +38,17 @@ async function launch() {
     protocolTimeout: 120000 });
 }
 
-// teamplan with args; its status, output and error output.
-function run(args) {
-  const r = spawnSync(teamplan, args, { encoding: 'utf8', timeout: 120000 });
+// teamplan with args (in folder cwd when given); its status, output and
+// error output.
+function run(args, cwd) {
+  const r = spawnSync(teamplan, args, { encoding: 'utf8', timeout: 120000, cwd });
   return { status: r.status, out: r.stdout, err: r.stderr };
 }
 
 // Writes the page of dir with the extra arguments to a file; its path.
-function makepage(dir, extra = [], name = 'page.html') {
+function makepage(dir, extra = [], name = 'page.html', cwd = undefined) {
   const file = path.join(scratch(), name);
-  const r = run(['page', dir, '-o', file, ...extra]);
+  const r = run(['page', dir, '-o', file, ...extra], cwd);
   if (r.status !== 0) throw new Error('teamplan page: ' + r.err);
   return file;
 }
