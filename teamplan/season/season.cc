@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "cannot.h"
+#include "capbuf.h"
 #include "check.h"
 #include "journal.h"
 #include "lock.h"
@@ -18,6 +19,18 @@ std::string cantread(const std::string &shown, const readfailure &failed) {
          "\n";
 }
 
+// As cantread, for a file that failed while it was read: a device, FIFO
+// or socket read to its cap is said to go on.
+static std::string cantreadon(const std::string &shown,
+                              const readfailure &failed) {
+  if (failed.error != pastcap) return cantread(shown, failed);
+  return "teamplan: " +
+         cannot("read", joinpath(shown, failed.file),
+                "it is not a plain file and goes on past " +
+                    std::to_string(capbytes >> 20) + " MiB") +
+         "\n";
+}
+
 bool findfolder(disk &d, const std::string &dir, std::ostream &err) {
   if (d.folder(dir) == 0) return true;
   int error = errno;
@@ -28,19 +41,25 @@ bool findfolder(disk &d, const std::string &dir, std::ostream &err) {
   return false;
 }
 
-// Opens one data file of dir through d into file, noting which file it is.
-static void opendata(disk &d, const std::string &dir, const char *name,
-                     openeddata &file, season &s) {
+// Opens one data file of dir through d into file, noting which file it is;
+// one that is not a plain file is read up to capbytes. 0, or the errno of
+// telling which kind of file it is (a failed open is noted in file).
+static int opendata(disk &d, const std::string &dir, const char *name,
+                    openeddata &file, season &s) {
   std::string path = joinpath(dir, name);
   std::unique_ptr<std::streambuf> in;
   fileid id;
   if (d.openread(path, in, id) != 0) {
     file.failed(errno ? errno : EIO);
-    return;
+    return 0;
   }
+  int special = d.special(path);
+  if (special < 0) return errno ? errno : EIO;
+  if (special) in = std::make_unique<capbuf>(std::move(in), capbytes);
   file.take(std::move(in));
   s.reads.ids.push_back(id);
   s.reads.paths.push_back(joinpath(s.reads.shown, name));
+  return 0;
 }
 
 // The size the league is read at: --teams, else as the files make it. For
@@ -56,7 +75,7 @@ static int leaguesizefor(const seasonfolder &f, bool forcheck,
   readfailure failed;
   int n = leaguesize(files, names, failed);
   if (failed.file) {
-    err << cantread(f.shown, failed);
+    err << cantreadon(f.shown, failed);
     return 0;
   }
   if (n == 0 && forcheck) return nteams;
@@ -105,8 +124,12 @@ static bool readseason(disk &d, const seasonfolder &f, bool forcheck, season &s,
     return false;
   }
   leaguefiles files;
-  opendata(d, f.dir, "numbers.dat", files.numbers, s);
-  opendata(d, f.dir, "teams.dat", files.teams, s);
+  for (const char *name : {"numbers.dat", "teams.dat"})
+    if (int error = opendata(d, f.dir, name,
+                             name[0] == 'n' ? files.numbers : files.teams, s)) {
+      err << cantread(f.shown, {name, error});
+      return false;
+    }
   if (!readstopped(d, f, s, err)) return false;
   if (!forcheck)
     for (const openeddata *o : {&files.numbers, &files.teams})
@@ -121,7 +144,7 @@ static bool readseason(disk &d, const seasonfolder &f, bool forcheck, season &s,
   readleague(files, f.shown, n, s.lg, s.found);
   unlockreading(lock);
   if (s.lg.unreadable.file) {
-    err << cantread(f.shown, s.lg.unreadable);
+    err << cantreadon(f.shown, s.lg.unreadable);
     return false;
   }
   return true;
