@@ -8,7 +8,7 @@
 
 std::string cannot(const std::string &verb, const std::string &what,
                    const std::string &reason) {
-  return "cannot " + verb + " " + terminaltext(what) + ": " + reason;
+  return "cannot " + verb + " " + terminalpath(what) + ": " + reason;
 }
 
 std::string reasonfor(int error) {

@@ -66,6 +66,8 @@ TEST(TerminalText, EscapesWhatATerminalActsOnAndNothingElse) {
   };
   for (const shown &c : cases) EXPECT_EQ(terminaltext(c.bytes), c.text);
   EXPECT_EQ(terminalname(teamword("\xe2\x80\xaeKrow")), "\\u202eKrow");
+  // A path keeps its backslashes.
+  EXPECT_EQ(terminalpath("C:\\season\x1b]0;x\x07"), "C:\\season\\x1b]0;x\\x07");
 }
 
 } // namespace

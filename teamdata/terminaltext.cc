@@ -3,11 +3,13 @@
 
 #include "hidden.h"
 
-std::string terminaltext(const std::string &bytes) {
+// bytes with what a terminal acts on escaped, and a backslash doubled when
+// `doubled`.
+static std::string escaped(const std::string &bytes, bool doubled) {
   std::string s;
   for (std::size_t i = 0; i < bytes.size(); i++) {
     hiddenchar h = hiddenat(bytes.data(), bytes.size(), i);
-    if (bytes[i] == '\\')
+    if (doubled && bytes[i] == '\\')
       s += "\\\\";
     else if (!actson(h))
       s.append(bytes, i, h.length);
@@ -16,4 +18,12 @@ std::string terminaltext(const std::string &bytes) {
     i += h.length - 1;
   }
   return s;
+}
+
+std::string terminaltext(const std::string &bytes) {
+  return escaped(bytes, true);
+}
+
+std::string terminalpath(const std::string &path) {
+  return escaped(path, false);
 }

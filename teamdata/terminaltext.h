@@ -13,4 +13,9 @@
 // escaped for their markup.
 std::string terminaltext(const std::string &bytes);
 
+// A path from outside as teamplan writes it: as terminaltext, but with a
+// backslash as it is, since paths hold them (C:\season) and a path is no
+// name that an escape could pass for.
+std::string terminalpath(const std::string &path);
+
 #endif

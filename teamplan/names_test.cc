@@ -137,6 +137,17 @@ TEST(Names, PathsReachTheTerminalEscapedInFindingsAndCannotRead) {
                          "/numbers.dat: it is a folder\n")
         << command;
   }
+  // The summary names the folder written the same way.
+  ASSERT_TRUE(writewhole(dir.path + "/g.csv", "home,away\nA,B\nB,C\n"));
+  std::filesystem::create_directories(dir.path + "/" + hostile + "/new");
+  runresult wrote =
+      runteamplan({"import", "g.csv", "-o", hostile + "/new"}, in);
+  EXPECT_EQ(wrote.status, 0) << wrote.err;
+  EXPECT_FALSE(holdsraw(wrote.out + wrote.err));
+  EXPECT_NE(wrote.out.find("Wrote " + shown + "/new/numbers.dat and " + shown +
+                           "/new/teams.dat.\n"),
+            std::string::npos)
+      << wrote.out;
   runresult import = runteamplan({"import", hostile + ".csv", "-o", "out"}, in);
   EXPECT_EQ(import.status, 2);
   EXPECT_EQ(import.err, "teamplan: cannot read " + shown +

@@ -27,6 +27,7 @@
 #include "summary.h"
 #include "teamname.h"
 #include "teamorder.h"
+#include "terminaltext.h"
 
 // Reads the files beside the games: the team order list into list and
 // the names map into plan; returns nothing to go on, else the status after
@@ -123,9 +124,11 @@ writeunderlock(disk &files, const std::string &dir, const gamelist &s,
   std::string why;
   if (!unlockdir(lock, why)) {
     err << "teamplan: "
-        << (status == exitfine ? "wrote " + pnum + " and " + pteam + " but "
+        << (status == exitfine ? "wrote " + terminalpath(pnum) + " and " +
+                                     terminalpath(pteam) + " but "
                                : "")
-        << "cannot remove the lock file " << lock.path << ": " << why << "\n";
+        << "cannot remove the lock file " << terminalpath(lock.path) << ": "
+        << why << "\n";
     if (status == exitfine) status = exitproblems;
   }
   return status;

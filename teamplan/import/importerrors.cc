@@ -24,6 +24,6 @@ void tellhidden(errorlog &r, const std::string &where) {
 }
 
 std::string fileposition(const std::string &file, int line, int column) {
-  std::string s = terminaltext(file) + ":" + std::to_string(line);
+  std::string s = terminalpath(file) + ":" + std::to_string(line);
   return column > 0 ? s + ":" + std::to_string(column) : s;
 }

@@ -12,6 +12,7 @@
 #include "path.h"
 #include "team.h"
 #include "teamname.h"
+#include "terminaltext.h"
 #include "utf8.h"
 
 std::string infolder(const std::string &dir, const char *name) {
@@ -274,7 +275,8 @@ exitstatus writesummary(const gamelist &s, const std::vector<int> &order,
       leftout(s) + "Pairs of teams: " + std::to_string(pairs) + "; " +
       std::to_string(meet) + " meet, " + std::to_string(pairs - meet) +
       " never meet.\n" + (made ? "Made the folder " + dir + ".\n" : "") +
-      "Wrote " + pnum + " and " + pteam + ".\n" + cutnames(s, order);
+      "Wrote " + terminalpath(pnum) + " and " + terminalpath(pteam) + ".\n" +
+      cutnames(s, order);
   // Whatever the games, teampick reads 30 teams: any other number gets
   // what teampick would make of these files, round robin or not.
   if (n != static_cast<std::size_t>(nteams))

@@ -71,7 +71,7 @@ int badbyte(const std::string &s) {
 }
 
 std::string inquotes(const std::string &s) {
-  return "'" + terminaltext(s) + "'";
+  return "'" + terminalpath(s) + "'";
 }
 
 // Whether the rules drop h from a name: it shows as nothing or changes how

@@ -50,7 +50,8 @@ std::string cutword(const std::string &word);
 // for teampick), or -1 when there is none.
 int badbyte(const std::string &s);
 
-// s in single quotes for a message, as terminaltext writes it.
+// s in single quotes for a message, as terminalpath writes it (a
+// backslash as it is).
 std::string inquotes(const std::string &s);
 
 #endif

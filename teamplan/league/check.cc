@@ -133,7 +133,7 @@ std::string sizeproblem(const std::string &shown, int teams, int names, int n) {
       std::to_string(nteams) + " names and " + std::to_string(nteams * nteams) +
       " values), so only teamplan can use this league as it is";
   if (teams != 0) return "--teams " + std::to_string(n) + ": " + sizetext;
-  return terminaltext(joinpath(shown, "teams.dat")) + ": " +
+  return terminalpath(joinpath(shown, "teams.dat")) + ": " +
          plural(names, "name") + ", but " + sizetext;
 }
 

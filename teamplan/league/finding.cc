@@ -16,7 +16,7 @@ void note(std::vector<finding> &found, const std::string &file,
 }
 
 void writefinding(std::ostream &out, const finding &f) {
-  out << terminaltext(f.file) << ':';
+  out << terminalpath(f.file) << ':';
   if (f.placed) out << f.at.line << ':' << f.at.column << ':';
   out << (f.fact ? " note: " : " ") << f.text << '\n';
 }

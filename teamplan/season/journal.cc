@@ -99,7 +99,7 @@ static bool there(disk &d, const std::string &path) {
 static std::string foldername(const std::string &shown) {
   std::string name = shown;
   if (name.size() > 1 && name.back() == '/') name.pop_back();
-  return terminaltext(name.empty() ? "." : name);
+  return terminalpath(name.empty() ? "." : name);
 }
 
 std::string journalnote(disk &d, const std::string &dir,
@@ -112,11 +112,11 @@ std::string journalnote(disk &d, const std::string &dir,
   std::string kept =
       j.backup.empty() ? "there was no numbers.dat before"
       : there(d, joinpath(dir, j.backup))
-          ? "the old numbers.dat is kept as " + terminaltext(in + j.backup)
+          ? "the old numbers.dat is kept as " + terminalpath(in + j.backup)
           : "numbers.dat is the old one";
-  std::string record = " (" + terminaltext(in + journalname) + "); ";
+  std::string record = " (" + terminalpath(in + journalname) + "); ";
   if (mixed)
-    return terminaltext(in) + "numbers.dat and " + terminaltext(in) +
+    return terminalpath(in) + "numbers.dat and " + terminalpath(in) +
            "teams.dat may not be one pair: an import was stopped between "
            "replacing the two" +
            record + kept + "; the next import there puts the old pair back";
@@ -142,7 +142,7 @@ bool recoverpair(disk &d, const std::string &dir, const std::string &shown,
   int found = readjournal(d, dir, j);
   if (found == 0) return true;
   const std::string in = joinpath(shown, "");
-  const std::string jpath = terminaltext(in + journalname);
+  const std::string jpath = terminalpath(in + journalname);
   if (found < 0) {
     err << "teamplan: cannot read " << jpath << ", left by an import that was "
         << "stopped: " << std::strerror(errno)
@@ -151,7 +151,7 @@ bool recoverpair(disk &d, const std::string &dir, const std::string &shown,
   }
   const std::string pnum = joinpath(dir, "numbers.dat");
   const std::string backup = j.backup.empty() ? "" : joinpath(dir, j.backup);
-  const std::string shownbackup = terminaltext(in + j.backup);
+  const std::string shownbackup = terminalpath(in + j.backup);
   const bool teamsin = !there(d, joinpath(dir, j.teams));
   const bool numbersin = !there(d, joinpath(dir, j.numbers));
   std::string did;

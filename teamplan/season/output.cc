@@ -79,7 +79,7 @@ exitstatus writeoutput(disk &d, const readfiles &read, const std::string &file,
     return cantwrite(err, file,
                      input == file
                          ? "it is one of the files this command reads"
-                         : "it is " + terminaltext(input) +
+                         : "it is " + terminalpath(input) +
                                ", one of the files this command reads");
   // Links are followed, as a plain write would follow them: the file they
   // lead to is replaced, not the link.
@@ -100,14 +100,14 @@ exitstatus writeoutput(disk &d, const readfiles &read, const std::string &file,
   std::string tmp, why, stays;
   if (!writetemp(d, target, text, tmp, why, stays)) {
     if (!tmp.empty())
-      err << "teamplan: the temporary file " << terminaltext(tmp)
+      err << "teamplan: the temporary file " << terminalpath(tmp)
           << " is left behind (" << stays << "); remove it\n";
     return cantwrite(err, file, why);
   }
   if (!movetemp(d, tmp, target, why)) {
     std::string left;
     if (!droptemp(d, tmp, left))
-      err << "teamplan: the temporary file " << terminaltext(tmp)
+      err << "teamplan: the temporary file " << terminalpath(tmp)
           << " is left behind (" << left << "); remove it\n";
     return cantwrite(err, file, why);
   }

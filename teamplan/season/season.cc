@@ -62,7 +62,7 @@ static int leaguesizefor(const seasonfolder &f, bool forcheck,
   if (n == 0 && forcheck) return nteams;
   if (forcheck) s.size = sizeproblem(f.shown, 0, names, n);
   if (n == 0)
-    err << "teamplan: " << terminaltext(joinpath(f.shown, "teams.dat")) << ": "
+    err << "teamplan: " << terminalpath(joinpath(f.shown, "teams.dat")) << ": "
         << (names > leaguemax ? "more than " + plural(leaguemax, "name")
                               : plural(names, "name"))
         << ", but a league has " << leaguemin << " to " << leaguemax
@@ -80,7 +80,7 @@ static bool readstopped(disk &d, const seasonfolder &f, season &s,
   if (found < 0) {
     int error = errno;
     err << "teamplan: "
-        << cannot("read", terminaltext(joinpath(f.shown, journalname)),
+        << cannot("read", joinpath(f.shown, journalname),
                   error == EINVAL ? "it is not the journal of an import"
                                   : reasonfor(error))
         << '\n';
@@ -100,7 +100,7 @@ static bool readseason(disk &d, const seasonfolder &f, bool forcheck, season &s,
   folderlock lock;
   std::string why;
   if (!lockforreading(d, f.dir, lock, why)) {
-    err << "teamplan: cannot lock the folder " << terminaltext(f.dir) << ": "
+    err << "teamplan: cannot lock the folder " << terminalpath(f.dir) << ": "
         << why << '\n';
     return false;
   }
@@ -139,10 +139,10 @@ bool loadseason(disk &d, const seasonfolder &f, season &s, std::ostream &err) {
         << '\n';
   if (!s.found.empty())
     err << "teamplan: warning: the data files"
-        << (f.shown.empty() ? "" : " in " + terminaltext(f.shown)) << " have "
+        << (f.shown.empty() ? "" : " in " + terminalpath(f.shown)) << " have "
         << plural(static_cast<long long>(s.found.size()), "problem")
         << "; run 'teamplan check"
-        << (f.shown.empty() ? "" : " " + terminaltext(f.shown))
+        << (f.shown.empty() ? "" : " " + terminalpath(f.shown))
         << "' for details\n";
   return true;
 }
