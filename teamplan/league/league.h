@@ -79,6 +79,12 @@ bool plays(const league &lg, int a, int b);
 void readnumbersfrom(std::streambuf *src, league &lg,
                      std::vector<finding> &found);
 
+// The same, reading values written plainly straight from the buffer only
+// when quick: false reads every word the general way, which gives the
+// same league and findings (as a test checks), only slower.
+void readnumbersfrom(std::streambuf *src, league &lg,
+                     std::vector<finding> &found, bool quick);
+
 // readnumbersfrom on the opened numbers.dat from its start; a file that
 // could not be opened is a finding, as teampick reads it as missing; a
 // folder is unreadable.

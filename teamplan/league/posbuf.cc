@@ -80,6 +80,61 @@ std::string posbuf::stop() {
   return copy;
 }
 
+// A byte that ends a word for teampick's reading of a data file: blanks
+// and the carriage returns it drops.
+static bool separator(char c) {
+  const unsigned long long blanks = 1ull << ' ' | 1ull << '\t' | 1ull << '\n' |
+                                    1ull << '\r' | 1ull << '\v' | 1ull << '\f';
+  auto u = static_cast<unsigned char>(c);
+  return u <= ' ' && (blanks >> u & 1);
+}
+
+long long posbuf::plainvalues(short *value, place *first, long long most) {
+  if (recording) return 0;
+  catchup();
+  // Most of a schedule is values of a digit or two between single blanks:
+  // they are read here from the buffer with the place counted as it goes,
+  // instead of byte by byte through the stream and a copy of each word.
+  const char *p = gptr(), *end = egptr();
+  place here = at;
+  long long n = 0;
+  while (n < most) {
+    while (p < end && separator(*p)) {
+      if (*p == '\n') {
+        here.line++;
+        here.column = 0;
+      }
+      here.column++;
+      here.offset++;
+      p++;
+    }
+    const char *q = p;
+    bool neg = q < end && *q == '-';
+    if (q < end && (*q == '-' || *q == '+')) q++;
+    const char *digits = q;
+    int v = 0;
+    while (q < end && q - digits < 5 && *q >= '0' && *q <= '9')
+      v = v * 10 + (*q++ - '0');
+    std::ptrdiff_t width = q - digits;
+    if (width < 1 || width > 4 || (width > 1 && *digits == '0')) break;
+    // A carriage return inside a word is dropped, so what follows it may
+    // still be part of the value.
+    const char *r = q;
+    while (r < end && *r == '\r') r++;
+    if (r == end || !separator(*r)) break;
+    value[n] = static_cast<short>(neg ? -v : v);
+    first[n] = here;
+    n++;
+    here.column += q - p;
+    here.offset += q - p;
+    p = q;
+  }
+  at = here;
+  gbump(static_cast<int>(p - gptr()));
+  counted = p;
+  return n;
+}
+
 posbuf::int_type posbuf::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
   catchup();

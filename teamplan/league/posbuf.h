@@ -43,6 +43,17 @@ struct posbuf : std::streambuf {
   // Stops keeping bytes and returns the copy.
   std::string stop();
 
+  // Reads at most `most` values written plainly (an optional sign and 1 to
+  // 4 decimal digits, no 0 before another digit), each followed, after any
+  // carriage returns, by a separator other than a carriage return, and all
+  // lying whole in the buffer, into value and the places of their first
+  // bytes into first; returns how many. It stops before the first other
+  // word, having consumed the separators (blanks and carriage returns)
+  // before it. Such a word reads as one value that looks as it reads, so a
+  // reader need note nothing about it; anything else is left to the
+  // general reading. Not while recording.
+  long long plainvalues(short *value, place *first, long long most);
+
   // Bytes consumed since record(), including those past the cap, and how
   // many of them were carriage returns.
   long long kept = 0;

@@ -12,12 +12,18 @@
 #include "wording.h"
 
 // Reads numbers.dat from b, as readnumbersfrom says.
-static void readnumbers(posbuf &b, league &lg, std::vector<finding> &found) {
+static void readnumbers(posbuf &b, league &lg, std::vector<finding> &found,
+                        bool quick) {
   const std::string &file = lg.numbersfile;
   const std::string who = whoreads(lg.n);
   long long total = static_cast<long long>(lg.n) * lg.n;
   std::istream in(&b);
   while (lg.nread < total) {
+    if (quick) {
+      std::size_t k = static_cast<std::size_t>(lg.nread);
+      lg.nread += b.plainvalues(&lg.value[k], &lg.where[k], total - lg.nread);
+      if (lg.nread == total) break;
+    }
     if (skipblank(&b, true) == EOF) {
       place at = b.where();
       notectrlz(b, file, lg.n, found);
@@ -75,11 +81,16 @@ static void readnumbers(posbuf &b, league &lg, std::vector<finding> &found) {
 }
 
 void readnumbersfrom(std::streambuf *src, league &lg,
-                     std::vector<finding> &found) {
+                     std::vector<finding> &found, bool quick) {
   guardbuf guard(src);
   posbuf b(&guard);
-  readnumbers(b, lg, found);
+  readnumbers(b, lg, found, quick);
   if (guard.error) lg.unreadable = {"numbers.dat", guard.error};
+}
+
+void readnumbersfrom(std::streambuf *src, league &lg,
+                     std::vector<finding> &found) {
+  readnumbersfrom(src, lg, found, true);
 }
 
 void readnumbersfile(openeddata &file, league &lg,
