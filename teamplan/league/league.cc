@@ -24,24 +24,6 @@ void readleague(leaguefiles &files, const std::string &shown, int n, league &lg,
   readnamesfile(files.teams, lg, found);
 }
 
-// The index of row a's entry for column b in lg.value and lg.where.
-static std::size_t cell(const league &lg, int a, int b) {
-  return static_cast<std::size_t>(a) * static_cast<std::size_t>(lg.n) +
-         static_cast<std::size_t>(b);
-}
-
-short entry(const league &lg, int a, int b) {
-  return lg.value[cell(lg, a, b)];
-}
-
-const place &entryplace(const league &lg, int a, int b) {
-  return lg.where[cell(lg, a, b)];
-}
-
-bool entryread(const league &lg, int a, int b) {
-  return static_cast<long long>(cell(lg, a, b)) < lg.nread;
-}
-
 // The games an entry stands for: a negative value, which teampick reads
 // as meeting, is 1.
 static int entrygames(short value) {

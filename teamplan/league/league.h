@@ -53,14 +53,28 @@ void readleague(leaguefiles &files, const std::string &shown, int n, league &lg,
 // The words teampick reads as the teams' names, team 1's first.
 std::vector<std::string> namewords(const league &lg);
 
-// Row a's schedule entry for column b (0 when it was not read).
-short entry(const league &lg, int a, int b);
+// The index of row a's entry for column b in lg.value and lg.where.
+inline std::size_t entrycell(const league &lg, int a, int b) {
+  return static_cast<std::size_t>(a) * static_cast<std::size_t>(lg.n) +
+         static_cast<std::size_t>(b);
+}
+
+// Row a's schedule entry for column b (0 when it was not read). These
+// three are inline: checks and the search's set-up call them for every
+// pair.
+inline short entry(const league &lg, int a, int b) {
+  return lg.value[entrycell(lg, a, b)];
+}
 
 // Where row a's entry for column b starts in numbers.dat.
-const place &entryplace(const league &lg, int a, int b);
+inline const place &entryplace(const league &lg, int a, int b) {
+  return lg.where[entrycell(lg, a, b)];
+}
 
 // Whether row a's entry for column b was read (entries are read in order).
-bool entryread(const league &lg, int a, int b);
+inline bool entryread(const league &lg, int a, int b) {
+  return static_cast<long long>(entrycell(lg, a, b)) < lg.nread;
+}
 
 // The games of a and b: the larger of their two entries, a negative entry
 // (which teampick reads as meeting) counting as 1.

@@ -93,44 +93,45 @@ long long posbuf::plainvalues(short *value, place *first, long long most) {
   if (recording) return 0;
   catchup();
   // Most of a schedule is values of a digit or two between single blanks:
-  // they are read here from the buffer with the place counted as it goes,
-  // instead of byte by byte through the stream and a copy of each word.
-  const char *p = gptr(), *end = egptr();
-  place here = at;
+  // they are read here from the buffer, instead of byte by byte through
+  // the stream and a copy of each word. Offsets count from the buffer's
+  // start and columns from the line's; only line feeds are counted.
+  const char *const start = gptr(), *const end = egptr();
+  const char *p = start, *linestart = start;
+  long long line = at.line, column = at.column;
   long long n = 0;
   while (n < most) {
     while (p < end && separator(*p)) {
       if (*p == '\n') {
-        here.line++;
-        here.column = 0;
+        line++;
+        linestart = p + 1;
+        column = 1;
       }
-      here.column++;
-      here.offset++;
       p++;
     }
-    const char *q = p;
-    bool neg = q < end && *q == '-';
-    if (q < end && (*q == '-' || *q == '+')) q++;
-    const char *digits = q;
-    int v = 0;
-    while (q < end && q - digits < 5 && *q >= '0' && *q <= '9')
-      v = v * 10 + (*q++ - '0');
+    bool neg = p < end && *p == '-';
+    const char *digits = p + (p < end && (*p == '-' || *p == '+'));
+    const char *q = digits;
+    while (q < end && static_cast<unsigned char>(*q - '0') < 10) q++;
     std::ptrdiff_t width = q - digits;
     if (width < 1 || width > 4 || (width > 1 && *digits == '0')) break;
     // A carriage return inside a word is dropped, so what follows it may
     // still be part of the value.
-    const char *r = q;
-    while (r < end && *r == '\r') r++;
-    if (r == end || !separator(*r)) break;
+    if (q == end || !separator(*q)) break;
+    if (*q == '\r') {
+      const char *r = q;
+      while (r < end && *r == '\r') r++;
+      if (r == end || !separator(*r)) break;
+    }
+    int v = 0;
+    for (const char *d = digits; d < q; d++) v = v * 10 + (*d - '0');
     value[n] = static_cast<short>(neg ? -v : v);
-    first[n] = here;
+    first[n] = {line, column + (p - linestart), at.offset + (p - start)};
     n++;
-    here.column += q - p;
-    here.offset += q - p;
     p = q;
   }
-  at = here;
-  gbump(static_cast<int>(p - gptr()));
+  at = {line, column + (p - linestart), at.offset + (p - start)};
+  gbump(static_cast<int>(p - start));
   counted = p;
   return n;
 }

@@ -570,7 +570,9 @@
     var order = [];
     for (var k = 0; k < n; k++) order.push(k);
     order.sort(function (a, b) {
-      var d = sortkey === 'added' ? added[a] - added[b] + (boxes[a].checked - boxes[b].checked) * 1e9
+      /* The picks go last, by number; the others by the games they add. */
+      var d = sortkey === 'added' ? (boxes[a].checked - boxes[b].checked) * 1e9 +
+                (boxes[a].checked && boxes[b].checked ? 0 : added[a] - added[b])
             : sortkey === 'name' ? (name(a) < name(b) ? -1 : name(a) > name(b) ? 1 : 0) : 0;
       return (sortdown ? -d : d) || a - b;
     });

@@ -229,3 +229,35 @@ test('Picks by click and by keyboard', async () => {
   assert.equal(await page.evaluate(() => history.length), entries);
   await page.close();
 });
+
+// The next teams ranked by the games they add: the column sorts both
+// ways at a click on its head, and stays sorted as picks change.
+test('The teams sort by the games they add to the picks', async () => {
+  const season = s.readseason(s.mlb2012);
+  const page = await browser.newPage();
+  await page.goto('file://' + s.makepage(s.mlb2012) + '#pick=1,5');
+  await s.settled(page);
+  const order = () => page.evaluate(() => Array.from(document.querySelectorAll('#teams tbody tr'))
+    .map((r) => parseInt(r.id.slice(5), 10) - 1));
+  const added = (t, picks) => picks.reduce((sum, p) => sum + season.games(t, p), 0);
+  const ranked = (picks, down) => {
+    const rest = [];
+    for (let t = 0; t < season.n; t++) if (!picks.includes(t)) rest.push(t);
+    // Ties by number; the picks last by number (first when turned round).
+    rest.sort((a, b) => (down ? added(b, picks) - added(a, picks) : added(a, picks) - added(b, picks)) || a - b);
+    const sorted = picks.slice().sort((a, b) => a - b);
+    return down ? sorted.concat(rest) : rest.concat(sorted);
+  };
+  await page.click('#teams th[data-sort=added] button');
+  assert.deepEqual(await order(), ranked([0, 4], false));
+  assert.equal(await page.$eval('#teams th[data-sort=added]', (e) => e.getAttribute('aria-sort')), 'ascending');
+  await page.click('#pick-16');
+  await s.settled(page);
+  assert.deepEqual(await order(), ranked([0, 4, 15], false));
+  await page.click('#teams th[data-sort=added] button');
+  assert.equal(await page.$eval('#teams th[data-sort=added]', (e) => e.getAttribute('aria-sort')), 'descending');
+  assert.deepEqual(await order(), ranked([0, 4, 15], true));
+  await page.click('#teams th[data-sort=no] button');
+  assert.deepEqual(await order(), Array.from({ length: season.n }, (_, t) => t));
+  await page.close();
+});

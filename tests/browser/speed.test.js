@@ -31,10 +31,9 @@ test('A thousand teams: painted from the written answers, each click answered at
   await page.evaluateOnNewDocument(watch);
   await page.goto('file://' + file);
   await page.waitForFunction(() => document.documentElement.classList.contains('ready'));
-  const paint = await page.evaluate(() => {
-    const p = performance.getEntriesByName('first-contentful-paint')[0];
-    return p ? p.startTime : -1;
-  });
+  // The page's first paint, which may come just after its script ran.
+  await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
+  const paint = await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime);
   const load = await page.evaluate(() => window.long.slice());
   console.log('1000 teams: first contentful paint ' + Math.round(paint) + ' ms; long tasks while loading: ' +
               (load.length ? load.join(', ') + ' ms' : 'none'));
