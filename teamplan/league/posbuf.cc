@@ -109,6 +109,15 @@ long long posbuf::plainvalues(short *value, place *first, long long most) {
       }
       p++;
     }
+    // A lone digit before a blank or a line feed, the most common word.
+    if (end - p >= 2 && static_cast<unsigned char>(*p - '0') < 10 &&
+        (p[1] == ' ' || p[1] == '\n' || p[1] == '\t')) {
+      value[n] = static_cast<short>(*p - '0');
+      first[n] = {line, column + (p - linestart), at.offset + (p - start)};
+      n++;
+      p++;
+      continue;
+    }
     bool neg = p < end && *p == '-';
     const char *digits = p + (p < end && (*p == '-' || *p == '+'));
     const char *q = digits;
