@@ -23,17 +23,19 @@ static std::string lineandcolumn(const place &p) {
 // A negative entry means "meet" as any value other than 0 does, but it is
 // no count of games: fewest and grid --svg take it as 1.
 static void negativeentries(const league &lg, std::vector<finding> &found) {
-  for (int a = 0; a < lg.n; a++)
-    for (int b = 0; b < lg.n; b++) {
-      if (a == b || !entryread(lg, a, b) || entry(lg, a, b) >= 0) continue;
-      note(found, lg.numbersfile, entryplace(lg, a, b),
-           "team " + std::to_string(a + 1) + "'s entry for team " +
-               std::to_string(b + 1) + " is negative (" +
-               std::to_string(entry(lg, a, b)) + "): " + whoreads(lg.n) +
-               " reads it as a meeting (any value other than 0 means the "
-               "teams meet), and as a number of games (fewest, grid --svg) "
-               "it counts as 1");
-    }
+  // Entries are read in order, row by row: only those read can be negative.
+  for (long long k = 0; k < lg.nread; k++) {
+    if (lg.value[static_cast<std::size_t>(k)] >= 0) continue;
+    int a = static_cast<int>(k / lg.n), b = static_cast<int>(k % lg.n);
+    if (a == b) continue;
+    note(found, lg.numbersfile, entryplace(lg, a, b),
+         "team " + std::to_string(a + 1) + "'s entry for team " +
+             std::to_string(b + 1) + " is negative (" +
+             std::to_string(entry(lg, a, b)) + "): " + whoreads(lg.n) +
+             " reads it as a meeting (any value other than 0 means the "
+             "teams meet), and as a number of games (fewest, grid --svg) "
+             "it counts as 1");
+  }
 }
 
 // Pairs where one row says the teams meet and the other says they do not.

@@ -13,13 +13,6 @@
 #include "pagesummary.h"
 #include "pageteams.h"
 
-bool everyonemeets(const league &lg) {
-  for (int a = 0; a < lg.n; a++)
-    for (int b = a + 1; b < lg.n; b++)
-      if (!plays(lg, a, b)) return false;
-  return true;
-}
-
 // "4 7 10": a set's numbers.
 static std::string numbers(const std::vector<int> &set) {
   std::string s;

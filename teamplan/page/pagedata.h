@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "page.h"
+#include "pageinput.h"
 
 // How long the page's own search (in a worker, off the page's thread) may
 // take for one answer, in milliseconds, before it gives up and shows the

@@ -6,7 +6,7 @@
 
 #include <ostream>
 
-#include "page.h"
+#include "pageinput.h"
 
 // The set size the page plans for first: 4, or 5 for five first picks,
 // or the picks' own number when there are more.

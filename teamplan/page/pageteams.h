@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "page.h"
+#include "pageinput.h"
 
 // What a team is for a set of picks (0-based, as given).
 struct teamstate {
