@@ -46,7 +46,7 @@ hiddenchar hiddenat(const char *s, std::size_t size, std::size_t i) {
 }
 
 bool actson(const hiddenchar &h) {
-  return h.kind != hiddenkind::none && h.kind != hiddenkind::invisible;
+  return h.kind != hiddenkind::none;
 }
 
 std::string hiddenescape(const hiddenchar &h) {

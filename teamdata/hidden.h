@@ -31,9 +31,9 @@ struct hiddenchar {
 hiddenchar hiddenat(const char *s, std::size_t size, std::size_t i);
 
 // Whether a terminal may act on h or show it otherwise than as written: a
-// control or stray byte, a C1 control, a bidirectional control or a line
-// or paragraph separator (not the invisible characters, which show as
-// nothing and do nothing).
+// control or stray byte, a C1 control, a bidirectional control, a line or
+// paragraph separator, or an invisible character (which shows as nothing,
+// so that a name holding one passes for the name without it).
 bool actson(const hiddenchar &h);
 
 // How teamplan writes a hidden character: \xNN for a byte, \uNNNN for a

@@ -54,11 +54,17 @@ TEST(TerminalText, EscapesWhatATerminalActsOnAndNothingElse) {
       {"back\\slash", "back\\\\slash"},
       {"tab\there\r", "tab\\x09here\\x0d"},
       {std::string("nul\0!", 5), "nul\\x00!"},
-      // Shown as themselves: letters of any script, and the invisible
-      // characters, which do nothing to a terminal.
+      // Shown as themselves: letters of any script.
       {"Malm\xc3\xb6 \xd7\xa9\xd7\x9c", "Malm\xc3\xb6 \xd7\xa9\xd7\x9c"},
-      {"zw\xe2\x80\x8bsp", "zw\xe2\x80\x8bsp"},
-      {"soft\xc2\xadhyphen", "soft\xc2\xadhyphen"},
+      {"\xe4\xb8\xad\xf0\x9f\x98\x80", "\xe4\xb8\xad\xf0\x9f\x98\x80"},
+      // Invisible characters would let a name pass for the one without them.
+      {"zw\xe2\x80\x8bsp", "zw\\u200bsp"},
+      {"zwj\xe2\x80\x8d", "zwj\\u200d"},
+      {"wj\xe2\x81\xa0", "wj\\u2060"},
+      {"\xef\xbb\xbf"
+       "bom",
+       "\\ufeffbom"},
+      {"soft\xc2\xadhyphen", "soft\\u00adhyphen"},
       // A line separator breaks lines in some programs.
       {"a\xe2\x80\xa8"
        "b",

@@ -6,7 +6,8 @@
 #include <string>
 
 // bytes with the characters a terminal acts on (actson in hidden.h:
-// control and stray bytes, C1 and bidirectional controls) escaped as \xNN
+// control and stray bytes, C1 and bidirectional controls, separators and
+// invisible characters such as U+200B and U+00AD) escaped as \xNN
 // or \uNNNN and a backslash doubled, so that nothing from outside can act
 // on a terminal, turn the text around it or pass for another text; every
 // other character as it is. The page and the SVG grid show this same text,

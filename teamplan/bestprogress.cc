@@ -3,12 +3,21 @@
 #include "bestprogress.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <new>
 #include <string>
 #include <system_error>
 #include <utility>
+
+// Set by the one progress line alive while its line is written and not
+// erased.
+static std::atomic<bool> onscreen{false};
+
+bool progressonscreen() {
+  return onscreen.load();
+}
 
 progressline::progressline(const search::searchstop &s,
                            const search::searchcontrol &c, std::ostream *out)
@@ -51,6 +60,7 @@ void progressline::erase() {
   *to << '\r' << std::string(shown, ' ') << '\r';
   to->flush();
   shown = 0;
+  onscreen = false;
 }
 
 void progressline::writeearly() {
@@ -101,5 +111,6 @@ void progressline::show() {
     *to << '\r' << line;
     to->flush();
     shown = std::max(shown, length);
+    onscreen = true;
   }
 }

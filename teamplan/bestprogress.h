@@ -32,6 +32,10 @@ struct earlyline {
 // bound), and the nodes per second. Erases the line when it ends. With an
 // early line, looks for it as often and writes it once known, erasing the
 // progress line first so that the two do not share a terminal line.
+// Whether a progress line is on the screen now, so that a message written
+// at the end of a run that failed starts on a line of its own.
+bool progressonscreen();
+
 class progressline {
 public:
   // best's line, of the search under control (whose stop is stop).

@@ -212,7 +212,7 @@ static endstatus pagearguments(const invocation &inv,
   if (const std::string *v = lastvalue(inv, optionid::output))
     request.output = *v;
   if (given(inv, optionid::output) && request.output.empty())
-    return usage(inv.command, "-o needs a file name");
+    return usage(inv.command, "-o needs a file name, not an empty string");
   if (request.output == "-") request.output.clear(); // standard output
   if (request.output.empty() && outputisterminal())
     return usage(inv.command, "the page is HTML for a browser, not for a "

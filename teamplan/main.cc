@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "bestprogress.h"
 #include "commands.h"
 #include "system.h"
 
@@ -46,17 +47,20 @@ int main(int argc, char **argv) {
     return runcommand(argc - 1, argv + 1);
   } catch (const std::bad_alloc &) {
     std::cout.flush();
-    std::cerr << "\nteamplan: out of memory\n";
+    std::cerr << (progressonscreen() ? "\n" : "")
+              << "teamplan: out of memory\n";
     return exitusage;
   } catch (const std::length_error &) {
     std::cout.flush();
-    std::cerr << "\nteamplan: out of memory\n";
+    std::cerr << (progressonscreen() ? "\n" : "")
+              << "teamplan: out of memory\n";
     return exitusage;
   } catch (const std::system_error &e) {
     // A lock or a thread the system refused, where nothing could do
     // without it.
     std::cout.flush();
-    std::cerr << "\nteamplan: out of system resources: " << e.code().message()
+    std::cerr << (progressonscreen() ? "\n" : "")
+              << "teamplan: out of system resources: " << e.code().message()
               << '\n';
     return exitusage;
   }

@@ -78,6 +78,36 @@ TEST(Names, AreWrittenEscapedByEveryCommand) {
   EXPECT_EQ(miss.status, 2);
 }
 
+// A name with a character that shows as nothing looks like the name
+// without it: best writes it escaped and check reports it.
+TEST(Names, AnInvisibleCharacterIsShownAndReported) {
+  scratchfolder dir;
+  ASSERT_TRUE(writewhole(dir.path + "/teams.dat",
+                         "Juni\xe2\x80\x8bper Soft\xc2\xadhyphen C D\n"));
+  ASSERT_TRUE(writewhole(dir.path + "/numbers.dat",
+                         "0 1 0 0\n1 0 0 0\n0 0 0 1\n0 0 1 0\n"));
+  runsetup in;
+  in.dir = dir.path;
+  runresult best = runteamplan({"best"}, in);
+  EXPECT_EQ(best.out, "largest size: 2\n"
+                      "  1 3  Juni\\u200bper C\n"
+                      "  1 4  Juni\\u200bper D\n"
+                      "  2 3  Soft\\u00adhyphen C\n"
+                      "  2 4  Soft\\u00adhyphen D\n"
+                      "showing 4 of 4 sets\n");
+  EXPECT_EQ(best.status, 0);
+  runresult check = runteamplan({"check"}, in);
+  EXPECT_NE(check.out.find("teams.dat:1:5: name \"Juni\\u200bper\" holds "
+                           "U+200B (an invisible character)"),
+            std::string::npos)
+      << check.out;
+  EXPECT_NE(check.out.find("name \"Soft\\u00adhyphen\" holds U+00AD (a soft "
+                           "hyphen"),
+            std::string::npos)
+      << check.out;
+  EXPECT_EQ(check.status, 1);
+}
+
 // Whether text holds a byte a terminal acts on: ESC, BEL, or U+202E.
 static bool holdsraw(const std::string &text) {
   return text.find('\x1b') != std::string::npos ||

@@ -87,6 +87,15 @@ TEST(Usage, Errors) {
        2,
        "",
        "teamplan: --teams needs a number\n" + in("check")},
+      // An empty -o is said the same way by every command that writes one.
+      {{"page", "-o", ""},
+       2,
+       "",
+       "teamplan: -o needs a file name, not an empty string\n" + in("page")},
+      {{"grid", "--output="},
+       2,
+       "",
+       "teamplan: -o needs a file name, not an empty string\n" + in("grid")},
       {{"check", "--teams", "1"},
        2,
        "",
@@ -398,6 +407,17 @@ TEST(Usage, DidYouMeanAndEchoedWords) {
        "teamplan: --color needs auto, always or never, not '\\u202enever'; "
        "did you mean 'never'?\n" +
            in("grid")},
+      // Invisible characters too, or the word would pass for another.
+      {{"be\xe2\x80\x8bst"},
+       "teamplan: unknown command 'be\\u200bst'\n" + in("")},
+      {{"best", "--ti\xc2\xadme", "1"},
+       "teamplan: unknown option '--ti\\u00adme' for best\n" + in("best")},
+      {{"best", "--time", "1\xc2\xad"},
+       "teamplan: --time needs a number of seconds such as 10 or 2.5, not "
+       "'1\\u00ad'\n" +
+           in("best")},
+      {{"best", SEASON_DIR, "--with", "Juni\xe2\x81\xa0per"},
+       "teamplan: --with: no team is named 'Juni\\u2060per'\n" + in("best")},
   };
   for (const auto &c : cases) {
     runresult r = runteamplan(c.args);

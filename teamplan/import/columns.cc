@@ -6,6 +6,7 @@
 
 #include "separator.h"
 #include "teamname.h"
+#include "terminaltext.h"
 
 // A header name reduced to lower-case letters and digits, so that
 // "Home Team", "home_team" and "HomeTeam" compare equal.
@@ -222,17 +223,17 @@ std::string findcolumn(const std::vector<csvfield> &header,
   int n = columnnumber(given);
   if (n >= 0) {
     if (static_cast<std::size_t>(n) >= header.size())
-      return file + ": " + option + " " + given +
+      return terminalpath(file) + ": " + option + " " + given +
              " is past the last column of the first row (" + cols + ")";
     column = n;
     return "";
   }
   std::vector<int> found = namedcolumns(header, given);
   if (found.empty())
-    return file + ": no column named " + inquotes(given) +
+    return terminalpath(file) + ": no column named " + inquotes(given) +
            " in the first row (" + cols + ")";
   if (found.size() > 1)
-    return file + ": " + numbered(header, found) +
+    return terminalpath(file) + ": " + numbered(header, found) +
            (found.size() == 2 ? " are both named " : " are all named ") +
            inquotes(given) + "; give " + option + " as a number";
   column = found[0];
@@ -258,22 +259,23 @@ std::string findcolumns(const std::vector<csvfield> &header,
     }
     std::vector<int> fit = teamcolumns(header, k == 1);
     if (fit.size() > 1)
-      return file + ": " + numbered(header, fit) +
+      return terminalpath(file) + ": " + numbered(header, fit) +
              (fit.size() == 2 ? " both" : " all") + " fit the " + side[k] +
              " team; choose one with " + opt + " COL (its name or number)";
     if (fit.size() == 1) *found[k] = fit[0];
   }
   if (home < 0 && away < 0)
-    return file + ": " + split +
+    return terminalpath(file) + ": " + split +
            " names no home and away columns; pass --home COL --away COL (a "
            "column name or number), --no-header if the first row is a game, "
            "or --sep CHAR if another character splits it";
   if (home < 0 || away < 0)
-    return file + ": " + split + " names no " + (home < 0 ? "home" : "away") +
-           " column; pass " + (home < 0 ? "--home" : "--away") +
-           " COL (a column name or number)";
+    return terminalpath(file) + ": " + split + " names no " +
+           (home < 0 ? "home" : "away") + " column; pass " +
+           (home < 0 ? "--home" : "--away") + " COL (a column name or number)";
   if (home == away)
-    return file + ": the home and away teams would both come from column " +
+    return terminalpath(file) +
+           ": the home and away teams would both come from column " +
            std::to_string(home + 1) + " (" +
            inquotes(header[static_cast<std::size_t>(home)].text) + ")";
   return "";

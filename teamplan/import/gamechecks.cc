@@ -9,6 +9,7 @@
 #include "nearmiss.h"
 #include "summary.h"
 #include "teamname.h"
+#include "terminaltext.h"
 
 std::string nearteams(const std::string &want, const gamelist &s) {
   std::vector<std::string> names;
@@ -30,8 +31,8 @@ void checkrenames(const gamelist &s, const namemap &names,
     if (!s.renamedfrom.count(matchform(old)))
       fault(nerr, "teamplan",
             "--rename " + inquotes(old + "=" + renamed(names, old)) +
-                ": no team called " + inquotes(old) + " plays in " + file +
-                nearteams(old, s));
+                ": no team called " + inquotes(old) + " plays in " +
+                terminalpath(file) + nearteams(old, s));
 }
 
 void checkclashes(const gamelist &s, const std::string &file, errorlog &nerr) {

@@ -109,7 +109,7 @@ static void checkexisting(disk &files, const std::string &pnum,
       fault(nerr, "teamplan", cannot("look for", *p, reasonfor(errno)));
     else if (there != pathstate::missing)
       fault(nerr, "teamplan",
-            *p + " already exists; pass --force to replace it");
+            terminalpath(*p) + " already exists; pass --force to replace it");
   }
 }
 

@@ -686,6 +686,50 @@ TEST(Import, BackslashEndsAFolderName) {
   EXPECT_FALSE(fs::exists(s.work / "back\\numbers.dat"));
 }
 
+// A folder whose name holds bytes a terminal acts on or hides is shown
+// escaped in every line, and the command to paste names that same folder.
+TEST(Import, AFolderFromOutsideIsShownEscapedAndPastedWhole) {
+  scratch s;
+  const std::string dir = "e\x1b]0;T\x07\xe2\x80\xae\xe2\x80\x8b"
+                          "d\xff",
+                    shown = "e\\x1b]0;T\\x07\\u202e\\u200bd\\xff";
+  fs::create_directory(s.work / dir);
+  ASSERT_TRUE(writewhole(s.work / dir / "s.csv", "home,away\nA,B\nC,D\n"));
+  runsetup in;
+  in.dir = s.work.string();
+  const std::vector<std::string> args = {"import", dir + "/s.csv", "-o",
+                                         dir + "/new"};
+  runresult r = runteamplan(args, in);
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const std::string &line :
+       {"Read 2 games between 4 teams from " + shown + "/s.csv.\n",
+        "Made the folder " + shown + "/new.\n",
+        "Wrote " + shown + "/new/numbers.dat and " + shown +
+            "/new/teams.dat.\n"})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+  for (const char *raw :
+       {"\x1b", "\x07", "\xe2\x80\xae", "\xe2\x80\x8b", "\xff"})
+    EXPECT_EQ(r.out.find(raw), std::string::npos) << r.out;
+  // The word after "teamplan check" is read back by bash to the folder.
+  const std::string before = "'teamplan check ", after = "', then";
+  std::size_t at = r.out.find(before), end = r.out.find(after, at);
+  ASSERT_NE(end, std::string::npos) << r.out;
+  std::string word = r.out.substr(at + before.size(), end - at - before.size());
+  runresult said = runprogram({"/bin/bash", "-c", "printf %s " + word});
+  EXPECT_EQ(said.out, dir + "/new") << word;
+
+  r = runteamplan(args, in);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "teamplan: " + shown +
+                       "/new/numbers.dat already exists; pass --force to "
+                       "replace it\n"
+                       "teamplan: " +
+                       shown +
+                       "/new/teams.dat already exists; pass --force to "
+                       "replace it\n"
+                       "teamplan: 2 errors; nothing written\n");
+}
+
 TEST(Import, NeverOverwritesWithoutForce) {
   scratch s;
   ASSERT_TRUE(writewhole(s.work / "out/teams.dat", "old\n"));

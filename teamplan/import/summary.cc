@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "cannot.h"
+#include "hidden.h"
 #include "importerrors.h"
 #include "path.h"
 #include "team.h"
@@ -19,33 +20,36 @@ std::string infolder(const std::string &dir, const char *name) {
   return joinpath(dir == "." ? "" : dir, name);
 }
 
-// Whether c is a byte a terminal acts on or a shell line cannot hold.
-static bool controlbyte(char c) {
-  unsigned char u = static_cast<unsigned char>(c);
-  return u < 0x20 || u == 0x7f;
-}
-
 std::string shellword(const std::string &s) {
-  bool plain = true, control = false;
-  for (char c : s) {
+  bool plain = true, hidden = false;
+  for (char c : s)
     plain = plain && (std::strchr("/._-+,:@%=~", c) || (c >= '0' && c <= '9') ||
                       (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
-    control = control || controlbyte(c);
+  for (std::size_t i = 0; i < s.size();) {
+    hiddenchar h = hiddenat(s.data(), s.size(), i);
+    hidden = hidden || actson(h);
+    i += h.length;
   }
   if (plain && !s.empty()) return s;
-  if (control) {
-    // $'...' spells the byte without sending it to the terminal.
+  if (hidden) {
+    // $'...' spells each byte of what a terminal would act on or hide as
+    // \xNN, which bash reads back to the same bytes in any locale.
     std::string q = "$'";
-    for (char c : s) {
-      if (controlbyte(c)) {
-        char hex[5];
-        std::snprintf(hex, sizeof hex, "\\x%02X",
-                      static_cast<unsigned>(static_cast<unsigned char>(c)));
-        q += hex;
+    for (std::size_t i = 0; i < s.size(); i++) {
+      hiddenchar h = hiddenat(s.data(), s.size(), i);
+      if (actson(h)) {
+        for (std::size_t j = 0; j < h.length; j++) {
+          char hex[5];
+          std::snprintf(
+              hex, sizeof hex, "\\x%02X",
+              static_cast<unsigned>(static_cast<unsigned char>(s[i + j])));
+          q += hex;
+        }
+        i += h.length - 1;
         continue;
       }
-      if (c == '\'' || c == '\\') q += '\\';
-      q += c;
+      if (s[i] == '\'' || s[i] == '\\') q += '\\';
+      q += s[i];
     }
     return q + "'";
   }
@@ -271,11 +275,12 @@ exitstatus writesummary(const gamelist &s, const std::vector<int> &order,
   std::string arg = dir == "." ? "" : " " + shellword(dir);
   std::string text =
       "Read " + std::to_string(s.games) + (s.games == 1 ? " game" : " games") +
-      " between " + std::to_string(n) + " teams from " + file + ".\n" +
-      leftout(s) + "Pairs of teams: " + std::to_string(pairs) + "; " +
+      " between " + std::to_string(n) + " teams from " + terminalpath(file) +
+      ".\n" + leftout(s) + "Pairs of teams: " + std::to_string(pairs) + "; " +
       std::to_string(meet) + " meet, " + std::to_string(pairs - meet) +
-      " never meet.\n" + (made ? "Made the folder " + dir + ".\n" : "") +
-      "Wrote " + terminalpath(pnum) + " and " + terminalpath(pteam) + ".\n" +
+      " never meet.\n" +
+      (made ? "Made the folder " + terminalpath(dir) + ".\n" : "") + "Wrote " +
+      terminalpath(pnum) + " and " + terminalpath(pteam) + ".\n" +
       cutnames(s, order);
   // Whatever the games, teampick reads 30 teams: any other number gets
   // what teampick would make of these files, round robin or not.
@@ -289,8 +294,8 @@ exitstatus writesummary(const gamelist &s, const std::vector<int> &order,
     text += "Note: every two teams meet: no two can be picked together.\n";
   } else if (n == static_cast<std::size_t>(nteams)) {
     text += "Next: check them with 'teamplan check" + arg +
-            "', then run teampick in " + (dir == "." ? "this folder" : dir) +
-            ".\n";
+            "', then run teampick in " +
+            (dir == "." ? "this folder" : terminalpath(dir)) + ".\n";
   } else {
     text += "Next: check them with 'teamplan check" + arg +
             "', then plan with 'teamplan best" + arg + "'.\n";

@@ -15,6 +15,7 @@
 #include "nearmiss.h"
 #include "openfile.h"
 #include "teamname.h"
+#include "terminaltext.h"
 
 // Largest team list read, in bytes: far more than 1000 names need.
 static const std::size_t maxlist = 1024 * 1024;
@@ -137,8 +138,8 @@ void listorder(const std::string &text, const std::string &list,
     auto team = byword.find(w);
     if (team == byword.end()) {
       fault(nerr, where,
-            inquotes(t) + " is listed but plays no games in " + file +
-                nearteams(t, s));
+            inquotes(t) + " is listed but plays no games in " +
+                terminalpath(file) + nearteams(t, s));
       continue;
     }
     if (team->second < 0) continue;

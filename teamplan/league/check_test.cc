@@ -348,10 +348,8 @@ const editcase edits[] = {
       "teampick reads it as part of the first name: team 1's name holds "
       "these 3 bytes before \"Ashvale_Otters_Two\", which some consoles "
       "show as stray characters",
-      "teams.dat:1:1: name \"" + bom +
-          "Ashvale_Otters_Two\" is 21 bytes long: teampick keeps the first "
-          "19, \"" +
-          bom + "Ashvale_Otters_T\"",
+      "teams.dat:1:1: name \"\\ufeffAshvale_Otters_Two\" is 21 bytes long: "
+      "teampick keeps the first 19, \"\\ufeffAshvale_Otters_T\"",
       "2 problems found"},
      1},
     // However long a value, its finding comes from all of it.
@@ -436,12 +434,32 @@ const editcase edits[] = {
       "teamplan shows it as \\x0f",
       "2 problems found"},
      1},
-    // A mark after the start is no mark: it is a name like any other.
+    // A mark after the start is no mark but an invisible character: the
+    // name passes for the one without it.
     {"bom_not_first",
      [](season &s) { change(s.teams, 2, 1, "B", bom + "B"); },
-     {"numbers.dat and teams.dat are fine: 30 teams, 145 pairs meet, 290 "
-      "never meet"},
-     0},
+     {"teams.dat:2:1: name \"\\ufeffBrackwater_Owls\" holds U+FEFF (an "
+      "invisible character): teampick prints it as it is, and a terminal may "
+      "act on it or hide it; teamplan shows it as \\ufeff",
+      "1 problem found"},
+     1},
+    // A zero-width space and a soft hyphen look like nothing at all.
+    {"zero_width_name",
+     [](season &s) {
+       change(s.teams, 2, 1, "Brackwater", "Brack\xe2\x80\x8bwater");
+       change(s.teams, 3, 1, "C",
+              "\xc2\xad"
+              "C");
+     },
+     {"teams.dat:2:6: name \"Brack\\u200bwater_Owls\" holds U+200B (an "
+      "invisible character): teampick prints it as it is, and a terminal may "
+      "act on it or hide it; teamplan shows it as \\u200b",
+      "teams.dat:3:1: name \"\\u00adCaldermoor_Herons\" holds U+00AD (a soft "
+      "hyphen, which shows only where a line breaks): teampick prints it as "
+      "it is, and a terminal may act on it or hide it; teamplan shows it as "
+      "\\u00ad",
+      "2 problems found"},
+     1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Edits, CheckEdit, testing::ValuesIn(edits),

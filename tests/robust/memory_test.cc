@@ -42,7 +42,7 @@ TEST(Memory, RunningOutIsStatusTwoNeverAnAbort) {
     runresult r = runteamplan({"best", "--count", "--time", "1", dir.path}, in);
     EXPECT_TRUE(r.status == 2 || r.status == 3) << r.status << r.err;
     if (r.status == 2) {
-      EXPECT_EQ(r.err, "\nteamplan: out of memory\n");
+      EXPECT_EQ(r.err, "teamplan: out of memory\n");
     }
   }
 }

@@ -82,7 +82,7 @@ TEST(Threads, AWorkerThatCannotStartLeavesItsShareToTheOthers) {
       runresult r = runteamplan(args, limited);
       ASSERT_TRUE(r.status == 0 || r.status == 2) << r.status << r.err;
       if (r.status == 2) {
-        EXPECT_EQ(r.err, "\nteamplan: out of memory\n");
+        EXPECT_EQ(r.err, "teamplan: out of memory\n");
         continue;
       }
       answered++;
@@ -125,7 +125,7 @@ TEST(Threads, ATimeLimitStopsASearchWithNoTimerThread) {
       runresult r = runteamplan(args, limited);
       ASSERT_TRUE(r.status == 3 || r.status == 2) << r.status << r.err;
       if (r.status == 2) {
-        EXPECT_EQ(r.err, "\nteamplan: out of memory\n");
+        EXPECT_EQ(r.err, "teamplan: out of memory\n");
       }
       stopped += r.status == 3;
     }
