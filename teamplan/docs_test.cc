@@ -97,6 +97,22 @@ std::string complete(const std::string &script, const std::string &words) {
   return r.status == 0 ? r.out : "failed: " + r.err;
 }
 
+// The man page tells of a stopped import as the README does: the journal
+// it leaves, which the readers say and the next import sets right, and no
+// longer a window left for the user to repair.
+TEST_F(Installed, TheManPageTellsOfTheJournal) {
+  ASSERT_EQ(result, 0);
+  runresult man = runshell(
+      "gzip -dc " + shellquote(prefix->path + "/share/man/man1/teamplan.1.gz"));
+  ASSERT_EQ(man.status, 0) << man.err;
+  std::string text = std::regex_replace(man.out, std::regex("\\n"), " ");
+  EXPECT_NE(text.find(".teamplan\\-import.journal"), std::string::npos);
+  EXPECT_NE(text.find("the next import into the folder first puts the old "
+                      "pair back"),
+            std::string::npos);
+  EXPECT_EQ(text.find("import again to repair it"), std::string::npos);
+}
+
 TEST_F(Installed, TheBashCompletionOffersTheTable) {
   ASSERT_EQ(result, 0);
   std::string script =

@@ -140,4 +140,44 @@ TEST(FolderLock, ALockThatIsNotAPlainFileIsRefused) {
     }
 }
 
+// A folder the user may not write to, with no lock file in it: every
+// reader reads it without the lock, as it would with one (status and
+// output alike). Run as root, the readers run as nobody by setpriv.
+TEST(FolderLock, AFolderTheUserCannotWriteToIsReadWithoutTheLock) {
+  bool root = geteuid() == 0;
+  if (root && !have("setpriv")) GTEST_SKIP() << "no setpriv to run as nobody";
+  const std::vector<std::vector<std::string>> readers = {
+      {"check"}, {"grid"}, {"best"}, {"fewest", "3"}};
+  scratchfolder dir;
+  for (const char *f : {"numbers.dat", "teams.dat"})
+    fs::copy_file(season + "/" + f, dir.path + "/" + f);
+  runsetup in;
+  in.dir = dir.path;
+  std::vector<runresult> wants;
+  for (const auto &reader : readers) wants.push_back(runteamplan(reader, in));
+  ASSERT_EQ(chmod(dir.path.c_str(), root ? 0755 : 0555), 0);
+  for (std::size_t i = 0; i < readers.size(); i++) {
+    const auto &reader = readers[i];
+    const runresult &want = wants[i];
+    std::vector<std::string> argv;
+    if (root)
+      argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    argv.push_back(teamplanexe());
+    argv.insert(argv.end(), reader.begin(), reader.end());
+    runresult got = runshell(
+        [&] {
+          std::string line;
+          for (const auto &a : argv) line += shellquote(a) + " ";
+          return line;
+        }(),
+        in);
+    EXPECT_EQ(got.err, want.err) << reader[0];
+    EXPECT_EQ(got.status, want.status) << reader[0];
+    EXPECT_EQ(got.out, want.out) << reader[0];
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path + "/" + lockfile)))
+        << reader[0];
+  }
+  ASSERT_EQ(chmod(dir.path.c_str(), 0755), 0);
+}
+
 } // namespace

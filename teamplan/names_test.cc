@@ -106,6 +106,15 @@ TEST(Names, AnInvisibleCharacterIsShownAndReported) {
             std::string::npos)
       << check.out;
   EXPECT_EQ(check.status, 1);
+  // The page and the SVG grid show them as the terminal does.
+  runresult page = runteamplan({"page", "--time", "1"}, in);
+  runresult svg = runteamplan({"grid", "--svg"}, in);
+  for (const runresult *r : {&page, &svg}) {
+    EXPECT_EQ(r->status, 0) << r->err;
+    EXPECT_EQ(r->out.find("\xe2\x80\x8b"), std::string::npos);
+    EXPECT_EQ(r->out.find("\xc2\xad"), std::string::npos);
+    EXPECT_NE(r->out.find("Juni\\u200bper"), std::string::npos);
+  }
 }
 
 // Whether text holds a byte a terminal acts on: ESC, BEL, or U+202E.

@@ -103,6 +103,41 @@ TEST(Output, AFailedWriteLeavesTheOldFileWhole) {
   }
 }
 
+// -o naming a symbolic link writes through it, whether the file it leads
+// to is there or not yet (a relative link leads from the link's folder):
+// the link stays a link, and its target holds what -o - writes.
+TEST(Output, ALinkIsWrittenThrough) {
+  for (const auto &writer : writers)
+    for (const char *how : {"existing", "dangling", "dangling absolute"}) {
+      seasoncopy c;
+      const std::string link = c.scratch.path + "/link";
+      fs::create_directory(c.scratch.path + "/sub");
+      const std::string end = c.scratch.path + "/sub/nowhere";
+      std::string k = how;
+      if (k == "existing") {
+        ASSERT_TRUE(writewhole(end, "old"));
+      }
+      fs::create_symlink(k == "dangling absolute" ? end : "sub/nowhere", link);
+      std::vector<std::string> args = writer;
+      args.push_back(c.dir);
+      runsetup in;
+      in.seconds = 60;
+      args.insert(args.end(), {"-o", "-"});
+      runresult plain = runteamplan(args, in);
+      ASSERT_EQ(plain.status, 0) << plain.err;
+      args.back() = link;
+      runresult r = runteamplan(args, in);
+      std::string what = writer[0] + " -o a link to an " + k + " file";
+      EXPECT_EQ(r.status, 0) << what << ": " << r.err;
+      EXPECT_EQ(r.err, "") << what;
+      EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link))) << what;
+      if (writer[0] == "grid") {
+        EXPECT_TRUE(readwhole(end) == plain.out) << what;
+      }
+      EXPECT_GT(readwhole(end).size(), 100u) << what;
+    }
+}
+
 // "-o -" is standard output: what the command writes without -o, and no
 // file called "-".
 TEST(Output, DashIsStandardOutput) {

@@ -134,6 +134,43 @@ writeunderlock(disk &files, const std::string &dir, const gamelist &s,
   return status;
 }
 
+// Refuses an input file that is one of the pair written (the same file,
+// by any name), which the write would lose: the games, the names map, or
+// an order list that is the numbers.dat. The teams.dat given back as the
+// order list is read whole before anything is written, and the new
+// teams.dat is that list put right, so it may be.
+static endstatus refuseoverinput(disk &files, const importoptions &o,
+                                 const std::string &pnum,
+                                 const std::string &pteam, std::ostream &err) {
+  fileid num, team;
+  if (files.identify(pnum, num) != 0) num = fileid();
+  if (files.identify(pteam, team) != 0) team = fileid();
+  const struct {
+    const std::string &path;
+    bool teamsgivenback; // may be the teams.dat written
+  } inputs[] = {{o.games, false}, {o.names, false}, {o.order, true}};
+  for (const auto &in : inputs) {
+    if (in.path.empty()) continue;
+    bool standard = &in.path == &o.games && in.path == "-";
+    fileid id;
+    if (files.identify(standard ? "/dev/stdin" : in.path, id) != 0) continue;
+    const std::string *out = id == num                          ? &pnum
+                             : id == team && !in.teamsgivenback ? &pteam
+                                                                : nullptr;
+    if (!out) continue;
+    std::string shown = standard ? "standard input" : terminalpath(in.path);
+    err << "teamplan: "
+        << cannot("write", *out,
+                  !standard && in.path == *out
+                      ? "it is one of the files this import reads"
+                      : "it is " + shown +
+                            ", one of the files this import reads")
+        << "; nothing written\n";
+    return exitusage;
+  }
+  return goon();
+}
+
 exitstatus importgames(std::streambuf *games, const std::string &file,
                        const importoptions &o, std::ostream &out,
                        std::ostream &err, std::string &usage, disk &files) {
@@ -149,6 +186,7 @@ exitstatus importgames(std::streambuf *games, const std::string &file,
   if (!usage.empty()) return exitusage;
   std::string pnum = infolder(o.dir, "numbers.dat");
   std::string pteam = infolder(o.dir, "teams.dat");
+  if (endstatus end = refuseoverinput(files, o, pnum, pteam, err)) return *end;
   errorlog nerr{&err, 0, "", 0, 0};
   std::string list;
   if (endstatus end = readaside(o, plan, nerr, list)) return *end;

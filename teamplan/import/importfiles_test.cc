@@ -494,3 +494,76 @@ TEST(ImportFiles, AKillBetweenTheRenamesIsSaidAndSetRight) {
     EXPECT_EQ(whole.out.find("one pair"), std::string::npos) << whole.out;
   }
 }
+
+// An input that is one of the pair written, by its own name, a second
+// name or standard input: refused with status 2 before anything is read
+// or written, the input left whole. The teams.dat given back as --order
+// is the documented way to keep an order, and still replaces the pair.
+TEST(ImportFiles, AnInputThatIsAnOutputIsRefused) {
+  const std::string games = "home,away\nA,B\nC,D\n";
+  struct overinput {
+    const char *what;
+    const char *args;  // after "import", in the scratch folder
+    const char *input; // the file that must stay whole
+    const char *said;  // the output and the reason
+  } cases[] = {
+      {"games as teams.dat", "sf/teams.dat -o sf --force", "sf/teams.dat",
+       "sf/teams.dat: it is one of the files this import reads"},
+      {"games as numbers.dat", "sf/numbers.dat -o sf --force", "sf/numbers.dat",
+       "sf/numbers.dat: it is one of the files this import reads"},
+      {"games by a second name", "g2.csv -o sf --force", "g2.csv",
+       "sf/teams.dat: it is g2.csv, one of the files this import reads"},
+      {"games on standard input", "- -o sf --force < sf/teams.dat",
+       "sf/teams.dat",
+       "sf/teams.dat: it is standard input, one of the files this import "
+       "reads"},
+      {"--names as teams.dat", "g.csv --names sf/teams.dat -o sf --force",
+       "sf/teams.dat",
+       "sf/teams.dat: it is one of the files this import reads"},
+      {"--order as numbers.dat", "g.csv --order sf/numbers.dat -o sf --force",
+       "sf/numbers.dat",
+       "sf/numbers.dat: it is one of the files this import reads"},
+  };
+  for (const overinput &c : cases) {
+    scratchfolder dir;
+    fs::create_directory(dir.path + "/sf");
+    ASSERT_TRUE(writewhole(dir.path + "/g.csv", games));
+    for (const char *f : {"sf/teams.dat", "sf/numbers.dat"})
+      ASSERT_TRUE(writewhole(dir.path + "/" + f, games));
+    fs::create_hard_link(dir.path + "/sf/teams.dat", dir.path + "/g2.csv");
+    runsetup in;
+    in.dir = dir.path;
+    runresult r = runshell(shellquote(teamplanexe()) + " import " + c.args, in);
+    EXPECT_EQ(r.status, 2) << c.what;
+    EXPECT_EQ(r.err, std::string("teamplan: cannot write ") + c.said +
+                         "; nothing written\n")
+        << c.what;
+    EXPECT_EQ(r.out, "") << c.what;
+    EXPECT_TRUE(readwhole(dir.path + "/" + c.input) == games)
+        << c.what << ": the input was replaced";
+  }
+  // The order of an import given back keeps it, for the same games or more.
+  scratchfolder dir;
+  runsetup in;
+  in.dir = dir.path;
+  ASSERT_TRUE(writewhole(dir.path + "/g.csv", league("t", 1)));
+  ASSERT_TRUE(writewhole(dir.path + "/order.txt", [] {
+    std::string o;
+    for (int i = 29; i >= 0; i--) o += "t" + std::to_string(i) + "\n";
+    return o;
+  }()));
+  runresult first = runshell(
+      shellquote(teamplanexe()) + " import g.csv --order order.txt -o sf", in);
+  ASSERT_EQ(first.status, 0) << first.err;
+  std::string teams = readwhole(dir.path + "/sf/teams.dat");
+  std::string numbers = readwhole(dir.path + "/sf/numbers.dat");
+  ASSERT_EQ(teams.substr(0, 4), "t29\n");
+  fs::remove(dir.path + "/sf/numbers.dat");
+  runresult again =
+      runshell(shellquote(teamplanexe()) +
+                   " import g.csv --order sf/teams.dat -o sf --force",
+               in);
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_TRUE(readwhole(dir.path + "/sf/teams.dat") == teams);
+  EXPECT_TRUE(readwhole(dir.path + "/sf/numbers.dat") == numbers);
+}

@@ -28,8 +28,9 @@ static std::size_t xmlcharacter(const std::string &s, std::size_t i) {
 
 // s with each character that can stand written by `escape` (the character's
 // bytes; "" keeps them), each other byte as U+FFFD, and a bidirectional or
-// C1 control or a line or paragraph separator as the text of its escape
-// (\u202e), each of its characters written by `escape`.
+// C1 control, a line or paragraph separator or an invisible character as
+// the text of its escape (\u202e), each of its characters written by
+// `escape`, as a terminal is shown them.
 template <typename escaper>
 static std::string escaped(const std::string &s, escaper escape) {
   std::string x;
@@ -42,7 +43,7 @@ static std::string escaped(const std::string &s, escaper escape) {
     }
     hiddenchar h = hiddenat(s.data(), s.size(), i);
     if (h.kind == hiddenkind::bidi || h.kind == hiddenkind::c1 ||
-        h.kind == hiddenkind::separator) {
+        h.kind == hiddenkind::separator || h.kind == hiddenkind::invisible) {
       for (char c : hiddenescape(h)) {
         std::string e = escape(std::string(1, c));
         x += e.empty() ? std::string(1, c) : e;

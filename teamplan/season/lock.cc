@@ -27,7 +27,9 @@ static bool take(disk &d, const std::string &dir, bool shared, folderlock &lock,
   lock.shared = shared;
   lock.handle = d.lock(lock.path, shared);
   if (lock.handle >= 0) return true;
-  err = lockproblem(lock.path, errno);
+  int error = errno;
+  err = lockproblem(lock.path, error);
+  errno = error; // the caller tells a folder it may not write to by it
   return false;
 }
 

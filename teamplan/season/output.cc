@@ -40,6 +40,22 @@ static std::string inputat(disk &d, const readfiles &read,
   return "";
 }
 
+// Where a write to file lands: links are followed, as a plain write would
+// follow them, to the file they lead to (made when it is not there yet),
+// so that the link stays; file itself when it is no link or a loop.
+static std::string linkend(const std::string &file) {
+  std::error_code ec;
+  fs::path p = file;
+  for (int hops = 0; hops < 40; hops++) {
+    // Not there (an error to some libraries) is where the write goes.
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) return p.string();
+    fs::path to = fs::read_symlink(p, ec);
+    if (ec) return file;
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
+  return file;
+}
+
 // Writes text to a device or FIFO that is there; 0, or -1 with errno set.
 static int writeexisting(disk &d, const std::string &file,
                          const std::string &text) {
@@ -81,13 +97,7 @@ exitstatus writeoutput(disk &d, const readfiles &read, const std::string &file,
                          ? "it is one of the files this command reads"
                          : "it is " + terminalpath(input) +
                                ", one of the files this command reads");
-  // Links are followed, as a plain write would follow them: the file they
-  // lead to is replaced, not the link.
-  std::error_code ec;
-  std::string target = file;
-  if (fs::is_symlink(fs::symlink_status(file, ec)))
-    target = fs::weakly_canonical(file, ec).string();
-  if (ec) target = file;
+  std::string target = linkend(file);
   int special = d.special(target);
   if (special < 0 && errno != ENOENT)
     return cantwrite(err, file, reasonfor(errno));

@@ -102,10 +102,13 @@ static int openlock(const char *path, bool &created) {
     if (fd < 0 && errno == EACCES) fd = open(path, O_RDONLY | flags);
     // Gone between the two opens: its holder let it go (EAGAIN: again).
     if (fd < 0 && errno == ENOENT) errno = EAGAIN;
-  } else if (fd < 0 && errno == EACCES) {
+  } else if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
     // A folder this user may not write to: an existing lock file is
-    // still shared with the others.
+    // still shared with the others. With none there, the reason is the
+    // create's, not that nothing is there.
+    int denied = errno;
     fd = open(path, O_RDONLY | flags);
+    if (fd < 0 && errno == ENOENT) errno = denied;
   }
   if (fd < 0) {
     // A socket opens as "No such device or address", a folder as "Is a
