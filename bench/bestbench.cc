@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "largest.h"
+#include "search/largest.h"
 
 using namespace search;
 

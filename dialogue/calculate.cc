@@ -1,7 +1,7 @@
 // The pick-by-pick selection dialogue and its compatibility rule.
 #include "console.h"
 #include "dialogue.h"
-#include "team.h"
+#include "teamdata/team.h"
 
 char response = 'n';
 

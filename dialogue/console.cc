@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <iostream>
 
-#include "extract.h"
+#include "teamdata/extract.h"
 
 std::istream *conin = &std::cin;
 std::ostream *conout = &std::cout;

@@ -10,8 +10,8 @@
 
 #include "console.h"
 #include "platform.h"
-#include "readdata.h"
-#include "team.h"
+#include "teamdata/readdata.h"
+#include "teamdata/team.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <istream>
 #include <utility>
 
-#include "cannot.h"
 #include "console.h"
 #include "dialogue.h"
-#include "guardbuf.h"
-#include "readdata.h"
+#include "teamdata/cannot.h"
+#include "teamdata/guardbuf.h"
+#include "teamdata/readdata.h"
 
 // The exit status: 0, or 1 with a message when the output could not be
 // written (a user cannot answer questions they were never shown).

@@ -1,7 +1,7 @@
 // The introduction and the numbered team list that open every run.
 #include "console.h"
 #include "dialogue.h"
-#include "team.h"
+#include "teamdata/team.h"
 
 void initialize() {
   static const char *const intro[] = {

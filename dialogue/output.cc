@@ -1,7 +1,7 @@
 // The summary of the chosen teams at the end of a run.
 #include "console.h"
 #include "dialogue.h"
-#include "team.h"
+#include "teamdata/team.h"
 
 void output(short *teament) {
   lineend();

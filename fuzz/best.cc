@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "largest.h"
 #include "membuf.h"
+#include "search/largest.h"
 
 using namespace search;
 

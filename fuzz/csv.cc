@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "csv.h"
+#include "import/csv.h"
 #include "membuf.h"
 
 namespace {

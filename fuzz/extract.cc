@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "extract.h"
 #include "membuf.h"
+#include "teamdata/extract.h"
 
 static bool white(unsigned char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' ||

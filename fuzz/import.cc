@@ -22,14 +22,14 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
-#include "csv.h"
-#include "extract.h"
+#include "import/csv.h"
+#include "import/teamname.h"
 #include "membuf.h"
-#include "readdata.h"
-#include "team.h"
-#include "teamname.h"
-#include "utf8.h"
+#include "teamdata/extract.h"
+#include "teamdata/readdata.h"
+#include "teamdata/team.h"
+#include "teamdata/utf8.h"
+#include "teamplan/commands.h"
 
 static std::string scratchdir;
 

@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "check.h"
-#include "extract.h"
-#include "league.h"
+#include "league/check.h"
+#include "league/league.h"
 #include "membuf.h"
-#include "readdata.h"
-#include "season.h"
-#include "team.h"
+#include "season/season.h"
+#include "teamdata/extract.h"
+#include "teamdata/readdata.h"
+#include "teamdata/team.h"
 
 static std::string scratchdir;
 

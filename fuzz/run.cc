@@ -12,11 +12,11 @@
 #include <sstream>
 #include <string>
 
-#include "console.h"
-#include "dialogue.h"
+#include "dialogue/console.h"
+#include "dialogue/dialogue.h"
 #include "membuf.h"
-#include "readdata.h"
-#include "team.h"
+#include "teamdata/readdata.h"
+#include "teamdata/team.h"
 
 // One input's data files, and what every load must give.
 struct season {

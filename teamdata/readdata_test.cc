@@ -15,9 +15,9 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "support/files.h"
-#include "support/folder.h"
 #include "team.h"
+#include "tests/support/files.h"
+#include "tests/support/folder.h"
 
 namespace {
 

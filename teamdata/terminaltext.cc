@@ -27,3 +27,7 @@ std::string terminaltext(const std::string &bytes) {
 std::string terminalpath(const std::string &path) {
   return escaped(path, false);
 }
+
+std::string echoed(const std::string &word) {
+  return "'" + terminaltext(word) + "'";
+}

@@ -19,4 +19,9 @@ std::string terminaltext(const std::string &bytes);
 // name that an escape could pass for.
 std::string terminalpath(const std::string &path);
 
+// A word the user typed, in single quotes, as a message echoes it: the
+// characters a terminal acts on escaped as names are (terminaltext), so that
+// no word from the command line can act on the terminal it is echoed to.
+std::string echoed(const std::string &word);
+
 #endif

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "bestprogress.h"
-#include "largest.h"
-#include "listlargest.h"
+#include "league/wording.h"
+#include "search/largest.h"
+#include "search/listlargest.h"
 #include "searchrun.h"
-#include "wording.h"
 
 // The search under control, with the progress line while it runs.
 static search::largestresult runsearch(const search::graph &g,

@@ -6,10 +6,10 @@
 #include <ostream>
 #include <vector>
 
-#include "exitstatus.h"
-#include "graph.h"
-#include "league.h"
+#include "league/league.h"
+#include "search/graph.h"
 #include "searchrun.h"
+#include "teamdata/exitstatus.h"
 
 // The graph of who meets whom in lg: two teams meet when either row says so.
 search::graph leaguegraph(const league &lg);

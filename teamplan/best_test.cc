@@ -12,12 +12,12 @@
 
 #include "best.h"
 #include "stopsearch_test.h"
-#include "support/folder.h"
-#include "support/leaguefolder.h"
-#include "support/oracle.h"
-#include "support/run.h"
-#include "support/seasons.h"
-#include "support/terminal.h"
+#include "tests/support/folder.h"
+#include "tests/support/leaguefolder.h"
+#include "tests/support/oracle.h"
+#include "tests/support/run.h"
+#include "tests/support/seasons.h"
+#include "tests/support/terminal.h"
 
 namespace {
 

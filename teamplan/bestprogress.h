@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "control.h"
+#include "search/control.h"
 
 // A line of the standard output that can be written before the search
 // ends, as soon as `text` gives it ("" while it is not known yet): fewest's

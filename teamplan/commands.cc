@@ -10,10 +10,11 @@
 #include <sstream>
 
 #include "help.h"
-#include "nearmiss.h"
 #include "pagerun.h"
 #include "searchrun.h"
-#include "team.h"
+#include "teamdata/nearmiss.h"
+#include "teamdata/team.h"
+#include "teamdata/terminaltext.h"
 
 namespace {
 using id = optionid;

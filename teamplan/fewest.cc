@@ -5,8 +5,8 @@
 #include <cerrno>
 
 #include "bestprogress.h"
-#include "gridcolours.h"
-#include "listfewest.h"
+#include "league/gridcolours.h"
+#include "search/listfewest.h"
 #include "searchrun.h"
 
 // The first line's words after "fewest games": " among K teams", the

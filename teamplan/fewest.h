@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "exitstatus.h"
-#include "fewestgames.h"
-#include "league.h"
+#include "league/league.h"
+#include "search/fewestgames.h"
 #include "searchrun.h"
+#include "teamdata/exitstatus.h"
 
 // The games each two teams of lg play: the larger of the two entries, a
 // negative entry (which teampick reads as meeting) counting as 1 game.

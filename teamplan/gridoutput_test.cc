@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "support/files.h"
-#include "support/folder.h"
-#include "support/run.h"
-#include "support/terminal.h"
+#include "tests/support/files.h"
+#include "tests/support/folder.h"
+#include "tests/support/run.h"
+#include "tests/support/terminal.h"
 
 namespace {
 

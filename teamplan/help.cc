@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "team.h"
+#include "teamdata/team.h"
 
 const char helpintro[] =
     "usage: teamplan COMMAND [DIR] [OPTIONS]\n"

@@ -8,9 +8,9 @@
 #include "commands.h"
 #include "docs.h"
 #include "help.h"
-#include "support/files.h"
-#include "support/leaguefolder.h"
-#include "support/run.h"
+#include "tests/support/files.h"
+#include "tests/support/leaguefolder.h"
+#include "tests/support/run.h"
 
 namespace {
 

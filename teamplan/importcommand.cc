@@ -3,8 +3,8 @@
 #include <string>
 
 #include "commands.h"
-#include "import.h"
-#include "teamname.h"
+#include "import/import.h"
+#include "import/teamname.h"
 
 int importcommand(const invocation &inv) {
   const std::string &cmd = inv.command;

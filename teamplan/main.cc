@@ -10,7 +10,7 @@
 
 #include "bestprogress.h"
 #include "commands.h"
-#include "system.h"
+#include "season/system.h"
 
 #ifndef TEAMPLAN_VERSION
 #define TEAMPLAN_VERSION "unknown"

@@ -6,21 +6,17 @@
 #include <cstring>
 #include <iostream>
 
-#include "nearmiss.h"
-#include "team.h"
+#include "league/wording.h"
+#include "teamdata/nearmiss.h"
+#include "teamdata/team.h"
+#include "teamdata/terminaltext.h"
 #include "teamref.h"
-#include "terminaltext.h"
-#include "wording.h"
 
 exitstatus usage(const std::string &command, const std::string &message) {
   std::cerr << "teamplan: " << message << "\nTry 'teamplan "
             << (command.empty() ? "" : command + " ")
             << "--help' for more information.\n";
   return exitusage;
-}
-
-std::string echoed(const std::string &word) {
-  return "'" + terminaltext(word) + "'";
 }
 
 std::string unknownoption(const std::string &word, const std::string &command,

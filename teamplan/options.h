@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "exitstatus.h"
+#include "teamdata/exitstatus.h"
 
 // Every option of every command, by what it does: the handlers ask for an
 // option by its id, so a misspelt one does not compile.
@@ -96,11 +96,6 @@ struct invocation {
 // Writes "teamplan: MESSAGE" and the hint to COMMAND's help (the whole
 // tool's when command is empty) to standard error; returns exitusage.
 exitstatus usage(const std::string &command, const std::string &message);
-
-// A word the user typed, in single quotes, as a message echoes it: the
-// characters a terminal acts on escaped as names are (terminaltext), so that
-// no word from the command line can act on the terminal it is echoed to.
-std::string echoed(const std::string &word);
 
 // "unknown option '--limt' for best; did you mean '--limit'?": the word as
 // typed (echoed), for `command` ("" for teamplan itself), with the names

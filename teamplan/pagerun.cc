@@ -2,7 +2,7 @@
 // the time, and the page written whole to its file or standard output.
 #include "pagerun.h"
 
-#include "cannot.h"
+#include "teamdata/cannot.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,11 +12,11 @@
 #include <sstream>
 
 #include "best.h"
-#include "cannot.h"
 #include "fewest.h"
-#include "largest.h"
-#include "page.h"
+#include "page/page.h"
+#include "search/largest.h"
 #include "searchrun.h"
+#include "teamdata/cannot.h"
 
 // How many sets of each answer the page lists.
 static const std::size_t pagesets = 10;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "exitstatus.h"
-#include "finding.h"
-#include "league.h"
-#include "output.h"
+#include "league/finding.h"
+#include "league/league.h"
+#include "season/output.h"
+#include "teamdata/exitstatus.h"
 
 // What the page is made of and where it goes.
 struct pagerequest {

@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
-#include "support/files.h"
-#include "support/folder.h"
-#include "support/run.h"
+#include "tests/support/files.h"
+#include "tests/support/folder.h"
+#include "tests/support/run.h"
 
 namespace {
 

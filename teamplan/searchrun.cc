@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <atomic>
 
-#include "wording.h"
+#include "league/wording.h"
 
 namespace {
 // The stop of the search under way, interrupted by the first SIGINT; the

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "league.h"
-#include "stop.h"
+#include "league/league.h"
+#include "search/stop.h"
 
 // How a search runs and what it writes.
 struct searchoptions {

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <regex>
 
-#include "support/run.h"
-#include "support/terminal.h"
+#include "tests/support/run.h"
+#include "tests/support/terminal.h"
 
 stopleague::~stopleague() {
   std::filesystem::remove_all(dir);

@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "nearmiss.h"
-#include "options.h"
-#include "terminaltext.h"
-#include "wording.h"
+#include "league/wording.h"
+#include "teamdata/nearmiss.h"
+#include "teamdata/terminaltext.h"
 
 bool isteamnumber(const std::string &item) {
   if (item.empty()) return false;

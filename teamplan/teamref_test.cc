@@ -2,8 +2,8 @@
 // names, and --with by name through the executable for best and fewest.
 #include <gtest/gtest.h>
 
-#include "support/run.h"
 #include "teamref.h"
+#include "tests/support/run.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "commands.h"
-#include "support/folder.h"
-#include "support/run.h"
+#include "tests/support/folder.h"
+#include "tests/support/run.h"
 
 namespace {
 

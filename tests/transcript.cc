@@ -32,9 +32,9 @@
 #include <system_error>
 #include <vector>
 
-#include "support/child.h"
-#include "support/files.h"
-#include "support/folder.h"
+#include "tests/support/child.h"
+#include "tests/support/files.h"
+#include "tests/support/folder.h"
 
 namespace fs = std::filesystem;
 

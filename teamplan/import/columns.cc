@@ -5,8 +5,8 @@
 #include <initializer_list>
 
 #include "separator.h"
+#include "teamdata/terminaltext.h"
 #include "teamname.h"
-#include "terminaltext.h"
 
 // A header name reduced to lower-case letters and digits, so that
 // "Home Team", "home_team" and "HomeTeam" compare equal.

@@ -9,7 +9,7 @@
 #include <climits>
 #include <cstdio>
 
-#include "utf8.h"
+#include "teamdata/utf8.h"
 
 // Stops the reading at the current place for why.
 static void stopat(csvreader &r, int line, int column, std::string why) {

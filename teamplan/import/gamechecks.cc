@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "columns.h"
-#include "nearmiss.h"
 #include "summary.h"
+#include "teamdata/nearmiss.h"
+#include "teamdata/terminaltext.h"
 #include "teamname.h"
-#include "terminaltext.h"
 
 std::string nearteams(const std::string &want, const gamelist &s) {
   std::vector<std::string> names;

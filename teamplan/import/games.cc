@@ -7,8 +7,8 @@
 
 #include "columns.h"
 #include "csv.h"
-#include "nearmiss.h"
 #include "separator.h"
+#include "teamdata/nearmiss.h"
 #include "teamname.h"
 
 // True for a row that holds nothing: a blank line or a row of commas,

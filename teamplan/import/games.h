@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "encoding.h"
-#include "exitstatus.h"
-#include "guardbuf.h"
 #include "import.h"
 #include "importerrors.h"
 #include "renames.h"
 #include "rowfilter.h"
 #include "splits.h"
-#include "team.h"
+#include "teamdata/exitstatus.h"
+#include "teamdata/guardbuf.h"
+#include "teamdata/team.h"
 
 // Most teams in a season and most bytes in one team's name as written in
 // a file, before it becomes one word.

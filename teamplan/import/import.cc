@@ -11,23 +11,23 @@
 #include <system_error>
 #include <vector>
 
-#include "cannot.h"
 #include "datafiles.h"
 #include "gamechecks.h"
 #include "games.h"
-#include "guardbuf.h"
 #include "importerrors.h"
 #include "importplan.h"
-#include "openfile.h"
 #include "outfolder.h"
 #include "renames.h"
-#include "replacepair.h"
 #include "rowfilter.h"
+#include "season/replacepair.h"
 #include "stdiobuf.h"
 #include "summary.h"
+#include "teamdata/cannot.h"
+#include "teamdata/guardbuf.h"
+#include "teamdata/openfile.h"
+#include "teamdata/terminaltext.h"
 #include "teamname.h"
 #include "teamorder.h"
-#include "terminaltext.h"
 
 // Reads the files beside the games: the team order list into list and
 // the names map into plan; returns nothing to go on, else the status after

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "disk.h"
-#include "exitstatus.h"
+#include "season/disk.h"
+#include "teamdata/exitstatus.h"
 
 // What one import is asked to do.
 struct importoptions {

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "readdata.h"
-#include "support/files.h"
-#include "support/folder.h"
-#include "support/run.h"
-#include "support/seasons.h"
-#include "team.h"
+#include "teamdata/readdata.h"
+#include "teamdata/team.h"
+#include "tests/support/files.h"
+#include "tests/support/folder.h"
+#include "tests/support/run.h"
+#include "tests/support/seasons.h"
 
 namespace fs = std::filesystem;
 

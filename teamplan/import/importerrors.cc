@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "terminaltext.h"
+#include "teamdata/terminaltext.h"
 
 void fault(errorlog &r, const std::string &where, const std::string &message) {
   if (r.count < INT_MAX) r.count++;

@@ -13,8 +13,8 @@
 #include <system_error>
 
 #include "import.h"
-#include "memorydisk.h"
-#include "support/folder.h"
+#include "season/memorydisk.h"
+#include "tests/support/folder.h"
 
 namespace fs = std::filesystem;
 

@@ -18,10 +18,10 @@
 #include <thread>
 #include <vector>
 
-#include "support/child.h"
-#include "support/files.h"
-#include "support/folder.h"
-#include "support/run.h"
+#include "tests/support/child.h"
+#include "tests/support/files.h"
+#include "tests/support/folder.h"
+#include "tests/support/run.h"
 
 namespace fs = std::filesystem;
 

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "support/files.h"
-#include "support/folder.h"
-#include "support/run.h"
+#include "tests/support/files.h"
+#include "tests/support/folder.h"
+#include "tests/support/run.h"
 
 namespace fs = std::filesystem;
 

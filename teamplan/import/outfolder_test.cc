@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "import.h"
-#include "memorydisk.h"
-#include "support/folder.h"
+#include "season/memorydisk.h"
+#include "tests/support/folder.h"
 
 namespace fs = std::filesystem;
 

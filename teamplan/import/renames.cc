@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "cannot.h"
 #include "csv.h"
 #include "games.h"
-#include "guardbuf.h"
-#include "openfile.h"
 #include "separator.h"
+#include "teamdata/cannot.h"
+#include "teamdata/guardbuf.h"
+#include "teamdata/openfile.h"
 #include "teamname.h"
 
 std::string badname(const cleanname &name) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "encoding.h"
-#include "exitstatus.h"
 #include "importerrors.h"
+#include "teamdata/exitstatus.h"
 #include "teamname.h"
 
 // Each name (or id) as the games write it, by its matchform, and the name

@@ -2,8 +2,8 @@
 // values a column holds when a filter meets no row.
 #include "rowfilter.h"
 
+#include "teamdata/utf8.h"
 #include "teamname.h"
-#include "utf8.h"
 
 std::string parsefilter(const std::string &given, rowfilter &f) {
   f.given = given;

@@ -7,14 +7,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cannot.h"
-#include "hidden.h"
 #include "importerrors.h"
-#include "path.h"
-#include "team.h"
+#include "teamdata/cannot.h"
+#include "teamdata/hidden.h"
+#include "teamdata/path.h"
+#include "teamdata/team.h"
+#include "teamdata/terminaltext.h"
+#include "teamdata/utf8.h"
 #include "teamname.h"
-#include "terminaltext.h"
-#include "utf8.h"
 
 std::string infolder(const std::string &dir, const char *name) {
   return joinpath(dir == "." ? "" : dir, name);

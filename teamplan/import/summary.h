@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "exitstatus.h"
 #include "games.h"
 #include "import.h"
+#include "teamdata/exitstatus.h"
 
 // The path of a file in dir as the user would write it: name alone in
 // the current folder.

@@ -3,11 +3,11 @@
 
 #include <cstdio>
 
-#include "extract.h"
-#include "hidden.h"
-#include "nearmiss.h"
-#include "team.h"
-#include "terminaltext.h"
+#include "teamdata/extract.h"
+#include "teamdata/hidden.h"
+#include "teamdata/nearmiss.h"
+#include "teamdata/team.h"
+#include "teamdata/terminaltext.h"
 
 // Length of the whitespace character at s[i], or 0 when there is none.
 static std::size_t white(const std::string &s, std::size_t i) {

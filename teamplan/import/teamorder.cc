@@ -9,13 +9,13 @@
 #include <unordered_map>
 #include <utility>
 
-#include "cannot.h"
 #include "gamechecks.h"
-#include "guardbuf.h"
-#include "nearmiss.h"
-#include "openfile.h"
+#include "teamdata/cannot.h"
+#include "teamdata/guardbuf.h"
+#include "teamdata/nearmiss.h"
+#include "teamdata/openfile.h"
+#include "teamdata/terminaltext.h"
 #include "teamname.h"
-#include "terminaltext.h"
 
 // Largest team list read, in bytes: far more than 1000 names need.
 static const std::size_t maxlist = 1024 * 1024;

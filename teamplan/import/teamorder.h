@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "exitstatus.h"
 #include "games.h"
 #include "importerrors.h"
+#include "teamdata/exitstatus.h"
 
 // Reads the team list at path into text; exitfine, or with err set
 // exitproblems when it is too large for a list or exitusage when it cannot

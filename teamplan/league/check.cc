@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <map>
 
-#include "path.h"
-#include "team.h"
-#include "terminaltext.h"
+#include "teamdata/path.h"
+#include "teamdata/team.h"
+#include "teamdata/terminaltext.h"
 #include "wording.h"
 
 // Team k's name as read (0-based).

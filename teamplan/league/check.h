@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "exitstatus.h"
 #include "league.h"
+#include "teamdata/exitstatus.h"
 
 // The problems that only show across the whole league: negative and
 // one-sided entries, teams that play every other team or none, duplicate

@@ -8,10 +8,10 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "support/files.h"
-#include "support/folder.h"
-#include "support/run.h"
-#include "support/seasons.h"
+#include "tests/support/files.h"
+#include "tests/support/folder.h"
+#include "tests/support/run.h"
+#include "tests/support/seasons.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "extract.h"
+#include "teamdata/extract.h"
 #include "wording.h"
 
 void openeddata::take(std::unique_ptr<std::streambuf> from) {

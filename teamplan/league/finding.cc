@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "terminaltext.h"
+#include "teamdata/terminaltext.h"
 
 void note(std::vector<finding> &found, const std::string &file, const place &at,
           std::string text) {

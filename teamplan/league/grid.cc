@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "teamword.h"
+#include "teamdata/teamword.h"
 
 // The mark for row r's entry at column c.
 static char mark(const league &lg, int r, int c) {

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "grid.h"
-#include "support/files.h"
-#include "support/run.h"
+#include "tests/support/files.h"
+#include "tests/support/run.h"
 
 namespace {
 

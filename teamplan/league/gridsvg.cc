@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "gridcolours.h"
-#include "utf8.h"
+#include "teamdata/utf8.h"
 
 // Characters in s as a reader counts them (UTF-8 lead bytes).
 static std::size_t characters(const std::string &s) {

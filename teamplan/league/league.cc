@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "path.h"
+#include "teamdata/path.h"
 
 void readleague(leaguefiles &files, const std::string &shown, int n, league &lg,
                 std::vector<finding> &found) {

@@ -12,8 +12,8 @@
 #include "datafile.h"
 #include "finding.h"
 #include "posbuf.h"
-#include "team.h"
-#include "teamword.h"
+#include "teamdata/team.h"
+#include "teamdata/teamword.h"
 
 // A data file that could not be read to its end: a folder, a failing disk.
 struct readfailure {

@@ -13,12 +13,12 @@
 #include <system_error>
 #include <vector>
 
-#include "guardbuf.h"
 #include "league.h"
 #include "rewindbuf.h"
-#include "support/files.h"
-#include "support/folder.h"
-#include "support/run.h"
+#include "teamdata/guardbuf.h"
+#include "tests/support/files.h"
+#include "tests/support/folder.h"
+#include "tests/support/run.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <istream>
 
 #include "datafile.h"
-#include "extract.h"
-#include "guardbuf.h"
 #include "league.h"
-#include "path.h"
-#include "team.h"
+#include "teamdata/extract.h"
+#include "teamdata/guardbuf.h"
+#include "teamdata/path.h"
+#include "teamdata/team.h"
 
 int countnames(openeddata &file, int &error) {
   error = file.error == EISDIR ? EISDIR : 0;

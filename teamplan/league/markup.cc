@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "hidden.h"
-#include "utf8.h"
+#include "teamdata/hidden.h"
+#include "teamdata/utf8.h"
 
 // The length of the UTF-8 character at s[i] that XML can hold, or 0: a
 // whole character by utf8length that is also no overlong form, surrogate,

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "teamword.h"
+#include "teamdata/teamword.h"
 
 // s as XML character data or attribute text: & < > " ' escaped, bytes that
 // are not UTF-8 and characters XML cannot hold written as U+FFFD, and the

@@ -5,11 +5,11 @@
 #include <istream>
 
 #include "datafile.h"
-#include "extract.h"
-#include "guardbuf.h"
-#include "hidden.h"
 #include "league.h"
-#include "team.h"
+#include "teamdata/extract.h"
+#include "teamdata/guardbuf.h"
+#include "teamdata/hidden.h"
+#include "teamdata/team.h"
 #include "wording.h"
 
 // What a byte-order mark at the start of teams.dat does to the first name,

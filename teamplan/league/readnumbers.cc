@@ -4,10 +4,10 @@
 #include <istream>
 
 #include "datafile.h"
-#include "extract.h"
-#include "guardbuf.h"
 #include "league.h"
-#include "team.h"
+#include "teamdata/extract.h"
+#include "teamdata/guardbuf.h"
+#include "teamdata/team.h"
 #include "valuewords.h"
 #include "wording.h"
 

@@ -2,7 +2,7 @@
 #include "valuewords.h"
 
 #include "datafile.h"
-#include "team.h"
+#include "teamdata/team.h"
 #include "wording.h"
 
 std::string keeps(long long k, int teams) {

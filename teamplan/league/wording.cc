@@ -3,10 +3,10 @@
 
 #include <cstdio>
 
-#include "hidden.h"
-#include "team.h"
-#include "terminaltext.h"
-#include "utf8.h"
+#include "teamdata/hidden.h"
+#include "teamdata/team.h"
+#include "teamdata/terminaltext.h"
+#include "teamdata/utf8.h"
 
 std::string quote(const std::string &raw) {
   const std::size_t most = 60;

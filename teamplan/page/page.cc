@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "gridcolours.h"
-#include "markup.h"
+#include "league/gridcolours.h"
+#include "league/markup.h"
 #include "pageassets.h"
 #include "pagedata.h"
 #include "pagegrid.h"

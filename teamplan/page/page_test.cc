@@ -11,11 +11,11 @@
 #include <set>
 #include <sstream>
 
-#include "support/files.h"
-#include "support/folder.h"
-#include "support/run.h"
-#include "support/seasons.h"
-#include "support/terminal.h"
+#include "tests/support/files.h"
+#include "tests/support/folder.h"
+#include "tests/support/run.h"
+#include "tests/support/seasons.h"
+#include "tests/support/terminal.h"
 
 namespace {
 

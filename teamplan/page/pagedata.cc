@@ -2,8 +2,8 @@
 // as they are, nothing else.
 #include "pagedata.h"
 
-#include "gridcolours.h"
-#include "markup.h"
+#include "league/gridcolours.h"
+#include "league/markup.h"
 
 // "[1,2,3]": a list of numbers.
 static void writelist(const std::vector<int> &list, std::ostream &out) {

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "gridcolours.h"
-#include "markup.h"
+#include "league/gridcolours.h"
+#include "league/markup.h"
 
 // The class of a team's header cell, picked, meets no pick, meets one, or
 // none of these, and the sign it shows for it as text, so that nothing is

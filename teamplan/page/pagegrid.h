@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "league.h"
+#include "league/league.h"
 
 // Writes lg as a table (row A, column B: the games of A and B), with
 // header cells of the teams on both edges marked by `mark` (2 picked, 1

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "finding.h"
-#include "league.h"
+#include "league/finding.h"
+#include "league/league.h"
 
 // What a search found when the page was written, as the page shows it.
 struct pageresult {

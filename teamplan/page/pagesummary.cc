@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "gridcolours.h"
-#include "markup.h"
+#include "league/gridcolours.h"
+#include "league/markup.h"
 #include "pageteams.h"
 
 // "1 set", "4 sets"; "1 such set" with such.

@@ -6,8 +6,8 @@
 #include <map>
 #include <sstream>
 
-#include "gridcolours.h"
-#include "markup.h"
+#include "league/gridcolours.h"
+#include "league/markup.h"
 
 // "once", "twice", "3 times".
 static std::string times(int g) {

@@ -10,14 +10,14 @@
 #include <string>
 
 #include "fewestgames.h"
-#include "inner/apartcount.h"
-#include "inner/fewestparts.h"
-#include "inner/fewestproblem.h"
-#include "inner/fewestwalk.h"
-#include "inner/firstguess.h"
-#include "inner/groupbound.h"
-#include "support/oracle.h"
-#include "support/seasons.h"
+#include "search/inner/apartcount.h"
+#include "search/inner/fewestparts.h"
+#include "search/inner/fewestproblem.h"
+#include "search/inner/fewestwalk.h"
+#include "search/inner/firstguess.h"
+#include "search/inner/groupbound.h"
+#include "tests/support/oracle.h"
+#include "tests/support/seasons.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 
 #include "largest.h"
 
-#include "inner/fewestparts.h"
-#include "inner/fewestpool.h"
-#include "inner/fewestproblem.h"
-#include "inner/fewestwalk.h"
-#include "inner/firstguess.h"
+#include "search/inner/fewestparts.h"
+#include "search/inner/fewestpool.h"
+#include "search/inner/fewestproblem.h"
+#include "search/inner/fewestwalk.h"
+#include "search/inner/firstguess.h"
 
 namespace search {
 

@@ -8,15 +8,15 @@
 #include <cstdlib>
 #include <thread>
 
-#include "inner/closedform.h"
-#include "inner/cpus.h"
-#include "inner/exact.h"
-#include "inner/local.h"
-#include "inner/order.h"
-#include "inner/parts.h"
-#include "inner/ratio.h"
-#include "inner/start.h"
-#include "inner/unions.h"
+#include "search/inner/closedform.h"
+#include "search/inner/cpus.h"
+#include "search/inner/exact.h"
+#include "search/inner/local.h"
+#include "search/inner/order.h"
+#include "search/inner/parts.h"
+#include "search/inner/ratio.h"
+#include "search/inner/start.h"
+#include "search/inner/unions.h"
 
 namespace search {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "largest.h"
-#include "support/bruteforce.h"
-#include "support/oracle.h"
-#include "support/seasons.h"
+#include "tests/support/bruteforce.h"
+#include "tests/support/oracle.h"
+#include "tests/support/seasons.h"
 
 using namespace search;
 

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "inner/afterpieces.h"
+#include "search/inner/afterpieces.h"
 
 namespace search {
 

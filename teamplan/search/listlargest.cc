@@ -9,9 +9,9 @@
 
 #include <algorithm>
 
-#include "inner/afterpieces.h"
-#include "inner/bits.h"
 #include "largest.h"
+#include "search/inner/afterpieces.h"
+#include "search/inner/bits.h"
 
 namespace search {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "listlargest.h"
-#include "support/bruteforce.h"
+#include "tests/support/bruteforce.h"
 
 using namespace search;
 

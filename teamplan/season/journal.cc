@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "guardbuf.h"
-#include "path.h"
-#include "terminaltext.h"
+#include "teamdata/guardbuf.h"
+#include "teamdata/path.h"
+#include "teamdata/terminaltext.h"
 #include "writefile.h"
 
 const char journalname[] = ".teamplan-import.journal";

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "path.h"
+#include "teamdata/path.h"
 
 const char lockname[] = ".teamplan-import.lock";
 

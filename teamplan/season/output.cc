@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "cannot.h"
 #include "journal.h"
 #include "lock.h"
-#include "path.h"
-#include "terminaltext.h"
+#include "teamdata/cannot.h"
+#include "teamdata/path.h"
+#include "teamdata/terminaltext.h"
 #include "writefile.h"
 
 namespace fs = std::filesystem;

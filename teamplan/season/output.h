@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "disk.h"
-#include "exitstatus.h"
+#include "teamdata/exitstatus.h"
 
 // What a command read, so that what it writes never lands on it.
 struct readfiles {

@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "disk.h"
-#include "openfile.h"
 #include "system.h"
+#include "teamdata/openfile.h"
 #include "tempguard.h"
 
 namespace fs = std::filesystem;

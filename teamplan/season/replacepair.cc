@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "journal.h"
-#include "path.h"
 #include "system.h"
+#include "teamdata/path.h"
 #include "tempguard.h"
 #include "writefile.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "disk.h"
-#include "exitstatus.h"
 #include "lock.h"
+#include "teamdata/exitstatus.h"
 
 // Removes the temporary files of numbers.dat and teams.dat that an import
 // stopped by a kill or a power cut left in dir, naming each on err. Call

@@ -4,14 +4,14 @@
 
 #include <cerrno>
 
-#include "cannot.h"
 #include "capbuf.h"
-#include "check.h"
 #include "journal.h"
+#include "league/check.h"
+#include "league/wording.h"
 #include "lock.h"
-#include "path.h"
-#include "terminaltext.h"
-#include "wording.h"
+#include "teamdata/cannot.h"
+#include "teamdata/path.h"
+#include "teamdata/terminaltext.h"
 
 std::string cantread(const std::string &shown, const readfailure &failed) {
   return "teamplan: " +

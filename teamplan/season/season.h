@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "disk.h"
-#include "finding.h"
-#include "league.h"
+#include "league/finding.h"
+#include "league/league.h"
 #include "output.h"
 
 // The folder a command names and the league size it asks for.

@@ -15,7 +15,7 @@
 #include "memorydisk.h"
 #include "replacepair.h"
 #include "season.h"
-#include "support/files.h"
+#include "tests/support/files.h"
 
 namespace {
 

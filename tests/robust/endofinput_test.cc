@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "inprocess.h"
-#include "support/run.h"
+#include "tests/support/run.h"
 
 namespace {
 

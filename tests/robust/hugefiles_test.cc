@@ -13,12 +13,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "readdata.h"
 #include "sanitized.h"
-#include "support/files.h"
-#include "support/folder.h"
-#include "support/run.h"
-#include "team.h"
+#include "teamdata/readdata.h"
+#include "teamdata/team.h"
+#include "tests/support/files.h"
+#include "tests/support/folder.h"
+#include "tests/support/run.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <iostream>
 
-#include "console.h"
-#include "dialogue.h"
-#include "readdata.h"
-#include "team.h"
+#include "dialogue/console.h"
+#include "dialogue/dialogue.h"
+#include "teamdata/readdata.h"
+#include "teamdata/team.h"
 
 const char *const prompts[] = {
     "Enter team 1: ",          "Enter team 2: ",

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "sanitized.h"
-#include "support/folder.h"
-#include "support/run.h"
+#include "tests/support/folder.h"
+#include "tests/support/run.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "support/child.h"
-#include "support/run.h"
+#include "tests/support/child.h"
+#include "tests/support/run.h"
 
 namespace {
 

@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "inprocess.h"
-#include "readdata.h"
-#include "support/child.h"
-#include "support/files.h"
-#include "support/folder.h"
-#include "support/run.h"
+#include "teamdata/readdata.h"
+#include "tests/support/child.h"
+#include "tests/support/files.h"
+#include "tests/support/folder.h"
+#include "tests/support/run.h"
 
 namespace {
 

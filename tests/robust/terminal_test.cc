@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "inprocess.h"
-#include "support/child.h"
-#include "support/run.h"
+#include "tests/support/child.h"
+#include "tests/support/run.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "sanitized.h"
-#include "support/folder.h"
-#include "support/leaguefolder.h"
-#include "support/run.h"
+#include "tests/support/folder.h"
+#include "tests/support/leaguefolder.h"
+#include "tests/support/run.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "largest.h"
-#include "support/oracle.h"
+#include "oracle.h"
+#include "search/largest.h"
 
 // Every largest set of g holding `with`, ascending lists in ascending
 // order, as the oracle finds them by visiting every set.

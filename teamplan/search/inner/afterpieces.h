@@ -13,8 +13,8 @@
 #include <functional>
 #include <vector>
 
-#include "control.h"
-#include "listlargest.h"
+#include "search/control.h"
+#include "search/listlargest.h"
 
 namespace search {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "inner/apartcounter.h"
-#include "inner/bits.h"
+#include "apartcounter.h"
+#include "bits.h"
 
 namespace search {
 

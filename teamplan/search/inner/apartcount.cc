@@ -5,14 +5,14 @@
 // that meets the most others is left out or taken: P(G) = P(G - v) + x P(G -
 // v - its opponents). The coefficients are 128-bit; a count past that gives
 // up.
-#include "inner/apartcount.h"
+#include "apartcount.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <vector>
 
-#include "inner/apartcounter.h"
-#include "inner/bits.h"
+#include "apartcounter.h"
+#include "bits.h"
 
 namespace search {
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "bigcount.h"
-#include "control.h"
+#include "search/bigcount.h"
+#include "search/control.h"
 
 namespace search {
 

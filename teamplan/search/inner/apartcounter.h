@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "bigcount.h"
-#include "control.h"
+#include "search/bigcount.h"
+#include "search/control.h"
 
 namespace search {
 

@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "inner/apartcounter.h"
-#include "inner/bits.h"
-#include "inner/workers.h"
+#include "apartcounter.h"
+#include "bits.h"
+#include "workers.h"
 
 namespace search {
 

@@ -13,7 +13,7 @@
 #include "bound.h"
 #include "exact.h"
 #include "searchstate.h"
-#include "support/bruteforce.h"
+#include "tests/support/bruteforce.h"
 
 using namespace search;
 

@@ -6,8 +6,8 @@
 #include "branch.h"
 
 #include "bound.h"
-#include "control.h"
 #include "results.h"
+#include "search/control.h"
 #include "tight.h"
 
 namespace search {

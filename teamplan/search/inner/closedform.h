@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "largest.h"
+#include "search/largest.h"
 
 namespace search {
 

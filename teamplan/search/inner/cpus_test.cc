@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "largest.h"
-#include "support/files.h"
-#include "support/folder.h"
+#include "search/largest.h"
+#include "tests/support/files.h"
+#include "tests/support/folder.h"
 
 using namespace search;
 

@@ -6,9 +6,9 @@
 
 #include "bound.h"
 #include "branch.h"
-#include "control.h"
 #include "order.h"
 #include "pool.h"
+#include "search/control.h"
 
 namespace search {
 

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "largest.h"
 #include "order.h"
+#include "search/largest.h"
 #include "searchstate.h"
 
 namespace search {

@@ -11,7 +11,7 @@
 
 #include "exact.h"
 #include "local.h"
-#include "support/bruteforce.h"
+#include "tests/support/bruteforce.h"
 
 using namespace search;
 

@@ -3,12 +3,12 @@
 // itself and against the `with` teams), and the parts' tables of "how many
 // subsets of size s play g games" are multiplied, up to p.pick teams and
 // `most` games. The smallest g with a set of p.pick teams is the fewest.
-#include "inner/fewestparts.h"
+#include "fewestparts.h"
 
 #include <cstddef>
 #include <vector>
 
-#include "inner/bits.h"
+#include "bits.h"
 
 namespace search {
 

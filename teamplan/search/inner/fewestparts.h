@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "bigcount.h"
-#include "control.h"
-#include "inner/fewestproblem.h"
+#include "fewestproblem.h"
+#include "search/bigcount.h"
+#include "search/control.h"
 
 namespace search {
 

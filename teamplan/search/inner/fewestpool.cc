@@ -4,13 +4,13 @@
 // it below its own drops what it counted. At the end the workers that hold
 // the fewest add up their counts: each set of the fewest games lies in one
 // branch, walked by one worker, which counted it once it knew that fewest.
-#include "inner/fewestpool.h"
+#include "fewestpool.h"
 
 #include <algorithm>
 #include <mutex>
 #include <vector>
 
-#include "inner/workers.h"
+#include "workers.h"
 
 namespace search {
 

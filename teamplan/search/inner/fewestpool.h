@@ -3,7 +3,7 @@
 #ifndef TEAMPLAN_SEARCH_INNER_FEWESTPOOL_H
 #define TEAMPLAN_SEARCH_INNER_FEWESTPOOL_H
 
-#include "inner/fewestwalk.h"
+#include "fewestwalk.h"
 
 namespace search {
 

@@ -1,6 +1,6 @@
 // The teams' games as the fewest-games search sees them, and the tables of
 // smallest games its bound reads.
-#include "inner/fewestproblem.h"
+#include "fewestproblem.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gamestable.h"
+#include "search/gamestable.h"
 
 namespace search {
 

@@ -1,12 +1,12 @@
 // The walk of the fewest-games search: its branch and bound, its bound and
 // its closed-form counts of the sets that add no game.
-#include "inner/fewestwalk.h"
+#include "fewestwalk.h"
 
 #include <algorithm>
 
-#include "control.h"
-#include "inner/apartcount.h"
-#include "inner/smallestkeys.h"
+#include "apartcount.h"
+#include "search/control.h"
+#include "smallestkeys.h"
 
 namespace search {
 

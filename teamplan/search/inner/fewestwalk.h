@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "bigcount.h"
-#include "fewestgames.h"
-#include "inner/fewestproblem.h"
-#include "inner/groupbound.h"
+#include "fewestproblem.h"
+#include "groupbound.h"
+#include "search/bigcount.h"
+#include "search/fewestgames.h"
 
 namespace search {
 

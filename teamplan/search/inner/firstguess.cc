@@ -3,12 +3,12 @@
 // few hundred times, keeping the best set met. A guess at the fewest
 // prunes the exact walk from its first node, and stopped early the search
 // still shows that set.
-#include "inner/firstguess.h"
+#include "firstguess.h"
 
 #include <algorithm>
 #include <random>
 
-#include "control.h"
+#include "search/control.h"
 
 namespace search {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "control.h"
-#include "inner/fewestproblem.h"
+#include "fewestproblem.h"
+#include "search/control.h"
 
 namespace search {
 

@@ -7,12 +7,12 @@
 // team's games against the teams chosen (the j-th cheapest of a group
 // brings them plus j pairs), so its smallest are taken at every node; the
 // other layers depend only on the first candidate and r, and are tabled.
-#include "inner/groupbound.h"
+#include "groupbound.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "inner/smallestkeys.h"
+#include "smallestkeys.h"
 
 namespace search {
 

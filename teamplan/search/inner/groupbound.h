@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "inner/fewestproblem.h"
+#include "fewestproblem.h"
 
 namespace search {
 

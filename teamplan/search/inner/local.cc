@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "bits.h"
-#include "control.h"
 #include "local.h"
+#include "search/control.h"
 
 namespace search {
 

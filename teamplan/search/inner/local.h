@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "control.h"
-#include "graph.h"
+#include "search/control.h"
+#include "search/graph.h"
 
 namespace search {
 

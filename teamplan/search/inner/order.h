@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "graph.h"
+#include "search/graph.h"
 
 namespace search {
 

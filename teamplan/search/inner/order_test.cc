@@ -16,7 +16,7 @@
 #include "exact.h"
 #include "local.h"
 #include "order.h"
-#include "support/bruteforce.h"
+#include "tests/support/bruteforce.h"
 
 using namespace search;
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "graph.h"
+#include "search/graph.h"
 
 namespace search {
 

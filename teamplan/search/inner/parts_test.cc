@@ -14,7 +14,7 @@
 #include "exact.h"
 #include "local.h"
 #include "parts.h"
-#include "support/bruteforce.h"
+#include "tests/support/bruteforce.h"
 #include "unions.h"
 
 using namespace search;

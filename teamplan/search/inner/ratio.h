@@ -2,7 +2,7 @@
 #ifndef TEAMPLAN_SEARCH_INNER_RATIO_H
 #define TEAMPLAN_SEARCH_INNER_RATIO_H
 
-#include "graph.h"
+#include "search/graph.h"
 
 namespace search {
 

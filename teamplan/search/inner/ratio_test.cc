@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ratio.h"
-#include "support/bruteforce.h"
+#include "tests/support/bruteforce.h"
 
 using namespace search;
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "control.h"
+#include "search/control.h"
 #include "unions.h"
 
 namespace search {

@@ -7,11 +7,11 @@
 #include <cstddef>
 #include <vector>
 
-#include "bigcount.h"
 #include "bits.h"
-#include "control.h"
 #include "cover.h"
-#include "graph.h"
+#include "search/bigcount.h"
+#include "search/control.h"
+#include "search/graph.h"
 
 namespace search {
 

@@ -5,8 +5,8 @@
 #include <climits>
 #include <vector>
 
-#include "control.h"
-#include "graph.h"
+#include "search/control.h"
+#include "search/graph.h"
 
 namespace search {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "control.h"
 #include "results.h"
+#include "search/control.h"
 
 namespace search {
 

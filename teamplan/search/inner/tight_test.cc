@@ -14,7 +14,7 @@
 #include "exact.h"
 #include "results.h"
 #include "searchstate.h"
-#include "support/bruteforce.h"
+#include "tests/support/bruteforce.h"
 #include "tight.h"
 
 using namespace search;
