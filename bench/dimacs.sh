@@ -47,38 +47,10 @@ if [ -f "$peers/MoMC2016.c" ]; then
 else
   echo "dimacs.sh: no MoMC source in $peers; its columns are left out" >&2
 fi
-# CPU seconds a command takes (whole process, user + system, by
-# cputime.py); "-" past the cap or when teamplan fails (MoMC exits with 1
-# when done); its standard output goes to $work/out.
-seconds() {
-  local wall cpu status
-  read -r wall cpu status < <(python3 "$here/bench/cputime.py" "$cap" \
-    "$work/out" "$@")
-  if [ "$status" = timeout ] || { [ "$status" != 0 ] && [ "$1" = "$tp" ]; }; then
-    echo -
-  else
-    echo "$cpu"
-  fi
-}
-# The fastest of up to $repeat runs (one when the first takes a second).
-fastest() {
-  local best t i
-  best=$(seconds "$@")
-  for ((i = 1; i < repeat; i++)); do
-    case $best in - | [1-9]*) break ;; esac
-    t=$(seconds "$@")
-    [ "$t" != - ] && [ "$(echo "$t < $best" | bc -l)" = 1 ] && best=$t
-  done
-  echo "$best"
-}
-# $1 / $2, $2 floored at 0.02 s.
-ratio() {
-  if [ "$1" = - ] || [ "$2" = - ]; then
-    echo -
-  else
-    printf '%.2f\n' "$(echo "$1 / ($2 + ($2 < 0.02) * (0.02 - $2))" | bc -l)"
-  fi
-}
+# seconds, fastest and ratio, in CPU seconds here (user + system: the
+# machine may be shared).
+CPU=1
+. "$here/bench/timing.sh"
 # The season of graph $1 in folder $2: "meets" is the complement.
 toseason() {
   mkdir -p "$2"

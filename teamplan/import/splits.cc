@@ -45,41 +45,47 @@ static splitvalue *valueof(splitcolumn &c, const std::string &value) {
   return &c.values.back();
 }
 
-void notesplits(std::vector<splitcolumn> &columns,
-                const std::vector<std::string> &header,
-                const std::vector<csvfield> &row, std::size_t home,
-                std::size_t away, int x, int y) {
+// Calls f with the value each column of few values holds in row, the
+// columns made from the first row.
+template <class F>
+static void eachvalue(std::vector<splitcolumn> &columns,
+                      const std::vector<std::string> &header,
+                      const std::vector<csvfield> &row, std::size_t home,
+                      std::size_t away, F f) {
   makecolumns(columns, header, row, home, away);
   for (std::size_t k = 0; k < row.size(); k++) {
     splitcolumn &c = columns[k];
     if (c.many) continue;
-    splitvalue *v = valueof(c, trimname(row[k].text));
-    if (!v) continue;
-    v->rows++;
-    for (int t : {x, y}) {
-      std::size_t at = static_cast<std::size_t>(t);
-      if (v->teams.size() <= at) v->teams.resize(at + 1);
-      if (!v->teams[at]) v->nteams++;
-      v->teams[at] = true;
-    }
+    if (splitvalue *v = valueof(c, trimname(row[k].text))) f(*v);
   }
+}
+
+// Sets place at in marks; whether it was not set before.
+static bool mark(std::vector<bool> &marks, int at) {
+  std::size_t i = static_cast<std::size_t>(at);
+  if (marks.size() <= i) marks.resize(i + 1);
+  bool was = marks[i];
+  marks[i] = true;
+  return !was;
+}
+
+void notesplits(std::vector<splitcolumn> &columns,
+                const std::vector<std::string> &header,
+                const std::vector<csvfield> &row, std::size_t home,
+                std::size_t away, int x, int y) {
+  eachvalue(columns, header, row, home, away, [&](splitvalue &v) {
+    v.rows++;
+    for (int t : {x, y})
+      if (mark(v.teams, t)) v.nteams++;
+  });
 }
 
 void notedrops(std::vector<splitcolumn> &columns,
                const std::vector<std::string> &header,
                const std::vector<csvfield> &row, std::size_t home,
                std::size_t away, int dx, int dy) {
-  makecolumns(columns, header, row, home, away);
-  for (std::size_t k = 0; k < row.size(); k++) {
-    splitcolumn &c = columns[k];
-    if (c.many) continue;
-    splitvalue *v = valueof(c, trimname(row[k].text));
-    if (!v) continue;
-    for (int d : {dx, dy}) {
-      if (d < 0) continue;
-      std::size_t at = static_cast<std::size_t>(d);
-      if (v->drops.size() <= at) v->drops.resize(at + 1);
-      v->drops[at] = true;
-    }
-  }
+  eachvalue(columns, header, row, home, away, [&](splitvalue &v) {
+    for (int d : {dx, dy})
+      if (d >= 0) mark(v.drops, d);
+  });
 }
