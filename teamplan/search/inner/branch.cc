@@ -187,7 +187,8 @@ inline nodestep chooseteams(searchstate &s, int depth, bitword *p,
                             bitword *child, int r, bool &probed,
                             bool &partitioned, std::vector<int> &b) {
   const int w = s.w;
-  coverfit fit = s.tightrules ? covertight(s, p, r) : coverfit::loose;
+  const bool tight = s.counting ? s.tightrules : s.tightproof;
+  coverfit fit = tight ? covertight(s, p, r) : coverfit::loose;
   if (fit == coverfit::small) return nodestep::finish;
   if (fit == coverfit::tight) {
     // Every group gives one team: probe, count the last groups in one

@@ -31,6 +31,7 @@ ordering prepare(searchstate &s, const graph &g, const std::vector<int> &label,
   }
   for (int v : start) s.best.push_back(position[toindex(v)]);
   s.tightrules = plan.tightrules;
+  s.tightproof = plan.tightproof;
   s.candidates.resize(toindex(g.n) + 2);
   s.branch.resize(toindex(g.n) + 2);
   s.bound.groupof.assign(toindex(g.n), 0);

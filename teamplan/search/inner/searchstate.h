@@ -55,6 +55,7 @@ struct searchstate {
   // The tight cover's rules are tried: the league's teams fall into large
   // groups that all meet (divisions), else they seldom apply.
   bool tightrules = true;
+  bool tightproof = true; // the same, searching without counting
 
   // Sharing between workers: the largest size known to exist, in search
   // teams (null when alone).
