@@ -15,7 +15,8 @@
 # Usage: bench/best.sh [BUILD_DIR] [LEAGUE... | all]   (default build; the
 # eight leagues of the README's table; `all`: every league of KNOWN.md)
 # CAP=seconds caps each run (default 120); REPEAT=n takes the fastest of n
-# runs on leagues under a second (default 3).
+# runs on leagues under a second (default 3). Exits with 1 when a size or
+# count differs from the known one or a size from MoMC's.
 set -u
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
@@ -81,6 +82,7 @@ echo "cores: $cores; cap ${cap} s; whole process; 1-thread and MoMC columns"
 echo "in CPU seconds (user + system), 2 and all workers in wall seconds"
 printf '%-9s %4s %9s %8s %8s %8s %8s %8s %7s %7s %7s %5s\n' league size sets \
   count-1 one-1 count-2 count-all momc ratio-c ratio-1 ratio-a known
+wrong=0
 for l in $all; do
   IFS=: read -r name model flag value n largest sets <<<"$l"
   mkdir -p "$work/$name"
@@ -107,6 +109,7 @@ for l in $all; do
     clique=$(awk '/Max_CLQ/ { for (i = 1; i < NF; i++) if ($i == "Max_CLQ") print $(i + 1) }' "$work/out")
     if [ "$peer" != - ] && [ "$size" != - ] && [ "$clique" != "$size" ]; then
       echo "best.sh: $name: MoMC says $clique, teamplan $size" >&2
+      wrong=1
     fi
   fi
   agrees=-
@@ -115,8 +118,10 @@ for l in $all; do
     [ "$size" != "$largest" ] && agrees=WRONG
     [ -n "$sets" ] && [ "$count" != - ] && [ "$count" != "$sets" ] &&
       agrees=WRONG
-    [ $agrees = WRONG ] &&
+    if [ $agrees = WRONG ]; then
       echo "best.sh: $name: KNOWN.md says $largest ($sets sets), teamplan $size ($count)" >&2
+      wrong=1
+    fi
   fi
   printf '%-9s %4s %9s %8s %8s %8s %8s %8s %7s %7s %7s %5s\n' "$name" "$size" \
     "$count" "$one" "$single" "$two" "$many" "$peer" "$(ratio "$one" "$peer")" \
@@ -125,3 +130,4 @@ done
 echo "(- : not done within ${cap} s; ratio-c: teamplan --count on one thread /"
 echo "MoMC, ratio-1: --one on one thread / MoMC, ratio-a: --count on all"
 echo "workers (wall) / MoMC (CPU); below 1: teamplan is faster)"
+exit "$wrong"

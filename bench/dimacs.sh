@@ -14,7 +14,8 @@
 # Usage: bench/dimacs.sh DIR [BUILD_DIR] [GRAPH...]  (GRAPH: a name without
 # .clq; default every .clq in DIR, smallest file first)
 # CAP=seconds caps each run (default 60); REPEAT=n takes the fastest of n
-# runs on graphs under a second (default 3).
+# runs on graphs under a second (default 3). Exits with 1 when a size
+# differs from the published one or from MoMC's.
 set -u
 here=$(cd "$(dirname "$0")/.." && pwd)
 if [ $# -lt 1 ] || [ ! -d "$1" ]; then
@@ -95,6 +96,7 @@ names=(graph n dens omega size count one-1 count-1 momc ratio-1 ratio-c)
 [ "$nodes" = 1 ] && names+=(nodes-1 nodes-c)
 # shellcheck disable=SC2059
 printf "$header\n" "${names[@]}"
+wrong=0
 for f in "${graphs[@]}"; do
   name=$(basename "$f" .clq)
   if [ ! -f "$f" ]; then
@@ -121,10 +123,12 @@ for f in "${graphs[@]}"; do
     clique=$(awk '/Max_CLQ/ { for (i = 1; i < NF; i++) if ($i == "Max_CLQ") print $(i + 1) }' "$work/out")
     if [ "$peer" != - ] && [ "$size" != - ] && [ "$clique" != "$size" ]; then
       echo "dimacs.sh: $name: MoMC says $clique, teamplan $size" >&2
+      wrong=1
     fi
   fi
   if [ -n "$omega" ] && [ "$size" != - ] && [ "$omega" != "$size" ]; then
     echo "dimacs.sh: $name: published $omega, teamplan $size" >&2
+    wrong=1
   fi
   extra=()
   if [ "$nodes" = 1 ]; then
@@ -139,3 +143,4 @@ for f in "${graphs[@]}"; do
 done
 echo "(- : not done within ${cap} s; ratio-1: --one / MoMC, ratio-c: --count /"
 echo "MoMC, MoMC's time floored at 0.02 s; below 1: teamplan is faster)"
+exit "$wrong"

@@ -1,4 +1,7 @@
-# Timing shared by best.sh and dimacs.sh (sourced: needs $here, $cap, $work, $repeat, $tp).
+# The timing the benchmark scripts share, sourced by them: each sets $here
+# (the source folder), $work (a scratch folder), $cap (seconds before a
+# run counts as "-"), $repeat and $tp (the teamplan it measures) first.
+
 # Seconds a command takes (whole process, by cputime.py): wall, or with
 # CPU=1 user + system; "-" past the cap (or when teamplan fails: MoMC exits
 # with 1 when done); its standard output goes to $work/out.
@@ -25,8 +28,7 @@ fastest() {
   done
   echo "$best"
 }
-# $1 / $2, a time under 0.02 s taken as 0.02 (the floor the issue's
-# targets use: start-up noise below it).
+# $1 / $2, a time under 0.02 s taken as 0.02 (start-up noise below it).
 ratio() {
   if [ "$1" = - ] || [ "$2" = - ]; then
     echo -

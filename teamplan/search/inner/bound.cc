@@ -30,7 +30,7 @@ void newround(cover &c) {
 }
 
 // Starts group k's count of teams still possible this round.
-void opengroup(cover &c, int k) {
+[[gnu::always_inline]] inline void opengroup(cover &c, int k) {
   size_t kk = toindex(k);
   if (c.groupround[kk] == c.round) return;
   c.groupround[kk] = c.round;
@@ -42,7 +42,7 @@ void opengroup(cover &c, int k) {
 // Rules out team x in group k (open this round) as taken[t] demands.
 // Returns true when k is left with none; a group left with one team joins
 // units.
-bool ruleoutin(cover &c, int x, int k, size_t t) {
+[[gnu::always_inline]] inline bool ruleoutin(cover &c, int x, int k, size_t t) {
   size_t kk = toindex(k);
   c.teamround[toindex(x)] = c.round;
   c.ruledoutby[toindex(x)] = static_cast<int>(t);

@@ -29,11 +29,29 @@ const int closedgroups = 20;
 // whose probes drop teams, little changes.
 const int probedgroups = 32;
 
+// True when row rv has no team of p.
+inline bool meetsnone(const bitword *rv, const bitword *p, int w) {
+  for (int i = 0; i < w; i++)
+    if (rv[i] & p[i]) return false;
+  return true;
+}
+
+// True when row rv has every team of p but v.
+inline bool meetsallbut(const bitword *rv, const bitword *p, int w, int v) {
+  for (int i = 0; i < w; i++) {
+    bitword own = i == (v >> 6) ? bitword{1} << (v & 63) : 0;
+    if ((p[i] & ~rv[i]) != own) return false;
+  }
+  return true;
+}
+
 // Applies the rules for teams that meet no other candidate (taken: in every
 // largest set) or every other (dropped: a set with one gets no other team,
 // so when r >= 2 more are needed it is too small). Returns the candidates
 // left; `have` and `r` get the set's size and the teams still needed.
-// `pairs` gets the number of pairs of candidates that meet.
+// `pairs` gets the number of pairs of candidates that meet when a count
+// of pairs may use it (counting at the largest size, two teams needed),
+// else 0.
 int reduce(searchstate &s, bitword *p, int &have, int &r,
            unsigned long long &pairs) {
   const int w = s.w;
@@ -44,16 +62,32 @@ int reduce(searchstate &s, bitword *p, int &have, int &r,
     r = s.target - have;
     bool dropped = false;
     pairs = 0;
-    eachbit(p, w, [&](int v) {
-      int c = countcommon(s.row(v), p, w);
-      pairs += static_cast<unsigned long long>(c);
-      if (c == 0)
-        s.chosen.push_back(v);
-      else if (c == np - 1 && r >= 2 && np >= 2) {
-        dropbit(p, v);
-        dropped = true;
-      }
-    });
+    if (s.counting && s.largest && r == 2) {
+      eachbit(p, w, [&](int v) {
+        int c = countcommon(s.row(v), p, w);
+        pairs += static_cast<unsigned long long>(c);
+        if (c == 0)
+          s.chosen.push_back(v);
+        else if (c == np - 1 && np >= 2) {
+          dropbit(p, v);
+          dropped = true;
+        }
+      });
+    } else {
+      // The same rules by tests that stop at the first word that decides
+      // them: counting every row's common teams was a fifth of the search
+      // on the p_hat graphs. Once a team is dropped no other meets all the
+      // np - 1 others, as when counted.
+      eachbit(p, w, [&](int v) {
+        const bitword *rv = s.row(v);
+        if (meetsnone(rv, p, w))
+          s.chosen.push_back(v);
+        else if (!dropped && r >= 2 && np >= 2 && meetsallbut(rv, p, w, v)) {
+          dropbit(p, v);
+          dropped = true;
+        }
+      });
+    }
     for (size_t i = base; i < s.chosen.size(); i++) dropbit(p, s.chosen[i]);
     pairs /= 2;
     if (s.chosen.size() == base && !dropped) return np;
