@@ -1,10 +1,9 @@
 // Team columns: by the header's words, by name, or by number.
-#include "columns.h"
+#include "games.h"
 
 #include <algorithm>
 #include <initializer_list>
 
-#include "separator.h"
 #include "teamdata/terminaltext.h"
 #include "teamname.h"
 

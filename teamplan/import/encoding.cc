@@ -1,6 +1,6 @@
 // Checking UTF-8 and converting Windows-1252, Latin-1 and UTF-16 to it,
 // with the place of the first byte that does not belong.
-#include "encoding.h"
+#include "csv.h"
 
 #include <climits>
 #include <cstdio>

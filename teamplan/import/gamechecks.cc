@@ -5,8 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "columns.h"
-#include "summary.h"
+#include "games.h"
 #include "teamdata/nearmiss.h"
 #include "teamdata/terminaltext.h"
 #include "teamname.h"

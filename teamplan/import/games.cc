@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "columns.h"
 #include "csv.h"
-#include "separator.h"
 #include "teamdata/nearmiss.h"
 #include "teamname.h"
 
@@ -180,11 +178,10 @@ static bool headerlike(const std::string &cell, bool away) {
 // the usage error when a column is not found, else "".
 static std::string readheader(const std::vector<csvfield> &row,
                               const std::string &file, char separator,
-                              const importoptions &o, importplan &plan,
-                              gamelist &s, int &home, int &away,
-                              std::vector<std::string> &names) {
+                              importplan &plan, gamelist &s, int &home,
+                              int &away, std::vector<std::string> &names) {
   std::string wrong =
-      findcolumns(row, file, separator, o.home, o.away, home, away);
+      findcolumns(row, file, separator, plan.home, plan.away, home, away);
   for (std::size_t k = 0; wrong.empty() && k < plan.filters.size(); k++) {
     rowfilter &f = plan.filters[k];
     wrong = findcolumn(row, file, "--where", f.column, f.index);
@@ -236,9 +233,8 @@ static bool unmarkedutf16(textbuf &text, const std::string &file, gamelist &s,
   return true;
 }
 
-endstatus readgames(guardbuf &in, const std::string &file,
-                    const importoptions &o, importplan &plan, gamelist &s,
-                    errorlog &nerr) {
+endstatus readgames(guardbuf &in, const std::string &file, importplan &plan,
+                    gamelist &s, errorlog &nerr) {
   textbuf text(&in, plan.encoding);
   bool ended = false;
   std::string sample = takesample(&text, ended);
@@ -251,9 +247,9 @@ endstatus readgames(guardbuf &in, const std::string &file,
   r.separator = separator;
   std::vector<csvfield> row;
   csverror e;
-  int home = o.noheader ? columnnumber(o.home) : -1;
-  int away = o.noheader ? columnnumber(o.away) : -1;
-  bool header = !o.noheader, first = true;
+  int home = plan.noheader ? columnnumber(plan.home) : -1;
+  int away = plan.noheader ? columnnumber(plan.away) : -1;
+  bool header = !plan.noheader, first = true;
   std::vector<std::string> names; // the header row, trimmed
   for (;;) {
     csvresult got = readrecord(r, row, e);
@@ -282,15 +278,14 @@ endstatus readgames(guardbuf &in, const std::string &file,
     }
     if (blankrow(row)) continue;
     if (header) {
-      nerr.usage =
-          readheader(row, file, separator, o, plan, s, home, away, names);
+      nerr.usage = readheader(row, file, separator, plan, s, home, away, names);
       if (!nerr.usage.empty()) return exitusage;
       header = false;
       continue;
     }
-    if (first && o.noheader) notefirstrow(row, file, home, away, nerr);
+    if (first && plan.noheader) notefirstrow(row, file, home, away, nerr);
     first = false;
-    if (!o.noheader && sameasheader(row, names)) {
+    if (!plan.noheader && sameasheader(row, names)) {
       s.headers++;
       continue;
     }

@@ -11,23 +11,19 @@
 #include <system_error>
 #include <vector>
 
+#include "csv.h"
 #include "datafiles.h"
 #include "gamechecks.h"
 #include "games.h"
 #include "importerrors.h"
 #include "importplan.h"
-#include "outfolder.h"
-#include "renames.h"
-#include "rowfilter.h"
 #include "season/replacepair.h"
-#include "stdiobuf.h"
 #include "summary.h"
 #include "teamdata/cannot.h"
 #include "teamdata/guardbuf.h"
 #include "teamdata/openfile.h"
 #include "teamdata/terminaltext.h"
 #include "teamname.h"
-#include "teamorder.h"
 
 // Reads the files beside the games: the team order list into list and
 // the names map into plan; returns nothing to go on, else the status after
@@ -195,7 +191,7 @@ exitstatus importgames(std::streambuf *games, const std::string &file,
   gamelist s;
   for (const std::string &d : o.drop)
     s.dropped.push_back({cleaned(d).name, {}});
-  endstatus afterread = readgames(in, file, o, plan, s, nerr);
+  endstatus afterread = readgames(in, file, plan, s, nerr);
   if (in.error) {
     err << "teamplan: " << cannot("read", file, reasonfor(in.error)) << "\n";
     return exitusage;

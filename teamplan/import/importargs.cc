@@ -3,8 +3,6 @@
 // other options cannot take.
 #include <string>
 
-#include "columns.h"
-#include "import.h"
 #include "importplan.h"
 #include "teamname.h"
 

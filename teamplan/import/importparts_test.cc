@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "columns.h"
-#include "encoding.h"
-#include "rowfilter.h"
-#include "separator.h"
+#include "csv.h"
+#include "games.h"
 
 // The words of a header joined by spaces.
 static std::string words(const std::string &header) {

@@ -2,13 +2,14 @@
 // checked once, before any file is opened.
 #include "importplan.h"
 
-#include "columns.h"
-#include "renames.h"
-#include "rowfilter.h"
-#include "separator.h"
+#include "csv.h"
+#include "games.h"
 #include "teamname.h"
 
 std::string makeplan(const importoptions &o, importplan &plan) {
+  plan.home = o.home;
+  plan.away = o.away;
+  plan.noheader = o.noheader;
   if (!o.encoding.empty() && !encodingnamed(o.encoding, plan.encoding))
     return "--encoding " + inquotes(o.encoding) +
            ": expected utf-8, cp1252 (Windows-1252), latin1 (ISO-8859-1) or "

@@ -1,5 +1,5 @@
 // Making import's output folder and its parents, and taking them back.
-#include "outfolder.h"
+#include "datafiles.h"
 
 #include <filesystem>
 #include <system_error>

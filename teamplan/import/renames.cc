@@ -1,5 +1,5 @@
 // Renaming teams from the command line and from a names file.
-#include "renames.h"
+#include "teamname.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -9,12 +9,9 @@
 #include <vector>
 
 #include "csv.h"
-#include "games.h"
-#include "separator.h"
 #include "teamdata/cannot.h"
 #include "teamdata/guardbuf.h"
 #include "teamdata/openfile.h"
-#include "teamname.h"
 
 std::string badname(const cleanname &name) {
   if (!name.refused.empty()) return name.refused;

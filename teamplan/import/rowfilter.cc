@@ -1,6 +1,6 @@
 // --where: matching a column's value with wildcards, and saying which
 // values a column holds when a filter meets no row.
-#include "rowfilter.h"
+#include "games.h"
 
 #include "teamdata/utf8.h"
 #include "teamname.h"

@@ -1,11 +1,9 @@
 // The separator of a list of games: the one that gives the first rows
 // one consistent number of fields.
-#include "separator.h"
+#include "csv.h"
 
 #include <sstream>
 #include <vector>
-
-#include "csv.h"
 
 const char separators[5] = ",;\t|";
 

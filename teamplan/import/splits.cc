@@ -1,7 +1,6 @@
 // Counting the few values of the columns beside the teams.
-#include "splits.h"
+#include "games.h"
 
-#include "columns.h"
 #include "teamname.h"
 
 // Whether value can stand in a --where line as it is: no wildcard, no

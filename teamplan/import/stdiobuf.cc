@@ -1,5 +1,5 @@
 // Block reads from a C stream, with its read errors thrown.
-#include "stdiobuf.h"
+#include "csv.h"
 
 #include <cerrno>
 #include <ios>

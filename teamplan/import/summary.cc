@@ -4,12 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 #include "importerrors.h"
 #include "teamdata/cannot.h"
-#include "teamdata/hidden.h"
 #include "teamdata/path.h"
 #include "teamdata/team.h"
 #include "teamdata/terminaltext.h"
@@ -18,47 +15,6 @@
 
 std::string infolder(const std::string &dir, const char *name) {
   return joinpath(dir == "." ? "" : dir, name);
-}
-
-std::string shellword(const std::string &s) {
-  bool plain = true, hidden = false;
-  for (char c : s)
-    plain = plain && (std::strchr("/._-+,:@%=~", c) || (c >= '0' && c <= '9') ||
-                      (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
-  for (std::size_t i = 0; i < s.size();) {
-    hiddenchar h = hiddenat(s.data(), s.size(), i);
-    hidden = hidden || actson(h);
-    i += h.length;
-  }
-  if (plain && !s.empty()) return s;
-  if (hidden) {
-    // $'...' spells each byte of what a terminal would act on or hide as
-    // \xNN, which bash reads back to the same bytes in any locale.
-    std::string q = "$'";
-    for (std::size_t i = 0; i < s.size(); i++) {
-      hiddenchar h = hiddenat(s.data(), s.size(), i);
-      if (actson(h)) {
-        for (std::size_t j = 0; j < h.length; j++) {
-          char hex[5];
-          std::snprintf(
-              hex, sizeof hex, "\\x%02X",
-              static_cast<unsigned>(static_cast<unsigned char>(s[i + j])));
-          q += hex;
-        }
-        i += h.length - 1;
-        continue;
-      }
-      if (s[i] == '\'' || s[i] == '\\') q += '\\';
-      q += s[i];
-    }
-    return q + "'";
-  }
-  std::string q = "\"";
-  for (char c : s) {
-    if (std::strchr("\"\\$`", c)) q += '\\';
-    q += c;
-  }
-  return q + "\"";
 }
 
 std::string importagain(const importoptions &o) {

@@ -8,15 +8,12 @@
 #include <vector>
 
 #include "games.h"
-#include "import.h"
+#include "importplan.h"
 #include "teamdata/exitstatus.h"
 
 // The path of a file in dir as the user would write it: name alone in
 // the current folder.
 std::string infolder(const std::string &dir, const char *name);
-
-// s as one word for a shell command line, quoted when it needs to be.
-std::string shellword(const std::string &s);
 
 // The command line of the import o asked for, with --force (its pair is
 // there once it ran), for the summary's commands to paste.

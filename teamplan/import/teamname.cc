@@ -1,7 +1,9 @@
-// One-word team names: trimming, underscores, the 19-byte cut.
+// One-word team names: trimming, underscores, the 19-byte cut; names and
+// paths quoted for messages and for the shell.
 #include "teamname.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "teamdata/extract.h"
 #include "teamdata/hidden.h"
@@ -128,4 +130,45 @@ std::string withhidden(const std::string &s) {
     i += h.length;
   }
   return q + "'";
+}
+
+std::string shellword(const std::string &s) {
+  bool plain = true, hidden = false;
+  for (char c : s)
+    plain = plain && (std::strchr("/._-+,:@%=~", c) || (c >= '0' && c <= '9') ||
+                      (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
+  for (std::size_t i = 0; i < s.size();) {
+    hiddenchar h = hiddenat(s.data(), s.size(), i);
+    hidden = hidden || actson(h);
+    i += h.length;
+  }
+  if (plain && !s.empty()) return s;
+  if (hidden) {
+    // $'...' spells each byte of what a terminal would act on or hide as
+    // \xNN, which bash reads back to the same bytes in any locale.
+    std::string q = "$'";
+    for (std::size_t i = 0; i < s.size(); i++) {
+      hiddenchar h = hiddenat(s.data(), s.size(), i);
+      if (actson(h)) {
+        for (std::size_t j = 0; j < h.length; j++) {
+          char hex[5];
+          std::snprintf(
+              hex, sizeof hex, "\\x%02X",
+              static_cast<unsigned>(static_cast<unsigned char>(s[i + j])));
+          q += hex;
+        }
+        i += h.length - 1;
+        continue;
+      }
+      if (s[i] == '\'' || s[i] == '\\') q += '\\';
+      q += s[i];
+    }
+    return q + "'";
+  }
+  std::string q = "\"";
+  for (char c : s) {
+    if (std::strchr("\"\\$`", c)) q += '\\';
+    q += c;
+  }
+  return q + "\"";
 }

@@ -1,9 +1,25 @@
-// Turning a team's name from a list of games into one word that teampick
-// reads back unchanged.
+// A team's name in import: the one set of rules for a name from any
+// source and the word teams.dat holds (teamname.cc), the names the user
+// gives with --rename and --names (renames.cc), and a name or path as
+// messages and the commands to paste show it (teamname.cc).
 #ifndef TEAMPLAN_TEAMNAME_H
 #define TEAMPLAN_TEAMNAME_H
 
+#include <cstddef>
 #include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "csv.h"
+#include "importerrors.h"
+#include "teamdata/exitstatus.h"
+
+// Most bytes in one team's name as written in a file, before it becomes
+// one word.
+const std::size_t maxname = 255;
+
+// teamname.cc: turning a team's name from a list of games into one word that
+// teampick reads back unchanged.
 
 // The name without the whitespace around it (ASCII whitespace and the
 // no-break space) or a byte-order mark: what tells two teams apart.
@@ -53,5 +69,40 @@ int badbyte(const std::string &s);
 // s in single quotes for a message, as terminalpath writes it (a
 // backslash as it is).
 std::string inquotes(const std::string &s);
+
+// s as one word for a shell command line, quoted when it needs to be.
+std::string shellword(const std::string &s);
+
+// renames.cc: the names a user gives teams: --rename OLD=NEW and --names
+// MAP.csv, applied to every name before anything else.
+
+// Each name (or id) as the games write it, by its matchform, and the name
+// to use (cleaned).
+struct namemap {
+  std::unordered_map<std::string, std::string> to;
+  std::vector<std::string> given;    // the old names of --rename, in order
+  std::vector<std::string> warnings; // of --rename, for the error output
+};
+
+// Why the cleaned name cannot be a team's name ("is empty", "is longer
+// than...", "holds the control character...", "holds the byte \xff..."),
+// or "".
+std::string badname(const cleanname &name);
+
+// Adds an --rename OLD=NEW to m, both names by the rules for names (a
+// dropped character is a warning in m.warnings); returns "" or why it is
+// not one.
+std::string addrename(const std::string &given, namemap &m);
+
+// Adds the rows of the names file at path (read in encoding, two
+// columns: the name or id as in the games, the name to use) to m, where
+// --rename has not named them; reports each bad row. Returns exitfine, or
+// exitusage with why set when the file cannot be read.
+exitstatus readnamemap(const std::string &path, textencoding encoding,
+                       namemap &m, errorlog &nerr, std::string &why);
+
+// The name to use for name: its new name (matched as matchform matches),
+// or itself.
+const std::string &renamed(const namemap &m, const std::string &name);
 
 #endif

@@ -1,5 +1,5 @@
 // Reading a team list and ordering the teams by it.
-#include "teamorder.h"
+#include "gamechecks.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,7 +9,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "gamechecks.h"
 #include "teamdata/cannot.h"
 #include "teamdata/guardbuf.h"
 #include "teamdata/nearmiss.h"
