@@ -31,6 +31,7 @@ ordering prepare(searchstate &s, const graph &g, const std::vector<int> &label,
   }
   for (int v : start) s.best.push_back(position[toindex(v)]);
   s.tightrules = plan.tightrules;
+  s.tightproof = plan.tightproof;
   s.candidates.resize(toindex(g.n) + 2);
   s.branch.resize(toindex(g.n) + 2);
   s.bound.groupof.assign(toindex(g.n), 0);
@@ -48,7 +49,7 @@ static int rootbound(searchstate &s, const bitword *all, int from) {
   // Sizes up to lo are not ruled out; sizes above hi are.
   int lo = from, hi = s.n;
   while (lo < hi) {
-    if (stopraised(s.control)) return s.n;
+    if (s.halt(searchstate::lookticks)) return s.n;
     const int r = lo + (hi - lo + 1) / 2;
     branchteams(s, all, r, b);
     if (b.empty())

@@ -143,6 +143,14 @@ searchplan planfor(const graph &g, ordering how, int known) {
   plan.tightrules =
       2 * cover.shape.grouped > g.n &&
       (how != ordering::byshape || plan.chosen == ordering::cliquesfirst);
+  // Proving a size, they pay only where the cover is as tight as
+  // divisions make it (groups at most a tenth above the set known:
+  // D200-d16 338 nodes with them, 4,235 without); at johnson16-2-4's 1.75
+  // they take 224,063 nodes against 31,277, and on gen200_p0.9_44 (1.13),
+  // D64-d16 (1.5) and R64-k32 (1.86) 7-45 % more. Counting keeps them:
+  // there the tight cover's closed count is what they bring.
+  plan.tightproof = plan.tightrules && (how != ordering::byshape ||
+                                        10 * cover.shape.groups <= 11 * known);
   return plan;
 }
 

@@ -23,11 +23,12 @@ struct leagueshape {
 };
 
 // The order of the exact search and whether it tries the tight cover's
-// rules.
+// rules, counting and while it proves a size without counting.
 struct searchplan {
   std::vector<int> order; // the teams of g in search order
   ordering chosen = ordering::cliquesfirst;
   bool tightrules = true;
+  bool tightproof = true;
 };
 
 // The plan for g: for `how` byshape, by the shape with a set of `known`

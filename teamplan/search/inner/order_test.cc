@@ -71,6 +71,26 @@ graph divisionleague(int n, int size, int rounds, unsigned seed) {
   return g;
 }
 
+// The league of the pairs of m players in which two pairs meet when they
+// share a player (the complement of the johnson graphs J(m, 2)): its
+// largest sets are the perfect matchings, and each player's pairs are a
+// clique, so the cover is loose (about 1.75 cliques per team of a set)
+// though nearly every team is in a clique of four or more.
+graph pairsleague(int m) {
+  std::vector<std::pair<int, int>> pairs;
+  for (int a = 0; a < m; a++)
+    for (int b = a + 1; b < m; b++) pairs.emplace_back(a, b);
+  const int n = static_cast<int>(pairs.size());
+  graph g = makegraph(n);
+  for (int u = 0; u < n; u++)
+    for (int v = u + 1; v < n; v++) {
+      auto [a, b] = pairs[static_cast<size_t>(u)];
+      auto [c, d] = pairs[static_cast<size_t>(v)];
+      if (a == c || a == d || b == c || b == d) addedge(g, u, v);
+    }
+  return g;
+}
+
 // The exact search of g in an order, from a start of local search as the
 // entry point finds one, on one thread.
 largestresult searchin(const graph &g, ordering order, largestmode mode) {
@@ -91,22 +111,28 @@ TEST(Order, ShapeSwitchesTheOrder) {
     const char *what;
     graph g;
     ordering right, wrong;
-    bool tightrules;
+    bool tightrules, tightproof;
     largestmode mode;
   } leagues[] = {
       // Like the p_hat graphs (41 cover cliques, largest set 18): 792
       // nodes by shape, 3,701 in the cliques-first order.
       {"uneven degrees", unevenleague(250, 0.1, 0.9, 7), ordering::degree,
-       ordering::cliquesfirst, false, largestmode::oneset},
+       ordering::cliquesfirst, false, false, largestmode::oneset},
       // 26 divisions of 5: 40 nodes by shape, 17,906 in the degree order.
       {"divisions", divisionleague(130, 5, 12, 7), ordering::cliquesfirst,
-       ordering::degree, true, largestmode::count},
+       ordering::degree, true, true, largestmode::count},
+      // Pairs of 12 players, proven without counting: the cliques-first
+      // order, whose tight rules (kept when the order is given) take
+      // 1,535 nodes against 226 without them.
+      {"pairs", pairsleague(12), ordering::cliquesfirst, ordering::cliquesfirst,
+       true, false, largestmode::oneset},
   };
   for (const league &l : leagues) {
     const int known = static_cast<int>(localbest(l.g, 10L * l.g.n).size());
     searchplan plan = planfor(l.g, ordering::byshape, known);
     EXPECT_EQ(plan.chosen, l.right) << l.what;
     EXPECT_EQ(plan.tightrules, l.tightrules) << l.what;
+    EXPECT_EQ(plan.tightproof, l.tightproof) << l.what;
     largestresult shaped = searchin(l.g, ordering::byshape, l.mode);
     largestresult wrong = searchin(l.g, l.wrong, l.mode);
     EXPECT_EQ(shaped.size, wrong.size) << l.what;
@@ -120,7 +146,8 @@ TEST(Order, ShapeSwitchesTheOrder) {
       EXPECT_TRUE(independent(l.g, set)) << l.what;
     }
     EXPECT_GE(wrong.nodes, 3 * shaped.nodes)
-        << l.what << ": " << shaped.nodes << " nodes by shape";
+        << l.what << ": " << shaped.nodes << " nodes by shape, " << wrong.nodes
+        << " the other way";
   }
 }
 
