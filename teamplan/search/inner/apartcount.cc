@@ -4,7 +4,7 @@
 // (apartclosed.cc) end the recursion where they can, and otherwise the team
 // that meets the most others is left out or taken: P(G) = P(G - v) + x P(G -
 // v - its opponents). The coefficients are 128-bit; a count past that gives
-// up.
+// up. A core of at most 64 teams is counted on one word (apartsmall.cc).
 #include "apartcount.h"
 
 #include <algorithm>
@@ -54,13 +54,14 @@ void apartcounter::reserve(std::size_t d) {
   }
 }
 
+void apartcounter::tick() {
+  nodes++;
+  if (stops.over(1)) overflow = stopped = true;
+}
+
 void apartcounter::poly(const uint64_t *set, int r, widecount *out,
                         std::size_t d) {
-  nodes++;
-  if (control && nodes % 1024 == 0) {
-    control->count(1024);
-    if (stopraised(control)) overflow = stopped = true;
-  }
+  tick();
   for (int j = 0; j <= r; j++) out[j] = 0;
   out[0] = 1;
   if (r == 0 || overflow) return;
@@ -91,8 +92,14 @@ void apartcounter::poly(const uint64_t *set, int r, widecount *out,
   // Parts are looked for only with fewer pairs than teams, where the core
   // seldom holds together: elsewhere the walk costs more than the parts
   // save (R100-k12, K = 8: 5 % fewer instructions than looking always).
+  if (m > 0 && m <= smallmost) {
+    makesmall(core);
+    smallpoly(m == 64 ? ~uint64_t{0} : (uint64_t{1} << m) - 1, r,
+              smallout.data(), 0);
+    for (int j = 0; j <= r; j++) inner[j] = smallout[toindex(j)];
+  }
   bool ended =
-      m == 0 ||
+      m == 0 || m <= smallmost ||
       (most == 2 ? chains(core, r, inner, d)
                  : closed(core, m, twice / 2, most, r, inner)) ||
       (twice < 2 * static_cast<uint64_t>(m) && byparts(core, r, inner, d));
@@ -207,13 +214,26 @@ void makecounter(apartcounter &counter, const uint64_t *meets, int words, int r,
   counter.meets = meets;
   counter.words = static_cast<std::size_t>(words);
   counter.picks = r;
-  counter.control = control;
+  counter.stops = walkwatch(control);
   std::size_t teams = static_cast<std::size_t>(words) * 64;
   counter.degree.assign(teams, 0);
   counter.cornersat.assign(teams, 0);
   counter.shared2.assign(teams, 0);
   counter.spread.assign(2 * static_cast<std::size_t>(words), 0);
   counter.makebinomials(m);
+  std::size_t width = static_cast<std::size_t>(r) + 1;
+  counter.local.assign(teams, 0);
+  counter.smallbinomial.assign(65 * width, 0);
+  for (std::size_t n = 0; n <= 64; n++) {
+    counter.smallbinomial[n * width] = 1;
+    for (std::size_t j = 1; j < width && j <= n; j++)
+      counter.smallbinomial[n * width + j] =
+          counter.smallbinomial[(n - 1) * width + j] +
+          counter.smallbinomial[(n - 1) * width + j - 1];
+  }
+  // A small count's depth: each step takes a team out.
+  counter.smallpolys.assign(66 * 3 * width, 0);
+  counter.smallout.assign(width, 0);
 }
 
 apartcount countapart(const uint64_t *meets, int words, const uint64_t *among,

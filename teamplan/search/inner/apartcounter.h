@@ -10,6 +10,7 @@
 
 #include "search/bigcount.h"
 #include "search/control.h"
+#include "walkwatch.h"
 
 namespace search {
 
@@ -43,7 +44,7 @@ struct apartcounter {
   bool overflow = false; // a count passed the tables, or time was up
   bool stopped = false;  // time was up
   unsigned long long nodes = 0;
-  searchcontrol *control = nullptr;
+  walkwatch stops; // a stop asked every 1024 nodes
   // binomial[n * (picks + 1) + j] = n choose j, or `past` when it does not
   // fit; n up to the teams among.
   std::vector<widecount> binomial;
@@ -54,6 +55,16 @@ struct apartcounter {
   std::vector<int> shared2;        // opponents shared with the team at hand
   std::vector<int> touched;        // teams whose shared2 is not 0
   std::vector<uint64_t> spread;    // a part's frontier and the next one
+  // A core of at most `smallmost` teams (at most 64) is relabelled onto
+  // one word and counted there (apartsmall.cc): local holds each team's
+  // label, small each label's row, and the rest is scratch for it.
+  int smallmost = 64;
+  std::vector<int> local;
+  uint64_t small[64] = {};
+  int smalldegree[64] = {};
+  std::vector<uint64_t> smallbinomial; // n choose j, n up to 64
+  std::vector<uint64_t> smallpolys;    // per depth: core, left, right
+  std::vector<uint64_t> smallout;
   static constexpr widecount past = ~widecount{0};
 
   const uint64_t *row(int v) const {
@@ -132,6 +143,38 @@ struct apartcounter {
 
   // The coefficients 0..r of the teams in `set` into out, at depth d.
   void poly(const uint64_t *set, int r, widecount *out, std::size_t d);
+
+  // One more node: counts it, and asks the stop every 1024.
+  void tick();
+
+  // The core's teams relabelled 0, 1, ... into local and small.
+  void makesmall(const uint64_t *core);
+
+  uint64_t smallchoose(int n, int j) const {
+    if (j < 0 || n < 0 || j > n) return 0;
+    return smallbinomial[static_cast<std::size_t>(n) *
+                             static_cast<std::size_t>(picks + 1) +
+                         static_cast<std::size_t>(j)];
+  }
+
+  // Scratch for depth d of a small count: three polynomials.
+  uint64_t *smallscratch(std::size_t d) {
+    return smallpolys.data() + d * 3 * static_cast<std::size_t>(picks + 1);
+  }
+
+  // As poly, pivot, byparts, chains and closed, on a small core: a set of
+  // labels, its coefficients into out (the same r + 1 at every depth).
+  void smallpoly(uint64_t set, int r, uint64_t *out, std::size_t d);
+  void smallpivot(uint64_t core, int pick, int r, uint64_t *inner,
+                  std::size_t d);
+  bool smallparts(uint64_t core, int r, uint64_t *inner, std::size_t d);
+  bool smallchains(uint64_t core, int r, uint64_t *inner);
+  bool smallclosed(uint64_t core, int m, uint64_t e, int most, int r,
+                   uint64_t *out);
+  // inner times got (coefficients 0..upto), up to r, in place.
+  void smallmultiply(uint64_t *inner, const uint64_t *got, int upto, int r);
+  // Moves the part of rest's lowest label out of rest; gives it.
+  uint64_t smallreach(uint64_t &rest);
 };
 
 // A counter for r picks among m teams at most.

@@ -127,9 +127,9 @@ int cliques(searchstate &s, const bitword *p) {
   return k;
 }
 
-// Counts the node and looks at the clock every few nodes: a node takes
-// microseconds at least, so the search stops at once when asked. False
-// when the search stops.
+// Counts the node (on the control every 16) and asks the stop at its rate:
+// a node takes microseconds at least, so the search stops at once when
+// asked. False when the search stops.
 inline bool visit(searchstate &s) {
   if (s.stop) return false;
   ++s.nodes;
@@ -137,14 +137,8 @@ inline bool visit(searchstate &s) {
     s.stop = true;
     return false;
   }
-  if (s.control && s.nodes % 16 == 0) {
-    s.control->count(16);
-    if (stopraised(s.control)) {
-      s.stop = s.halted = true;
-      return false;
-    }
-  }
-  return true;
+  if (s.control && s.nodes % 16 == 0) s.control->count(16);
+  return !s.halt(256);
 }
 
 // Applies the rules to the candidates p: the teams taken and dropped, a

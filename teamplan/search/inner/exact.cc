@@ -49,7 +49,7 @@ static int rootbound(searchstate &s, const bitword *all, int from) {
   // Sizes up to lo are not ruled out; sizes above hi are.
   int lo = from, hi = s.n;
   while (lo < hi) {
-    if (stopraised(s.control)) return s.n;
+    if (s.halt(searchstate::lookticks)) return s.n;
     const int r = lo + (hi - lo + 1) / 2;
     branchteams(s, all, r, b);
     if (b.empty())

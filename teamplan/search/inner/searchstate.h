@@ -75,6 +75,25 @@ struct searchstate {
   // on 130 teams in divisions).
   unsigned long long work() const { return nodes + closedsteps / 256; }
 
+  // The one place an exact search asks its stop, at one rate: once every
+  // 16 nodes' work, a node being 256 ticks and a step of the closed count
+  // one (as work() weighs them). A try of the root's bound costs more than
+  // the 16 nodes between looks, and looks each time; so does the first
+  // node, so that a search begun after the stop came ends at once.
+  static const unsigned lookticks = 16 * 256;
+  unsigned ticks = lookticks; // since the last look
+
+  // After `cost` ticks more work: whether the stop came (stop and halted
+  // are then set).
+  bool halt(unsigned cost) {
+    ticks += cost;
+    if (ticks < lookticks) return false;
+    ticks = 0;
+    if (!stopraised(control)) return false;
+    stop = halted = true;
+    return true;
+  }
+
   // Team v's conflict row.
   const bitword *row(int v) const {
     return &adj[static_cast<size_t>(v) * static_cast<size_t>(w)];
