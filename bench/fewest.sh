@@ -11,12 +11,14 @@
 # example season and the real seasons in tests/realdata. The machine's
 # load shows in the wall times; the CPU times and nodes move less.
 # Usage: bench/fewest.sh [BUILD_DIR] [LEAGUE...]  (default build; all)
-# CAP=seconds caps each run (default 60); KS="6 8" overrides the K values.
+# CAP=seconds caps each run (default 60); KS="6 8" overrides the K values;
+# SHARED_DIR (default ../shared) holds bench/gen_season.py.
 set -u
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
 shift || true
-gen=${GEN_SEASON:-$here/../shared/bench/gen_season.py}
+shared=${SHARED_DIR:-$here/../shared}
+gen=${GEN_SEASON:-$shared/bench/gen_season.py}
 real=${REALDATA:-$here/tests/realdata}
 cap=${CAP:-60}
 tp=$build/teamplan
