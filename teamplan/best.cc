@@ -105,13 +105,10 @@ static std::size_t writekept(const league &lg,
                              const searchoptions &o,
                              search::searchcontrol &control, bool &cut,
                              std::ostream &out) {
-  const std::size_t shown = o.one ? 1 : o.limit;
-  std::size_t written = 0;
-  for (; written < found.sets.size() && written < shown && !cut; written++) {
-    out << setline(lg, found.sets[written]) << '\n';
-    cut = (written & 1023) == 1023 && search::stopraised(&control);
-  }
-  return written;
+  return writesets(
+      found.sets, o.one ? 1 : o.limit, control,
+      [&lg](const std::vector<int> &set) { return setline(lg, set); }, out,
+      cut);
 }
 
 exitstatus runbest(const league &lg, const std::vector<int> &with,

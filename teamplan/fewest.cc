@@ -176,12 +176,11 @@ exitstatus runfewest(const league &lg, int k, const std::vector<int> &with,
   else if (!first.written)
     out << head << '\n';
   // The stop is asked at a low rate while the sets are written, too.
-  std::size_t written = 0;
   bool cut = false;
-  for (; written < found.sets.size() && written < o.limit && !cut; written++) {
-    out << fewestline(lg, t, found.sets[written]) << '\n';
-    cut = (written & 1023) == 1023 && search::stopraised(&control.stop);
-  }
+  std::size_t written = writesets(
+      found.sets, o.limit, control.stop,
+      [&](const std::vector<int> &set) { return fewestline(lg, t, set); }, out,
+      cut);
   if (!found.proven) {
     // The first line said the fewest games without a word of the stop.
     if (known)

@@ -1,5 +1,5 @@
-// The stop by a time limit or Ctrl+C, and the line of a set, for best and
-// fewest.
+// The stop by a time limit or Ctrl+C, and the line of a set and the
+// writing of the sets, for best and fewest.
 #include "searchrun.h"
 
 #include <algorithm>
@@ -58,4 +58,18 @@ std::string setline(const league &lg, const std::vector<int> &set) {
     line += ' ' + (name.word.empty() ? std::string("-") : terminalname(name));
   }
   return line;
+}
+
+std::size_t
+writesets(const std::vector<std::vector<int>> &sets, std::size_t shown,
+          const search::searchcontrol &control,
+          const std::function<std::string(const std::vector<int> &)> &line,
+          std::ostream &out, bool &cut) {
+  search::givewatch watch(&control);
+  std::size_t written = 0;
+  for (; written < sets.size() && written < shown && !cut; written++) {
+    out << line(sets[written]) << '\n';
+    cut = watch.over(1);
+  }
+  return written;
 }

@@ -5,10 +5,13 @@
 
 #include <csignal>
 #include <cstddef>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "league/league.h"
+#include "search/control.h"
 #include "search/stop.h"
 
 // How a search runs and what it writes.
@@ -46,5 +49,14 @@ std::string teamnumbers(const std::vector<int> &teams);
 // to the width of lg's largest, two spaces, the names ("-" for an empty
 // one) separated by spaces.
 std::string setline(const league &lg, const std::vector<int> &set);
+
+// Writes the first `shown` of sets to out, each as `line` makes it, asking
+// control's stop while they are written (as search::givewatch does): cut
+// says it came before they were all written. Gives how many were.
+std::size_t
+writesets(const std::vector<std::vector<int>> &sets, std::size_t shown,
+          const search::searchcontrol &control,
+          const std::function<std::string(const std::vector<int> &)> &line,
+          std::ostream &out, bool &cut);
 
 #endif

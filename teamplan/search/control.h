@@ -4,6 +4,7 @@
 #define TEAMPLAN_SEARCH_CONTROL_H
 
 #include <atomic>
+#include <cstddef>
 
 #include "stop.h"
 
@@ -23,10 +24,35 @@ struct searchcontrol {
 };
 
 // Whether the search under `control` (none: never) must stop now: one
-// relaxed load of its stop's flag, cheap at any rate.
+// relaxed load of its stop's flag. Four places ask it, each at its own
+// one rate: the exact search (searchstate::halt), the start of a search
+// (startwatch), the fewest search's walks and counts (walkwatch), and
+// the sets given out below (givewatch).
 inline bool stopraised(const searchcontrol *control) {
   return control && control->stop && control->stop->raised();
 }
+
+// The stop asked while sets are given out, written or listed: once every
+// 1024 sets, so that a long list stops soon and a short one is written
+// whole; a piece of a listing, which may give no set, counts as 1024.
+class givewatch {
+public:
+  explicit givewatch(const searchcontrol *c) : control(c) {}
+
+  static const std::size_t piece = 1024;
+
+  // After `sets` more were given: whether the stop came.
+  bool over(std::size_t sets) {
+    given += sets;
+    if (given < piece) return false;
+    given = 0;
+    return stopraised(control);
+  }
+
+private:
+  const searchcontrol *control;
+  std::size_t given = 0;
+};
 
 // Raises an atomic to at least v.
 inline void raiseto(std::atomic<int> &a, int v) {

@@ -176,19 +176,6 @@ bool splitleague(const graph &g, const largestrequest &request, int threads,
   return true;
 }
 
-// The result of a part the search was stopped before: its first set.
-largestresult unsearched(const component &p) {
-  largestresult result;
-  result.proven = false;
-  result.size = static_cast<int>(p.start.size());
-  result.upper = p.upper;
-  result.count = 1;
-  teamset set;
-  for (int v : p.start) set.push_back(p.label[static_cast<size_t>(v)]);
-  result.sets.assign(1, set);
-  return result;
-}
-
 } // namespace
 
 largestresult findlargest(const graph &g, const largestrequest &request) {
@@ -207,22 +194,20 @@ largestresult findlargest(const graph &g, const largestrequest &request) {
     if (!p.solved) {
       found -= static_cast<int>(p.start.size());
       upper -= p.upper;
-      if (stopraised(control)) {
-        p.result = unsearched(p);
-      } else {
-        exactparams params;
-        params.label = p.label;
-        params.start = p.start;
-        params.limit = request.limit;
-        params.mode = request.mode;
-        params.guess = p.guess;
-        params.threads = threads;
-        params.alonenodes = request.alonenodes;
-        params.upper = p.upper;
-        params.control = control;
-        params.offset = found;
-        p.result = searchpart(p, params, threads, control);
-      }
+      // Once the stop came, each part left ends at its first node with
+      // its start.
+      exactparams params;
+      params.label = p.label;
+      params.start = p.start;
+      params.limit = request.limit;
+      params.mode = request.mode;
+      params.guess = p.guess;
+      params.threads = threads;
+      params.alonenodes = request.alonenodes;
+      params.upper = p.upper;
+      params.control = control;
+      params.offset = found;
+      p.result = searchpart(p, params, threads, control);
       found += p.result.size;
       upper += p.result.upper;
       show(control, found, upper);

@@ -56,10 +56,11 @@ listpieces(std::vector<int> last, std::size_t limit, std::size_t batch,
   std::size_t k = last.size();
   std::vector<int> label, forced, set(k);
   std::vector<std::vector<int>> sets;
+  givewatch watch(stop);
   while (result.listed < limit) {
     bool more = false;
     for (std::size_t d = k; d-- > 0 && !more;) {
-      if (stopraised(stop)) {
+      if (watch.over(givewatch::piece)) {
         result.stopped = true;
         return result;
       }

@@ -56,10 +56,7 @@ void apartcounter::reserve(std::size_t d) {
 
 void apartcounter::tick() {
   nodes++;
-  if (control && nodes % 1024 == 0) {
-    control->count(1024);
-    if (stopraised(control)) overflow = stopped = true;
-  }
+  if (stops.over(1)) overflow = stopped = true;
 }
 
 void apartcounter::poly(const uint64_t *set, int r, widecount *out,
@@ -217,7 +214,7 @@ void makecounter(apartcounter &counter, const uint64_t *meets, int words, int r,
   counter.meets = meets;
   counter.words = static_cast<std::size_t>(words);
   counter.picks = r;
-  counter.control = control;
+  counter.stops = walkwatch(control);
   std::size_t teams = static_cast<std::size_t>(words) * 64;
   counter.degree.assign(teams, 0);
   counter.cornersat.assign(teams, 0);

@@ -10,6 +10,7 @@
 
 #include "search/bigcount.h"
 #include "search/control.h"
+#include "walkwatch.h"
 
 namespace search {
 
@@ -43,7 +44,7 @@ struct apartcounter {
   bool overflow = false; // a count passed the tables, or time was up
   bool stopped = false;  // time was up
   unsigned long long nodes = 0;
-  searchcontrol *control = nullptr;
+  walkwatch stops; // a stop asked every 1024 nodes
   // binomial[n * (picks + 1) + j] = n choose j, or `past` when it does not
   // fit; n up to the teams among.
   std::vector<widecount> binomial;
@@ -143,7 +144,7 @@ struct apartcounter {
   // The coefficients 0..r of the teams in `set` into out, at depth d.
   void poly(const uint64_t *set, int r, widecount *out, std::size_t d);
 
-  // One more node: looks at the control every 1024.
+  // One more node: counts it, and asks the stop every 1024.
   void tick();
 
   // The core's teams relabelled 0, 1, ... into local and small.

@@ -127,9 +127,9 @@ int cliques(searchstate &s, const bitword *p) {
   return k;
 }
 
-// Counts the node and looks at the clock every few nodes: a node takes
-// microseconds at least, so the search stops at once when asked. False
-// when the search stops.
+// Counts the node (on the control every 16) and asks the stop at its rate:
+// a node takes microseconds at least, so the search stops at once when
+// asked. False when the search stops.
 inline bool visit(searchstate &s) {
   if (s.stop) return false;
   ++s.nodes;
@@ -137,14 +137,8 @@ inline bool visit(searchstate &s) {
     s.stop = true;
     return false;
   }
-  if (s.control && s.nodes % 16 == 0) {
-    s.control->count(16);
-    if (stopraised(s.control)) {
-      s.stop = s.halted = true;
-      return false;
-    }
-  }
-  return true;
+  if (s.control && s.nodes % 16 == 0) s.control->count(16);
+  return !s.halt(256);
 }
 
 // Applies the rules to the candidates p: the teams taken and dropped, a
@@ -264,6 +258,8 @@ void expand(searchstate &s, int depth, const bitword *pin) {
     return;
   }
   catchup(s);
+  subtree counting;
+  if (countedbefore(s, pin, counting)) return;
   std::vector<bitword> &m = s.candidates[toindex(depth)];
   if (m.size() < 2 * toindex(w)) m.resize(2 * toindex(w));
   bitword *p = m.data();
@@ -282,6 +278,7 @@ void expand(searchstate &s, int depth, const bitword *pin) {
     if (!branchon(s, depth, p, child, b, partitioned)) break;
   }
   s.chosen.resize(base);
+  subtreeend(s, pin, counting);
 }
 
 } // namespace search

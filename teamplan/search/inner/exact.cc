@@ -49,7 +49,7 @@ static int rootbound(searchstate &s, const bitword *all, int from) {
   // Sizes up to lo are not ruled out; sizes above hi are.
   int lo = from, hi = s.n;
   while (lo < hi) {
-    if (stopraised(s.control)) return s.n;
+    if (s.halt(searchstate::lookticks)) return s.n;
     const int r = lo + (hi - lo + 1) / 2;
     branchteams(s, all, r, b);
     if (b.empty())
@@ -152,6 +152,9 @@ static bool exactrun(const graph &g, const exactparams &params,
   s.limit = limit;
   s.control = params.control;
   s.offset = params.offset;
+  // With no sets to keep, a count met again is taken from the table.
+  s.counted.on = counting && limit == 0;
+  s.counted.w = s.w;
   const int known = static_cast<int>(params.start.size());
   const int withsize = static_cast<int>(params.with.size());
   const int upper = std::min(params.upper, g.n);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bits.h"
+#include "walkwatch.h"
 
 namespace search {
 
@@ -73,7 +74,7 @@ std::vector<uint64_t> weigh(const fewestproblem &p,
 } // namespace
 
 bool solvebyparts(const fewestproblem &p, uint64_t most, uint64_t &games,
-                  bigcount &count, const searchcontrol *control) {
+                  bigcount &count, searchcontrol *control) {
   if (p.pick < 1 || most < p.fixed) return false;
   std::vector<std::vector<int>> parts = partsof(p);
   if (parts.empty()) return false;
@@ -92,8 +93,9 @@ bool solvebyparts(const fewestproblem &p, uint64_t most, uint64_t &games,
   std::vector<bigcount> table(rows * width), next(rows * width);
   table[0] = 1;
   std::size_t reach = 0; // the most teams the parts so far hold
+  walkwatch stops(control);
   for (const std::vector<int> &part : parts) {
-    if (stopraised(control)) return false;
+    if (stops.over(walkwatch::look)) return false;
     std::vector<uint64_t> own = weigh(p, part, p.pick, cap);
     std::fill(next.begin(), next.end(), bigcount());
     for (std::size_t s = 0; s <= reach && s < rows; s++)

@@ -19,7 +19,7 @@ namespace search {
 // untouched, when a part has too many teams, the tables would be too big,
 // or `control` (none: never) stopped it.
 bool solvebyparts(const fewestproblem &p, uint64_t most, uint64_t &games,
-                  bigcount &count, const searchcontrol *control);
+                  bigcount &count, searchcontrol *control);
 
 } // namespace search
 

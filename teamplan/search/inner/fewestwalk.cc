@@ -45,9 +45,7 @@ void lowerto(std::atomic<uint64_t> &a, uint64_t v) {
 }
 
 void fewestwalk::watch() {
-  if (!control || nodes % 1024 != 0) return;
-  control->stop.count(1024);
-  if (stopraised(&control->stop)) cut = stopped = true;
+  if (stops.over(1)) cut = stopped = true;
 }
 
 uint64_t fewestwalk::lower() {

@@ -12,6 +12,7 @@
 #include "groupbound.h"
 #include "search/bigcount.h"
 #include "search/fewestgames.h"
+#include "walkwatch.h"
 
 namespace search {
 
@@ -45,6 +46,7 @@ struct fewestwalk {
   unsigned long long countnodes = 0; // nodes of the counts in bulk
   bool stopped = false;              // the listing has all it needs, or cut
   fewestcontrol *control;            // none: never stopped from outside
+  walkwatch stops;                   // asks control's stop
   bool cut = false;                  // stopped by the control
   int settled = 0; // first position whose branches at the root are not done
   // Workers sharing the root: the fewest games any of them found (none:
@@ -59,7 +61,7 @@ struct fewestwalk {
              uint64_t best_, fewestcontrol *control_)
       : p(problem_), mode(mode_), limit(limit_), best(best_),
         add(problem_.base), zero(static_cast<std::size_t>(problem_.words), 0),
-        control(control_) {}
+        control(control_), stops(control_ ? &control_->stop : nullptr) {}
 
   // The chosen positions and v, as ascending team numbers.
   std::vector<int> setof(int v) const;
@@ -82,8 +84,8 @@ struct fewestwalk {
   // A whole set of `total` games: the chosen positions and v.
   void found(int v, uint64_t total);
 
-  // Checks the control every 1024 nodes: counts them for the progress line
-  // and stops the search once time is up.
+  // Counts the node for the progress line and stops the search once the
+  // stop came (asked every 1024 nodes).
   void watch();
 
   // The fewest games a set may play that no branch of the search has yet

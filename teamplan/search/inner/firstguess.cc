@@ -9,6 +9,7 @@
 #include <random>
 
 #include "search/control.h"
+#include "startwatch.h"
 
 namespace search {
 
@@ -52,9 +53,9 @@ struct guessset {
 
   // The best single swap of a member for a team outside, while it lowers
   // the games.
-  void mend(const searchcontrol *control) {
+  void mend(startwatch &watch) {
     std::size_t n = in.size();
-    for (int round = 0; round < 200 && !stopraised(control); round++) {
+    for (int round = 0; round < 200 && !watch.over(); round++) {
       std::size_t leaving = n, joining = n;
       uint64_t gain = 0;
       for (int m : members) {
@@ -100,7 +101,8 @@ uint64_t firstguess(const fewestproblem &p, std::vector<int> *set,
         pickme = v;
     now.join(pickme);
   }
-  now.mend(control);
+  startwatch watch(control);
+  now.mend(watch);
   std::vector<int> best = now.members;
   uint64_t fewest = now.cost;
   // Shaken: one to three members out for teams outside, at random (with a
@@ -109,7 +111,7 @@ uint64_t firstguess(const fewestproblem &p, std::vector<int> *set,
   int outside = p.n - p.pick;
   unsigned long long work = 0;
   for (int shake = 0; shake < shakes && outside > 0 && fewest > p.fixed &&
-                      work < mostwork && !stopraised(control);
+                      work < mostwork && !watch.came();
        shake++) {
     int swaps = 1 + static_cast<int>(random() % 3);
     for (int s = 0; s < swaps; s++) {
@@ -121,7 +123,7 @@ uint64_t firstguess(const fewestproblem &p, std::vector<int> *set,
       now.join(v);
     }
     now.work = 0;
-    now.mend(control);
+    now.mend(watch);
     work += now.work;
     if (now.cost < fewest) {
       fewest = now.cost;

@@ -8,6 +8,7 @@
 #include "bits.h"
 #include "local.h"
 #include "search/control.h"
+#include "startwatch.h"
 
 namespace search {
 
@@ -208,9 +209,10 @@ std::vector<int> localbest(const graph &g, long rounds, uint64_t seed,
   const unsigned long long budget =
       static_cast<unsigned long long>(rounds) * visitsperround;
   enough = std::min(enough, g.n);
+  startwatch watch(control);
   for (long round = 0; round < rounds && bestsize < enough && s.work < budget;
        round++) {
-    if (round % 256 == 255 && stopraised(control)) break;
+    if (watch.over()) break;
     int v = outsider(s, n);
     if (v < 0 || !forcein(s, v, last)) continue;
     last = v;

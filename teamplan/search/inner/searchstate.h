@@ -12,6 +12,7 @@
 #include "search/bigcount.h"
 #include "search/control.h"
 #include "search/graph.h"
+#include "subcounts.h"
 
 namespace search {
 
@@ -50,8 +51,9 @@ struct searchstate {
   std::vector<std::vector<bitword>> candidates;
   std::vector<std::vector<int>> branch;
 
-  cover bound;      // the bound's scratch
-  tightcover tight; // a tight cover's scratch
+  cover bound;       // the bound's scratch
+  tightcover tight;  // a tight cover's scratch
+  subcounts counted; // counting: finished subtrees by their candidates
   // The tight cover's rules are tried: the league's teams fall into large
   // groups that all meet (divisions), else they seldom apply.
   bool tightrules = true;
@@ -74,6 +76,25 @@ struct searchstate {
   // count: a step of it costs about a 250th of a node (40 ns against 10 us
   // on 130 teams in divisions).
   unsigned long long work() const { return nodes + closedsteps / 256; }
+
+  // The one place an exact search asks its stop, at one rate: once every
+  // 16 nodes' work, a node being 256 ticks and a step of the closed count
+  // one (as work() weighs them). A try of the root's bound costs more than
+  // the 16 nodes between looks, and looks each time; so does the first
+  // node, so that a search begun after the stop came ends at once.
+  static const unsigned lookticks = 16 * 256;
+  unsigned ticks = lookticks; // since the last look
+
+  // After `cost` ticks more work: whether the stop came (stop and halted
+  // are then set).
+  bool halt(unsigned cost) {
+    ticks += cost;
+    if (ticks < lookticks) return false;
+    ticks = 0;
+    if (!stopraised(control)) return false;
+    stop = halted = true;
+    return true;
+  }
 
   // Team v's conflict row.
   const bitword *row(int v) const {

@@ -74,8 +74,8 @@ bool survives(searchstate &s, const bitword *p, int k, int v) {
 }
 
 // Counts a step of the closed count and, every 1024 steps, looks at the
-// node budget and the clock, as a node does: one count may take seconds.
-// False when the search stops.
+// node budget and adds them to the work before the stop is asked, as a
+// node does: one count may take seconds. False when the search stops.
 bool step(searchstate &s) {
   if (s.stop) return false;
   if (++s.closedsteps % 1024 != 0) return true;
@@ -83,11 +83,7 @@ bool step(searchstate &s) {
     s.stop = true;
     return false;
   }
-  if (stopraised(s.control)) {
-    s.stop = s.halted = true;
-    return false;
-  }
-  return true;
+  return !s.halt(1024);
 }
 
 // The recursion of countcompletions over the groups not yet given (the

@@ -1,0 +1,32 @@
+// teamplan check on an edit of the clean season, the case of the tables
+// of checkvalues_test.cc and checknames_test.cc: its whole output.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "checkedit.h"
+#include "tests/support/files.h"
+#include "tests/support/folder.h"
+#include "tests/support/run.h"
+
+namespace {
+
+TEST_P(CheckEdit, WritesExactlyWhatIsExpected) {
+  const editcase &c = GetParam();
+  std::string clean = std::string(CHECK_DIR) + "/clean";
+  season s{readwhole(clean + "/numbers.dat"), readwhole(clean + "/teams.dat")};
+  c.edit(s);
+  scratchfolder dir;
+  ASSERT_TRUE(writewhole(dir.path + "/numbers.dat", s.numbers));
+  ASSERT_TRUE(writewhole(dir.path + "/teams.dat", s.teams));
+  std::string want;
+  for (const std::string &line : c.lines) want += line + "\n";
+  runsetup in;
+  in.dir = dir.path;
+  runresult r = runteamplan({"check"}, in);
+  EXPECT_EQ(r.out, want);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, c.status);
+}
+
+} // namespace
