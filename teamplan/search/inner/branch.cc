@@ -258,6 +258,8 @@ void expand(searchstate &s, int depth, const bitword *pin) {
     return;
   }
   catchup(s);
+  subtree counting;
+  if (countedbefore(s, pin, counting)) return;
   std::vector<bitword> &m = s.candidates[toindex(depth)];
   if (m.size() < 2 * toindex(w)) m.resize(2 * toindex(w));
   bitword *p = m.data();
@@ -276,6 +278,7 @@ void expand(searchstate &s, int depth, const bitword *pin) {
     if (!branchon(s, depth, p, child, b, partitioned)) break;
   }
   s.chosen.resize(base);
+  subtreeend(s, pin, counting);
 }
 
 } // namespace search

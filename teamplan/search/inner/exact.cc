@@ -152,6 +152,9 @@ static bool exactrun(const graph &g, const exactparams &params,
   s.limit = limit;
   s.control = params.control;
   s.offset = params.offset;
+  // With no sets to keep, a count met again is taken from the table.
+  s.counted.on = counting && limit == 0;
+  s.counted.w = s.w;
   const int known = static_cast<int>(params.start.size());
   const int withsize = static_cast<int>(params.with.size());
   const int upper = std::min(params.upper, g.n);

@@ -212,6 +212,25 @@ void atpairs(searchstate &s, const bitword *p, unsigned long long missing) {
     }
 }
 
+bool countedbefore(searchstate &s, const bitword *p, subtree &t) {
+  t.noted = s.counted.on && s.counting && !s.tasks && s.count.small();
+  if (!t.noted) return false;
+  t.needed = s.target - static_cast<int>(s.chosen.size());
+  unsigned long long found = 0;
+  if (findsubcount(s.counted, p, t.needed, found)) {
+    s.count += found;
+    return true;
+  }
+  t.target = s.target;
+  t.before = s.count.value();
+  return false;
+}
+
+void subtreeend(searchstate &s, const bitword *p, const subtree &t) {
+  if (!t.noted || s.stop || s.target != t.target || !s.count.small()) return;
+  keepsubcount(s.counted, p, t.needed, s.count.value() - t.before);
+}
+
 // The largest size any worker found, and the counts and first sets of
 // those that counted at that size.
 void combine(searchstate &s, std::vector<searchstate> &workers) {

@@ -35,6 +35,23 @@ void atcliques(searchstate &s, std::size_t k);
 // `missing` is the number of such pairs.
 void atpairs(searchstate &s, const bitword *p, unsigned long long missing);
 
+// A subtree being counted: what it needs to note its count when it ends.
+struct subtree {
+  bool noted = false; // its count goes to the table (s.counted) at the end
+  int needed = 0;     // teams still needed
+  int target = 0;     // the size counted when it started
+  unsigned long long before = 0; // s.count when it started
+};
+
+// Counting with no sets to keep, where the table is on: true when the
+// sets completing s.chosen from the candidates p were counted before (and
+// adds their count); else sets t up for subtreeend.
+bool countedbefore(searchstate &s, const bitword *p, subtree &t);
+
+// Notes the count of the subtree of candidates p, when it ran to its end
+// at the size it started with (it then holds no larger set).
+void subtreeend(searchstate &s, const bitword *p, const subtree &t);
+
 // Folds the results of workers into s.
 void combine(searchstate &s, std::vector<searchstate> &workers);
 

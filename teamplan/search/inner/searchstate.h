@@ -12,6 +12,7 @@
 #include "search/bigcount.h"
 #include "search/control.h"
 #include "search/graph.h"
+#include "subcounts.h"
 
 namespace search {
 
@@ -50,8 +51,9 @@ struct searchstate {
   std::vector<std::vector<bitword>> candidates;
   std::vector<std::vector<int>> branch;
 
-  cover bound;      // the bound's scratch
-  tightcover tight; // a tight cover's scratch
+  cover bound;       // the bound's scratch
+  tightcover tight;  // a tight cover's scratch
+  subcounts counted; // counting: finished subtrees by their candidates
   // The tight cover's rules are tried: the league's teams fall into large
   // groups that all meet (divisions), else they seldom apply.
   bool tightrules = true;
