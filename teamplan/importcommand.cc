@@ -1,9 +1,11 @@
 // Running import: its words read into the import's options, the work
 // handed to the import layer, its usage errors worded as every command's.
+#include <iostream>
 #include <string>
 
 #include "commands.h"
 #include "import/import.h"
+#include "import/importplan.h"
 #include "import/teamname.h"
 
 int importcommand(const invocation &inv) {
@@ -38,6 +40,6 @@ int importcommand(const invocation &inv) {
   o.force = given(inv, optionid::force);
   std::string wrong = importproblem(o);
   if (!wrong.empty()) return usage(cmd, wrong);
-  exitstatus status = importfile(o, wrong);
+  exitstatus status = importfile(o, std::cout, std::cerr, wrong);
   return wrong.empty() ? status : usage(cmd, wrong);
 }

@@ -10,6 +10,7 @@
 
 #include "games.h"
 #include "importerrors.h"
+#include "season/disk.h"
 #include "teamdata/exitstatus.h"
 
 // gamechecks.cc: checks on the whole list of games, once every row is read.
@@ -47,10 +48,10 @@ void warnsimilar(const gamelist &s, const std::string &file, std::ostream &err);
 // teamorder.cc: the order of the teams in the data files: a list's, or
 // alphabetical (numbered teams by their numbers).
 
-// Reads the team list at path into text; exitfine, or with err set
-// exitproblems when it is too large for a list or exitusage when it cannot
+// Reads the team list at path through files into text; exitfine, or with err
+// set exitproblems when it is too large for a list or exitusage when it cannot
 // be read.
-exitstatus readlist(const std::string &path, std::string &text,
+exitstatus readlist(disk &files, const std::string &path, std::string &text,
                     std::string &err);
 
 // Puts the teams of s in the order of the list text (one name a line,

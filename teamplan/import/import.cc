@@ -4,11 +4,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
+#include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "csv.h"
@@ -21,20 +18,20 @@
 #include "summary.h"
 #include "teamdata/cannot.h"
 #include "teamdata/guardbuf.h"
-#include "teamdata/openfile.h"
 #include "teamdata/terminaltext.h"
 #include "teamname.h"
 
 // Reads the files beside the games: the team order list into list and
 // the names map into plan; returns nothing to go on, else the status after
 // saying which file cannot be read.
-static endstatus readaside(const importoptions &o, importplan &plan,
-                           errorlog &nerr, std::string &list) {
+static endstatus readaside(disk &files, const importoptions &o,
+                           importplan &plan, errorlog &nerr,
+                           std::string &list) {
   for (const std::string &w : plan.names.warnings)
     *nerr.err << "teamplan: warning: " << w << "\n";
   std::string why;
   if (!o.order.empty()) {
-    exitstatus status = readlist(o.order, list, why);
+    exitstatus status = readlist(files, o.order, list, why);
     if (status != exitfine) {
       *nerr.err << "teamplan: " << cannot("read", o.order, why) << "\n";
       return status;
@@ -42,7 +39,7 @@ static endstatus readaside(const importoptions &o, importplan &plan,
   }
   if (!o.names.empty()) {
     exitstatus status =
-        readnamemap(o.names, plan.encoding, plan.names, nerr, why);
+        readnamemap(files, o.names, plan.encoding, plan.names, nerr, why);
     if (status != exitfine) {
       *nerr.err << "teamplan: " << cannot("read", o.names, why) << "\n";
       return status;
@@ -170,10 +167,8 @@ static endstatus refuseoverinput(disk &files, const importoptions &o,
 exitstatus importgames(std::streambuf *games, const std::string &file,
                        const importoptions &o, std::ostream &out,
                        std::ostream &err, std::string &usage, disk &files) {
-  std::error_code ec;
   // A missing folder is made once the games read without error.
-  auto st = std::filesystem::status(o.dir, ec);
-  if (std::filesystem::exists(st) && !std::filesystem::is_directory(st)) {
+  if (lookat(files, o.dir) == pathlook::other) {
     err << "teamplan: " << inquotes(o.dir) << " is not a folder\n";
     return exitusage;
   }
@@ -185,7 +180,7 @@ exitstatus importgames(std::streambuf *games, const std::string &file,
   if (endstatus end = refuseoverinput(files, o, pnum, pteam, err)) return *end;
   errorlog nerr{&err, 0, "", 0, 0};
   std::string list;
-  if (endstatus end = readaside(o, plan, nerr, list)) return *end;
+  if (endstatus end = readaside(files, o, plan, nerr, list)) return *end;
 
   guardbuf in(games);
   gamelist s;
@@ -206,7 +201,7 @@ exitstatus importgames(std::streambuf *games, const std::string &file,
   // From the check for existing files to the last rename the folder is
   // this run's: a second import waits, then sees what this one wrote.
   folderlock lock;
-  madefolders made;
+  madefolders made(files, err);
   if (nerr.count == 0)
     if (endstatus end = takefolder(files, o.dir, made, lock, err)) return *end;
   if (!o.force) checkexisting(files, pnum, pteam, nerr);
@@ -226,16 +221,17 @@ exitstatus importgames(std::streambuf *games, const std::string &file,
                       err);
 }
 
-exitstatus importfile(const importoptions &o, std::string &usage) {
+exitstatus importfile(const importoptions &o, std::ostream &out,
+                      std::ostream &err, std::string &usage, disk &files) {
   if (o.games == "-") {
     stdiobuf in(stdin);
-    return importgames(&in, "(standard input)", o, std::cout, std::cerr, usage);
+    return importgames(&in, "(standard input)", o, out, err, usage, files);
   }
-  std::filebuf in;
-  if (int error = openforreading(in, o.games)) {
-    std::cerr << "teamplan: " << cannot("read", o.games, reasonfor(error))
-              << "\n";
+  std::unique_ptr<std::streambuf> in;
+  fileid id;
+  if (files.openread(o.games, in, id) != 0) {
+    err << "teamplan: " << cannot("read", o.games, reasonfor(errno)) << "\n";
     return exitusage;
   }
-  return importgames(&in, o.games, o, std::cout, std::cerr, usage);
+  return importgames(in.get(), o.games, o, out, err, usage, files);
 }

@@ -10,12 +10,15 @@
 #include "season/disk.h"
 #include "teamdata/exitstatus.h"
 
-// Imports o.games ("-": standard input) into o.dir; returns the exit
-// status: exitfine files written, exitproblems an error in the data or the
-// files (nothing written), exitusage a usage error or a file that cannot
-// be read. A usage error
+// Imports o.games ("-": standard input) into o.dir, every file but
+// standard input opened through files; the summary goes to out, every
+// other message to err. Returns the exit status: exitfine files written,
+// exitproblems an error in the data or the files (nothing written),
+// exitusage a usage error or a file that cannot be read. A usage error
 // goes to `usage` for the caller to report with its hint.
-exitstatus importfile(const importoptions &o, std::string &usage);
+exitstatus importfile(const importoptions &o, std::ostream &out,
+                      std::ostream &err, std::string &usage,
+                      disk &files = realdisk());
 
 // Imports the games read from `games` (called `file` in messages; the
 // o.games name is not opened) into o.dir as importfile does: the summary

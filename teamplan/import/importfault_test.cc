@@ -122,7 +122,7 @@ std::string fileof(const std::map<std::string, std::string> &files,
 // when failures persist) is told exactly, with the moved-aside copy's path
 // and how to get the old pair back; every other file left is named.
 TEST(ImportFault, EveryFileCallFailingInTurn) {
-  scratchfolder scratch; // the folder the import checks; files are in d
+  scratchfolder scratch; // a folder's name; it and its files are in d
   const std::string dir = scratch.path;
   const std::string pnum = dir + "/numbers.dat", pteam = dir + "/teams.dat";
   const std::string csv = "Home,Away\nA,B\nB,C\n";
@@ -146,6 +146,7 @@ TEST(ImportFault, EveryFileCallFailingInTurn) {
                {"removals failing from then on", EBUSY, true, false, "remove"}};
   for (const start &st : starts) {
     memorydisk seeded;
+    seeded.folders.insert(dir);
     if (st.oldpair) {
       seeded.files[pnum] = std::make_shared<std::string>("old numbers\n");
       seeded.files[pteam] = std::make_shared<std::string>("old teams\n");
@@ -159,6 +160,10 @@ TEST(ImportFault, EveryFileCallFailingInTurn) {
     const std::map<std::string, std::string> oldpair = seeded.in(dir);
     for (const mode &m : modes)
       for (long k = 1; k <= clean.calls; k++) {
+        // The output folder's own calls, which find it there, fail in
+        // ImportDisk's tests.
+        const std::string &call = clean.log[static_cast<std::size_t>(k - 1)];
+        if (call == "folder " + dir || call == "stat " + dir) continue;
         memorydisk d = seeded;
         for (auto &f : d.files)
           f.second = std::make_shared<std::string>(*f.second);

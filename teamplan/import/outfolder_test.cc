@@ -3,18 +3,74 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "import.h"
-#include "season/memorydisk.h"
+#include "season/disk.h"
 #include "tests/support/folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The system's files, but a lock is never had: the import fails once its
+// folders are made, before it writes anything.
+struct lockrefused : disk {
+  disk &real = realdisk();
+  int folder(const std::string &p) override { return real.folder(p); }
+  int openread(const std::string &p, std::unique_ptr<std::streambuf> &in,
+               fileid &id) override {
+    return real.openread(p, in, id);
+  }
+  int identify(const std::string &p, fileid &id) override {
+    return real.identify(p, id);
+  }
+  int special(const std::string &p) override { return real.special(p); }
+  int openexisting(const std::string &p) override {
+    return real.openexisting(p);
+  }
+  int createnew(const std::string &p) override { return real.createnew(p); }
+  long writesome(int fd, const char *b, std::size_t n) override {
+    return real.writesome(fd, b, n);
+  }
+  int copymode(int fd, const std::string &p) override {
+    return real.copymode(fd, p);
+  }
+  int syncfile(int fd) override { return real.syncfile(fd); }
+  int closefile(int fd) override { return real.closefile(fd); }
+  int replaceable(const std::string &p) override { return real.replaceable(p); }
+  int stat(const std::string &p, pathstate &s) override {
+    return real.stat(p, s);
+  }
+  int link(const std::string &a, const std::string &b) override {
+    return real.link(a, b);
+  }
+  int rename(const std::string &a, const std::string &b) override {
+    return real.rename(a, b);
+  }
+  int remove(const std::string &p) override { return real.remove(p); }
+  int makefolder(const std::string &p) override { return real.makefolder(p); }
+  int removefolder(const std::string &p) override {
+    return real.removefolder(p);
+  }
+  int list(const std::string &d, std::vector<std::string> &n) override {
+    return real.list(d, n);
+  }
+  int syncfolder(const std::string &d) override { return real.syncfolder(d); }
+  int lock(const std::string &, bool) override {
+    errno = EAGAIN;
+    return -1;
+  }
+  int unlock(int h, const std::string &p, bool s) override {
+    return real.unlock(h, p, s);
+  }
+};
 
 struct spelling {
   const char *out;                // -o, under the scratch folder
@@ -43,10 +99,7 @@ TEST(OutFolder, AFailedImportRemovesOnlyTheFoldersItMade) {
     o.games = "games.csv";
     o.dir = scratch.path + "/" + sp.out;
     std::stringbuf games("Home,Away\nA,B\nB,C\n");
-    memorydisk d;
-    d.failat = 1;
-    d.onwards = true;
-    d.only = "lock";
+    lockrefused d;
     std::ostringstream out, err;
     std::string usage;
     exitstatus status = importgames(&games, "games.csv", o, out, err, usage, d);

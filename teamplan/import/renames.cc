@@ -1,17 +1,15 @@
 // Renaming teams from the command line and from a names file.
 #include "teamname.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "csv.h"
 #include "teamdata/cannot.h"
 #include "teamdata/guardbuf.h"
-#include "teamdata/openfile.h"
 
 std::string badname(const cleanname &name) {
   if (!name.refused.empty()) return name.refused;
@@ -112,14 +110,16 @@ static bool readrename(const std::vector<csvfield> &row,
   return false;
 }
 
-exitstatus readnamemap(const std::string &path, textencoding encoding,
-                       namemap &m, errorlog &nerr, std::string &why) {
-  std::filebuf file;
-  if (int error = openforreading(file, path)) {
-    why = reasonfor(error);
+exitstatus readnamemap(disk &files, const std::string &path,
+                       textencoding encoding, namemap &m, errorlog &nerr,
+                       std::string &why) {
+  std::unique_ptr<std::streambuf> file;
+  fileid id;
+  if (files.openread(path, file, id) != 0) {
+    why = reasonfor(errno);
     return exitusage;
   }
-  guardbuf in(&file);
+  guardbuf in(file.get());
   textbuf text(&in, encoding);
   bool ended = false;
   std::string sample = takesample(&text, ended);

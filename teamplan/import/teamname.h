@@ -12,6 +12,7 @@
 
 #include "csv.h"
 #include "importerrors.h"
+#include "season/disk.h"
 #include "teamdata/exitstatus.h"
 
 // Most bytes in one team's name as written in a file, before it becomes
@@ -94,12 +95,14 @@ std::string badname(const cleanname &name);
 // not one.
 std::string addrename(const std::string &given, namemap &m);
 
-// Adds the rows of the names file at path (read in encoding, two
+// Adds the rows of the names file at path (opened through files, read in
+// encoding, two
 // columns: the name or id as in the games, the name to use) to m, where
 // --rename has not named them; reports each bad row. Returns exitfine, or
 // exitusage with why set when the file cannot be read.
-exitstatus readnamemap(const std::string &path, textencoding encoding,
-                       namemap &m, errorlog &nerr, std::string &why);
+exitstatus readnamemap(disk &files, const std::string &path,
+                       textencoding encoding, namemap &m, errorlog &nerr,
+                       std::string &why);
 
 // The name to use for name: its new name (matched as matchform matches),
 // or itself.

@@ -2,31 +2,30 @@
 #include "gamechecks.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 
 #include "teamdata/cannot.h"
 #include "teamdata/guardbuf.h"
 #include "teamdata/nearmiss.h"
-#include "teamdata/openfile.h"
 #include "teamdata/terminaltext.h"
 #include "teamname.h"
 
 // Largest team list read, in bytes: far more than 1000 names need.
 static const std::size_t maxlist = 1024 * 1024;
 
-exitstatus readlist(const std::string &path, std::string &text,
+exitstatus readlist(disk &files, const std::string &path, std::string &text,
                     std::string &err) {
-  std::filebuf f;
-  if (int error = openforreading(f, path)) {
-    err = reasonfor(error);
+  std::unique_ptr<std::streambuf> f;
+  fileid id;
+  if (files.openread(path, f, id) != 0) {
+    err = reasonfor(errno);
     return exitusage;
   }
-  guardbuf in(&f);
+  guardbuf in(f.get());
   text.clear();
   for (int c; (c = in.sbumpc()) != EOF;) {
     text += static_cast<char>(c);

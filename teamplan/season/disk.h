@@ -66,6 +66,12 @@ struct disk {
   // Renames from to to, replacing a file there.
   virtual int rename(const std::string &from, const std::string &to) = 0;
   virtual int remove(const std::string &path) = 0;
+  // Makes the folder path, whose parent is there (EEXIST when something
+  // is at path already, a folder or not).
+  virtual int makefolder(const std::string &path) = 0;
+  // Removes the folder path while it is empty (ENOTEMPTY when it is not,
+  // ENOTDIR when path is not a folder).
+  virtual int removefolder(const std::string &path) = 0;
   // The names (no folder) of what dir holds.
   virtual int list(const std::string &dir, std::vector<std::string> &names) = 0;
   // Flushes dir's entries to the disk.

@@ -233,6 +233,42 @@ int memorydisk::remove(const std::string &path) {
   return 0;
 }
 
+int memorydisk::makefolder(const std::string &path) {
+  if (fails("makefolder " + path)) return -1;
+  if (files.count(path) || folders.count(path)) {
+    errno = EEXIST;
+    return -1;
+  }
+  std::string parent = folderof(path);
+  if (!parent.empty() && !folders.count(parent)) {
+    errno = files.count(parent) ? ENOTDIR : ENOENT;
+    return -1;
+  }
+  folders.insert(path);
+  return 0;
+}
+
+int memorydisk::removefolder(const std::string &path) {
+  if (fails("removefolder " + path)) return -1;
+  if (!folders.count(path)) {
+    errno = files.count(path) ? ENOTDIR : ENOENT;
+    return -1;
+  }
+  // Anything below it, a file or a folder, keeps it.
+  std::string below = path + "/";
+  auto file = files.lower_bound(below);
+  auto folder = folders.lower_bound(below);
+  if ((file != files.end() &&
+       file->first.compare(0, below.size(), below) == 0) ||
+      (folder != folders.end() &&
+       folder->compare(0, below.size(), below) == 0)) {
+    errno = ENOTEMPTY;
+    return -1;
+  }
+  folders.erase(path);
+  return 0;
+}
+
 int memorydisk::list(const std::string &dir, std::vector<std::string> &names) {
   if (fails("list " + dir)) return -1;
   names.clear();

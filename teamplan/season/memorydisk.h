@@ -46,6 +46,8 @@ struct memorydisk : disk {
   int link(const std::string &from, const std::string &to) override;
   int rename(const std::string &from, const std::string &to) override;
   int remove(const std::string &path) override;
+  int makefolder(const std::string &path) override;
+  int removefolder(const std::string &path) override;
   int list(const std::string &dir, std::vector<std::string> &names) override;
   int syncfolder(const std::string &dir) override;
   int lock(const std::string &path, bool shared) override;

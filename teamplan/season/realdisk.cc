@@ -93,6 +93,26 @@ struct systemdisk : disk {
       ec = std::make_error_code(std::errc::no_such_file_or_directory);
     return ec ? failed(ec) : 0;
   }
+  int makefolder(const std::string &path) override {
+    std::error_code ec;
+    if (fs::create_directory(path, ec)) return 0;
+    // A folder that is there already is no error to create_directory.
+    if (!ec) ec = std::make_error_code(std::errc::file_exists);
+    return failed(ec);
+  }
+  int removefolder(const std::string &path) override {
+    std::error_code ec;
+    fs::file_status st = fs::symlink_status(path, ec);
+    if (ec) return failed(ec);
+    // remove() takes a file as well; only a folder is meant here.
+    if (!fs::is_directory(st)) {
+      errno = ENOTDIR;
+      return -1;
+    }
+    if (!fs::remove(path, ec) && !ec)
+      ec = std::make_error_code(std::errc::no_such_file_or_directory);
+    return ec ? failed(ec) : 0;
+  }
   int list(const std::string &dir, std::vector<std::string> &names) override {
     std::error_code ec;
     names.clear();

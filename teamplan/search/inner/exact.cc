@@ -189,6 +189,17 @@ static bool exactrun(const graph &g, const exactparams &params,
   // First prove the largest size, pruning every branch that cannot beat
   // the best set so far; then count, pruning those that cannot reach it.
   // A start as large as the bound needs no proof.
+  // Walks that agree two teams or more below a bound within an eighth of
+  // their size are proven first (planted cliques: on gen200_p0.9_44 they
+  // agree on 40 teams, the bound and the largest size are 44): counting
+  // at their size would count the sets of 40 inside the larger ones
+  // before it meets one (4,595 nodes, against 976 for both passes), and
+  // so near the bound the size-only pass costs little where they are
+  // right (san200_0.9_3 184 -> 242 nodes, san400_0.7_2 306 -> 346). One
+  // below the bound, division leagues keep their one pass (D200-d16:
+  // 27,073 nodes, 27,411 in two).
+  const int gap = upper - known;
+  if (counting && likely && gap >= 2 && 8 * gap <= known) likely = false;
   if (known >= upper) {
     likely = true;
   } else if (counting && likely) {

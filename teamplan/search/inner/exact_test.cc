@@ -185,3 +185,36 @@ TEST(Trial, AfterTheTrialGivesUp) {
     EXPECT_TRUE(independent(g, one.sets[0])) << threads;
   }
 }
+
+// Walks agreeing two teams or more below a bound within an eighth of their
+// size are proven first, as an unsure start is: 18 divisions of 5, a
+// largest set of 18 teams, a likely start of 16 of them under a bound of
+// 18; the count agrees with brute force either way.
+TEST(Trial, ALikelyStartNearTheBoundIsProvenFirst) {
+  graph g = planted(90, 5, 75, 5, 4);
+  largestresult want = brute(g, {});
+  ASSERT_EQ(want.size, 18);
+  std::vector<int> start(want.sets[0].begin(), want.sets[0].begin() + 16);
+  for (largestmode mode : {largestmode::count, largestmode::oneset}) {
+    exactparams params = paramsfor(g, start, mode);
+    params.upper = 18;
+    params.guess = startguess::unsure;
+    largestresult unsure = exactbest(g, params);
+    params.guess = startguess::likely;
+    largestresult likely = exactbest(g, params);
+    const char *what = mode == largestmode::count ? "count" : "one";
+    EXPECT_EQ(likely.size, want.size) << what;
+    EXPECT_EQ(unsure.size, want.size) << what;
+    EXPECT_EQ(likely.nodes, unsure.nodes) << what;
+    if (mode == largestmode::count) {
+      EXPECT_EQ(likely.count, want.count);
+      EXPECT_EQ(likely.sets, std::vector<std::vector<int>>(
+                                 want.sets.begin(), want.sets.begin() + 5));
+    }
+    // Further from the bound, the likely start is counted at in one pass.
+    params.upper = 30;
+    largestresult far = exactbest(g, params);
+    EXPECT_EQ(far.size, want.size) << what;
+    EXPECT_EQ(far.count, likely.count) << what;
+  }
+}
