@@ -39,14 +39,15 @@ void newround(cover &c) {
   c.state[kk] = groupstate::open;
 }
 
-// Rules out team x in group k (open this round) as taken[t] demands.
-// Returns true when k is left with none; a group left with one team joins
-// units.
+// Rules out team x in group k (open this round) as taken[t] demands,
+// noting it to undo when `trying` (a failed-literal test). Returns true
+// when k is left with none; a group left with one team joins units.
+template <bool trying>
 [[gnu::always_inline]] inline bool ruleoutin(cover &c, int x, int k, size_t t) {
   size_t kk = toindex(k);
   c.teamround[toindex(x)] = c.round;
   c.ruledoutby[toindex(x)] = static_cast<int>(t);
-  if (c.trying) {
+  if (trying) {
     c.undoteams.push_back(x);
     c.undofrom.push_back(k);
   }
@@ -58,7 +59,7 @@ void newround(cover &c) {
 // Rules out, in the open groups, the teams that taken[t] meets: for an
 // escape team, itself in its other groups. Returns a group left with none,
 // or -1; groups left with one team join units.
-int ruleout(searchstate &s, size_t t) {
+template <bool trying> int ruleout(searchstate &s, size_t t) {
   cover &c = s.bound;
   const int v = c.taken[t];
   if (v >= s.n) {
@@ -66,7 +67,7 @@ int ruleout(searchstate &s, size_t t) {
       if (k == c.takenfrom[t]) continue;
       opengroup(c, k);
       if (c.state[toindex(k)] != groupstate::open) continue;
-      if (ruleoutin(c, v, k, t)) return k;
+      if (ruleoutin<trying>(c, v, k, t)) return k;
     }
     return -1;
   }
@@ -78,7 +79,7 @@ int ruleout(searchstate &s, size_t t) {
       int k = c.groupof[toindex(x)];
       opengroup(c, k);
       if (c.state[toindex(k)] != groupstate::open) continue;
-      if (ruleoutin(c, x, k, t)) return k;
+      if (ruleoutin<trying>(c, x, k, t)) return k;
     }
   return -1;
 }
@@ -155,7 +156,7 @@ bool move(searchstate &s, int v) {
 
 // Unit propagation from units[from] on: a group left with one team must
 // give it, which rules out more. Returns a group left with none, or -1.
-int unitpropagate(searchstate &s, size_t from) {
+template <bool trying> int unitpropagate(searchstate &s, size_t from) {
   cover &c = s.bound;
   int conflict = -1;
   for (size_t qi = from; qi < c.units.size() && conflict < 0; qi++) {
@@ -164,10 +165,10 @@ int unitpropagate(searchstate &s, size_t from) {
     if (c.state[kk] != groupstate::open) continue;
     int u = survivor(c, k);
     c.state[kk] = groupstate::forced;
-    if (c.trying) c.undogroups.push_back(k);
+    if (trying) c.undogroups.push_back(k);
     c.taken.push_back(u);
     c.takenfrom.push_back(k);
-    conflict = ruleout(s, c.taken.size() - 1);
+    conflict = ruleout<trying>(s, c.taken.size() - 1);
   }
   return conflict;
 }
@@ -192,7 +193,8 @@ void collect(cover &c, int k) {
     return true;
   };
   visit(k);
-  c.closing.assign(1, k);
+  c.closing.clear();
+  c.closing.push_back(k);
   while (!c.closing.empty()) {
     int g = c.closing.back();
     c.closing.pop_back();
@@ -262,16 +264,14 @@ bool failedliteral(searchstate &s) {
     const size_t taken = c.taken.size(), units = c.units.size();
     bool failed = true;
     for (int u : pair) {
-      c.trying = true;
       c.state[kk] = groupstate::forced;
       c.undogroups.push_back(k);
       c.taken.push_back(u);
       c.takenfrom.push_back(k);
-      int conflict = ruleout(s, c.taken.size() - 1);
-      if (conflict < 0) conflict = unitpropagate(s, units);
+      int conflict = ruleout<true>(s, c.taken.size() - 1);
+      if (conflict < 0) conflict = unitpropagate<true>(s, units);
       if (conflict >= 0) collect(c, conflict);
       undo(c, taken, units);
-      c.trying = false;
       if (conflict < 0) {
         failed = false;
         break;
@@ -296,7 +296,7 @@ bool propagate(searchstate &s, int v) {
     if (c.state[toindex(k)] == groupstate::open && c.opencount[toindex(k)] == 1)
       c.units.push_back(k);
   }
-  int conflict = unitpropagate(s, 0);
+  int conflict = unitpropagate<false>(s, 0);
   if (conflict >= 0) {
     newcloseset(c);
     collect(c, conflict);
@@ -317,9 +317,11 @@ bool absorb(searchstate &s, int v, bool deep) {
   newround(c);
   c.units.clear();
   c.opened.clear();
-  c.taken.assign(1, v);
-  c.takenfrom.assign(1, -1);
-  int fit = ruleout(s, 0);
+  c.taken.clear();
+  c.taken.push_back(v);
+  c.takenfrom.clear();
+  c.takenfrom.push_back(-1);
+  int fit = ruleout<false>(s, 0);
   if (fit >= 0) {
     join(c, v, fit);
     addbit(c.ingroups.data(), v);

@@ -42,7 +42,6 @@ struct cover {
   // Failed-literal tests: the groups opened this round, the changes a test
   // made (to undo), and the groups a contradiction depends on.
   std::vector<int> opened;
-  bool trying = false;
   std::vector<int> undoteams, undofrom, undogroups; // undofrom: the group
   std::vector<int> closeset;
   std::vector<unsigned> closemark, visitmark;

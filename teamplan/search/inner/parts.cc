@@ -36,6 +36,12 @@ std::vector<std::vector<int>> connectedparts(const graph &g) {
 }
 
 graph subgraph(const graph &g, const std::vector<int> &teams) {
+  // Every team in its own place (a league of one part, no picks): a copy,
+  // not a walk over every game.
+  bool same = static_cast<int>(teams.size()) == g.n;
+  for (size_t i = 0; i < teams.size() && same; i++)
+    same = teams[i] == static_cast<int>(i);
+  if (same) return g;
   graph sub = makegraph(static_cast<int>(teams.size()));
   std::vector<int> position(toindex(g.n), -1);
   for (size_t i = 0; i < teams.size(); i++)
