@@ -28,6 +28,6 @@ std::string numberstext(const gamelist &s, const std::vector<int> &order) {
 std::string teamstext(const gamelist &s, const std::vector<int> &order) {
   std::string text;
   for (int k : order)
-    text += cutword(s.teams[static_cast<std::size_t>(k)].word) + "\n";
+    text += s.teams[static_cast<std::size_t>(k)].name.word + "\n";
   return text;
 }

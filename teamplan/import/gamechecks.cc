@@ -12,13 +12,13 @@
 
 std::string nearteams(const std::string &want, const gamelist &s) {
   std::vector<std::string> names;
-  for (const teamentry &t : s.teams) names.push_back(nameform(t.name));
+  for (const teamentry &t : s.teams) names.push_back(nameform(t.name.text));
   std::vector<std::size_t> near = nearmisses(nameform(want), names);
   if (near.empty()) return "";
   std::string text = "; near misses:";
   std::size_t shown = std::min<std::size_t>(near.size(), 5);
   for (std::size_t i = 0; i < shown; i++)
-    text += (i ? ", " : " ") + inquotes(s.teams[near[i]].name);
+    text += (i ? ", " : " ") + inquotes(s.teams[near[i]].name.text);
   if (near.size() > shown)
     text += " and " + std::to_string(near.size() - shown) + " more";
   return text;
@@ -38,17 +38,18 @@ void checkclashes(const gamelist &s, const std::string &file, errorlog &nerr) {
   std::unordered_map<std::string, std::size_t> seen;
   for (std::size_t i = 0; i < s.teams.size(); i++) {
     const teamentry &t = s.teams[i];
-    std::string w = cutword(t.word);
+    const std::string &w = t.name.word;
     auto got = seen.emplace(w, i);
     if (got.second) continue;
     const teamentry &first = s.teams[got.first->second];
     // Joined, the name with fewer games takes the other's.
     bool fewer = t.games <= first.games;
-    const std::string &from = fewer ? t.name : first.name;
-    const std::string &to = fewer ? first.name : t.name;
+    const std::string &from = fewer ? t.name.text : first.name.text;
+    const std::string &to = fewer ? first.name.text : t.name.text;
     fault(nerr, fileposition(file, t.line, t.column),
-          inquotes(t.name) + " and " + inquotes(first.name) + " (line " +
-              std::to_string(first.line) + ") both become " + inquotes(w) +
+          inquotes(t.name.text) + " and " + inquotes(first.name.text) +
+              " (line " + std::to_string(first.line) + ") both become " +
+              inquotes(w) +
               " in teams.dat; rename one of them, or when they are one team "
               "join them with --rename " +
               shellword(from + "=" + to));
@@ -60,9 +61,10 @@ void checkcounts(const gamelist &s, const std::string &file, errorlog &nerr) {
     if (p.second > maxgames)
       fault(
           nerr, file,
-          inquotes(s.teams[static_cast<std::size_t>(p.first.first)].name) +
+          inquotes(s.teams[static_cast<std::size_t>(p.first.first)].name.text) +
               " and " +
-              inquotes(s.teams[static_cast<std::size_t>(p.first.second)].name) +
+              inquotes(
+                  s.teams[static_cast<std::size_t>(p.first.second)].name.text) +
               " meet " + std::to_string(p.second) +
               " times; teampick reads counts only up to " +
               std::to_string(maxgames));
@@ -104,23 +106,28 @@ static std::string gamecount(unsigned long n) {
 void warnsimilar(const gamelist &s, const std::string &file,
                  std::ostream &err) {
   std::vector<std::string> fold;
-  for (const teamentry &t : s.teams) fold.push_back(folded(t.name));
+  std::vector<std::string> words; // before the cut
+  for (const teamentry &t : s.teams) {
+    fold.push_back(folded(t.name.text));
+    words.push_back(oneword(t.name.text));
+  }
   for (std::size_t i = 0; i < s.teams.size(); i++)
     for (std::size_t j = 0; j < s.teams.size(); j++) {
       const teamentry &a = s.teams[i], &b = s.teams[j];
       if (i == j || a.games > b.games) continue;
       // Names that clash in teams.dat are an error of their own.
-      if (cutword(a.word) == cutword(b.word)) continue;
+      if (a.name.word == b.name.word) continue;
       bool same = fold[i] == fold[j] && !fold[i].empty() &&
                   (a.games < b.games || i > j);
-      bool leading = b.word.compare(0, a.word.size() + 1, a.word + "_") == 0 &&
-                     a.games * 3 <= b.games;
+      bool leading =
+          words[j].compare(0, words[i].size() + 1, words[i] + "_") == 0 &&
+          a.games * 3 <= b.games;
       if (!same && !leading) continue;
       err << fileposition(file, a.line, a.column)
-          << ": warning: " << inquotes(a.name) << " (" << gamecount(a.games)
-          << ") and " << inquotes(b.name) << " (" << gamecount(b.games)
-          << ", line " << b.line
+          << ": warning: " << inquotes(a.name.text) << " ("
+          << gamecount(a.games) << ") and " << inquotes(b.name.text) << " ("
+          << gamecount(b.games) << ", line " << b.line
           << ") may be one team; to join them, pass --rename "
-          << shellword(a.name + "=" + b.name) << "\n";
+          << shellword(a.name.text + "=" + b.name.text) << "\n";
     }
 }

@@ -43,7 +43,7 @@ static int teamof(gamelist &s, const std::string &t, const csvfield &f,
     return -1;
   }
   int i = static_cast<int>(s.teams.size());
-  s.teams.push_back({t, oneword(t), f.line, f.column, 0});
+  s.teams.push_back({namedword(t), f.line, f.column, 0});
   s.index.emplace(t, i);
   return i;
 }
@@ -55,7 +55,7 @@ static int dropof(gamelist &s, const std::string &t) {
   auto it = s.dropof.find(t);
   if (it != s.dropof.end()) return static_cast<int>(it->second);
   // As the games write it, or as teams.dat does after the cut.
-  std::string key = matchform(t), cut = nameform(cutword(oneword(t)));
+  std::string key = matchform(t), cut = nameform(namedword(t).word);
   for (std::size_t k = 0; k < s.dropped.size(); k++) {
     std::string d = matchform(s.dropped[k].given);
     if (d != key && d != cut) continue;

@@ -19,6 +19,7 @@
 #include "teamdata/exitstatus.h"
 #include "teamdata/guardbuf.h"
 #include "teamdata/team.h"
+#include "teamdata/teamword.h"
 #include "teamname.h"
 
 // columns.cc: finding the team columns of a list of games, and other columns
@@ -164,9 +165,9 @@ const unsigned long maxgames = 32767;
 
 // One team of the games.
 struct teamentry {
-  std::string name; // trimmed, as the file writes it
-  std::string word; // as one word, before the 19-byte cut
-  int line = 0;     // where it first appears
+  teamword name; // text: trimmed, as the file writes it; word: as teams.dat
+                 // holds it (namedword)
+  int line = 0;  // where it first appears
   int column = 0;
   unsigned long games = 0; // games it plays
 };

@@ -78,13 +78,13 @@ static std::string cutnames(const gamelist &s, const std::vector<int> &order) {
   std::string cut;
   for (int k : order) {
     const teamentry &t = s.teams[static_cast<std::size_t>(k)];
-    std::string w = cutword(t.word);
-    if (w == t.word) continue;
+    const std::string &w = t.name.word;
+    if (w == oneword(t.name.text)) continue;
     // Padded to line up in characters, not bytes.
     std::size_t shown = 0;
     for (char c : w) shown += !iscontinuation(static_cast<unsigned char>(c));
-    cut += "  " + w + std::string(21 - shown, ' ') + "for " + inquotes(t.name) +
-           "\n";
+    cut += "  " + w + std::string(21 - shown, ' ') + "for " +
+           inquotes(t.name.text) + "\n";
   }
   if (cut.empty()) return "";
   return "Names cut to " + std::to_string(namemax) +
@@ -187,7 +187,7 @@ static std::string waysto30(const gamelist &s, std::size_t n,
                    [&](std::size_t a, std::size_t b) {
                      if (s.teams[a].games != s.teams[b].games)
                        return s.teams[a].games < s.teams[b].games;
-                     return s.teams[a].name < s.teams[b].name;
+                     return s.teams[a].name.text < s.teams[b].name.text;
                    });
   std::size_t over = n - want;
   unsigned long fewest = s.teams[byplay[0]].games,
@@ -205,7 +205,7 @@ static std::string waysto30(const gamelist &s, std::size_t n,
   if (over <= maxdrops) {
     std::string drops;
     for (std::size_t i = 0; i < over; i++)
-      drops += " --drop " + shellword(s.teams[byplay[i]].name);
+      drops += " --drop " + shellword(s.teams[byplay[i]].name.text);
     return text + ":\n    " + importagain(o) + drops + "\n";
   }
   // Too many for one line: the first few, a --drop each.
@@ -213,8 +213,8 @@ static std::string waysto30(const gamelist &s, std::size_t n,
   std::vector<std::pair<std::string, std::string>> lines;
   for (std::size_t i = 0; i < 10; i++) {
     const teamentry &t = s.teams[byplay[i]];
-    lines.push_back(
-        {"--drop " + shellword(t.name), counted(t.games, "game", "games")});
+    lines.push_back({"--drop " + shellword(t.name.text),
+                     counted(t.games, "game", "games")});
   }
   return text + columns(lines) + "  and " + std::to_string(over - 10) +
          " more\n";

@@ -57,11 +57,17 @@ std::string oneword(const std::string &trimmed) {
 }
 
 std::string cutword(const std::string &word) {
-  std::string w = word;
-  if (w.size() <= static_cast<std::size_t>(namemax)) return w;
-  w.resize(static_cast<std::size_t>(cutname(w.c_str(), namemax + 1)));
-  while (w.size() > 1 && w.back() == '_') w.pop_back();
+  std::string w(word, 0, keptbytes(word.data(), word.size()));
+  if (w.size() < word.size())
+    while (w.size() > 1 && w.back() == '_') w.pop_back();
   return w;
+}
+
+teamword namedword(const std::string &trimmed) {
+  teamword name;
+  name.text = trimmed;
+  name.word = cutword(oneword(trimmed));
+  return name;
 }
 
 int badbyte(const std::string &s) {

@@ -14,6 +14,7 @@
 #include "importerrors.h"
 #include "season/disk.h"
 #include "teamdata/exitstatus.h"
+#include "teamdata/teamword.h"
 
 // Most bytes in one team's name as written in a file, before it becomes
 // one word.
@@ -59,8 +60,11 @@ std::string withhidden(const std::string &s);
 std::string oneword(const std::string &trimmed);
 
 // A word cut to namemax bytes as a record holds it, never inside a UTF-8
-// character, dropping any _ the cut leaves at its end.
+// character (keptbytes), dropping any _ the cut leaves at its end.
 std::string cutword(const std::string &word);
+
+// A trimmed name and the word teams.dat holds for it: oneword, then cut.
+teamword namedword(const std::string &trimmed);
 
 // The first byte of s that a name in teams.dat cannot hold (a control
 // character that is not whitespace, such as Ctrl+Z, which ends the file

@@ -49,13 +49,14 @@ exitstatus readlist(disk &files, const std::string &path, std::string &text,
 static std::unordered_map<std::string, int> teamsbyword(const gamelist &s) {
   std::unordered_map<std::string, int> byword;
   for (std::size_t i = 0; i < s.teams.size(); i++)
-    byword.emplace(nameform(s.teams[i].word), static_cast<int>(i));
+    byword.emplace(nameform(oneword(s.teams[i].name.text)),
+                   static_cast<int>(i));
   for (std::size_t i = 0; i < s.teams.size(); i++)
-    byword.emplace(nameform(cutword(s.teams[i].word)), static_cast<int>(i));
+    byword.emplace(nameform(s.teams[i].name.word), static_cast<int>(i));
   for (const droppedteam &d : s.dropped)
     for (const std::string &name : d.names) {
       byword.emplace(matchform(name), -1);
-      byword.emplace(nameform(cutword(oneword(name))), -1);
+      byword.emplace(nameform(namedword(name).word), -1);
     }
   return byword;
 }
@@ -154,8 +155,8 @@ void listorder(const std::string &text, const std::string &list,
   for (std::size_t k = 0; k < s.teams.size(); k++)
     if (listedon[k] == 0)
       fault(nerr, fileposition(file, s.teams[k].line, s.teams[k].column),
-            inquotes(s.teams[k].name) + " plays in the games but is not in " +
-                list);
+            inquotes(s.teams[k].name.text) +
+                " plays in the games but is not in " + list);
 }
 
 // A name as text, a number and text ("Team ", "10", ""); false when it
@@ -179,7 +180,7 @@ std::vector<int> naturalorder(const gamelist &s) {
   std::vector<std::string> cut;
   for (std::size_t k = 0; k < s.teams.size(); k++) {
     order.push_back(static_cast<int>(k));
-    cut.push_back(cutword(s.teams[k].word));
+    cut.push_back(s.teams[k].name.word);
   }
   // Numbered teams ("1", "10", "Team 2"): by their numbers, so that team 4
   // in teamplan is the team with id 4.
