@@ -52,6 +52,7 @@ struct component {
   startguess guess = startguess::unsure; // several walks agreed: likely
   int upper = 0;                         // no set of it has more teams
   bool quick = false; // the start is of quick walks: long ones may do better
+  greedycover cover;  // when not solved: its greedy cover by cliques
 };
 
 // What is known of a part before its exact search: its shape's answer, or
@@ -73,14 +74,15 @@ component preparecomponent(const graph &left, const std::vector<int> &members,
   // A quick greedy set, the bound above it, then walks that stop once they
   // reach the bound.
   int greedy = static_cast<int>(localbest(p.g, 0, 0, control).size());
-  p.upper = upperbound(p.g, greedy, control);
+  p.cover = coverof(p.g);
+  p.upper = upperbound(p.g, greedy, control, &p.cover);
   // Past 150 teams, quick walks first: the exact search may be over in
   // milliseconds from their start (most clique benchmarks), and the long
   // walks run only when it is not (see searchpart). Not on divisions of
   // fewer than 300 teams, whose brief walks until two agree cost little
   // more than the quick ones (D200-d16: 17 ms with them, 26 ms after a
   // quick start and a trial).
-  const bool division = divisionleague(p.g);
+  const bool division = divisionleague(p.cover.shape, p.g.n);
   p.quick = p.g.n >= 150 && (p.g.n >= 300 || !division);
   int agree = 0;
   p.start = localstart(p.g, threads, agree, p.upper, control, offset,
@@ -104,6 +106,7 @@ unsigned long long trialnodes(int n) {
 // any other start, the whole search, after the long walks.
 largestresult searchpart(component &p, exactparams params, int threads,
                          searchcontrol *control) {
+  params.cover = &p.cover;
   // A start as large as the bound needs no longer walks.
   if (p.quick && static_cast<int>(p.start.size()) < p.upper) {
     largestresult first;
@@ -112,8 +115,8 @@ largestresult searchpart(component &p, exactparams params, int threads,
     if (exacttrial(p.g, params, first, tried)) return first;
     params.trial = 0;
     int agree = 0;
-    walklength length =
-        divisionleague(p.g) ? walklength::brief : walklength::full;
+    walklength length = divisionleague(p.cover.shape, p.g.n) ? walklength::brief
+                                                             : walklength::full;
     std::vector<int> start = localstart(p.g, threads, agree, p.upper, control,
                                         params.offset, length);
     if (start.size() >= p.start.size()) {

@@ -13,10 +13,11 @@
 namespace search {
 
 ordering prepare(searchstate &s, const graph &g, const std::vector<int> &label,
-                 const std::vector<int> &start, ordering how) {
+                 const std::vector<int> &start, ordering how,
+                 const greedycover *cover) {
   s.n = g.n;
   s.w = std::max(1, (g.n + 63) / 64);
-  searchplan plan = planfor(g, how, static_cast<int>(start.size()));
+  searchplan plan = planfor(g, how, static_cast<int>(start.size()), cover);
   const std::vector<int> &order = plan.order;
   std::vector<int> position(toindex(g.n));
   for (int i = 0; i < g.n; i++) position[toindex(order[toindex(i)])] = i;
@@ -60,13 +61,14 @@ static int rootbound(searchstate &s, const bitword *all, int from) {
   return hi;
 }
 
-int upperbound(const graph &g, int from, const searchcontrol *control) {
+int upperbound(const graph &g, int from, const searchcontrol *control,
+               const greedycover *cover) {
   searchstate s;
   std::vector<int> label(toindex(g.n));
   for (int v = 0; v < g.n; v++) label[toindex(v)] = v;
   // The root's bound as the cover order gives it, which is tight on
   // divisions, where it often spares the search.
-  prepare(s, g, label, {}, ordering::cliquesfirst);
+  prepare(s, g, label, {}, ordering::cliquesfirst, cover);
   s.control = const_cast<searchcontrol *>(control);
   std::vector<bitword> all(toindex(s.w), 0);
   for (int v = 0; v < g.n; v++) addbit(all.data(), v);
@@ -147,7 +149,7 @@ static bool exactrun(const graph &g, const exactparams &params,
   bool likely = params.guess == startguess::likely;
   searchstate s;
   const ordering chosen =
-      prepare(s, g, params.label, params.start, params.order);
+      prepare(s, g, params.label, params.start, params.order, params.cover);
   s.with = params.with;
   s.limit = limit;
   s.control = params.control;

@@ -37,6 +37,7 @@ struct exactparams {
   ordering order = ordering::byshape;
   // exacttrial: the nodes it may take alone on this thread (0: none).
   unsigned long long trial = 0;
+  const greedycover *cover = nullptr; // g's greedy cover when known
 };
 
 // Counting finds and counts every largest set and keeps the first
@@ -56,15 +57,18 @@ bool exacttrial(const graph &g, const exactparams &params, largestresult &out,
 // An upper bound on the size of a set of g's teams that do not meet, at
 // least `from` (a size known to exist): the bound of the search's root,
 // tried for sizes from + 1 on until it rules one out. Gives g.n when
-// `control` stops it first.
-int upperbound(const graph &g, int from, const searchcontrol *control);
+// `control` stops it first. `cover`: g's greedy cover when known.
+int upperbound(const graph &g, int from, const searchcontrol *control,
+               const greedycover *cover = nullptr);
 
 // Sets s up for a search over g numbered in search order (planfor's, with
 // start's size): team v of g is league team label[v], and `start` is a set
-// of g that does not meet itself. Gives the order chosen.
+// of g that does not meet itself. Gives the order chosen. `cover`: g's
+// greedy cover when known.
 ordering prepare(searchstate &s, const graph &g, const std::vector<int> &label,
                  const std::vector<int> &start,
-                 ordering order = ordering::byshape);
+                 ordering order = ordering::byshape,
+                 const greedycover *cover = nullptr);
 
 } // namespace search
 

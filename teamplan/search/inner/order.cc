@@ -15,15 +15,7 @@
 
 namespace search {
 
-namespace {
-
-// The greedy cover of g by cliques: every team in the order the cliques
-// took them, whether its clique has four teams or more, and the shape.
-struct greedycover {
-  std::vector<int> teams;
-  std::vector<char> big;
-  leagueshape shape;
-};
+namespace {} // namespace
 
 greedycover coverof(const graph &g) {
   const int w = g.words;
@@ -67,6 +59,8 @@ greedycover coverof(const graph &g) {
   }
   return out;
 }
+
+namespace {
 
 // The teams `rest` in the degree order among themselves, highest degree
 // last (taken out one by one: the order of a degeneracy, in which each
@@ -128,9 +122,12 @@ ordering ordershape(const leagueshape &shape, int known) {
                                          : ordering::cliquesfirst;
 }
 
-searchplan planfor(const graph &g, ordering how, int known) {
+searchplan planfor(const graph &g, ordering how, int known,
+                   const greedycover *given) {
   searchplan plan;
-  greedycover cover = coverof(g);
+  greedycover own;
+  if (!given) own = coverof(g);
+  const greedycover &cover = given ? *given : own;
   plan.chosen = how;
   if (how == ordering::byshape) {
     if (known < 1) known = static_cast<int>(localbest(g, 0).size());
@@ -163,7 +160,11 @@ std::vector<int> coverorder(const graph &g, ordering order) {
 }
 
 bool divisionleague(const graph &g) {
-  return 2 * shapeof(g).grouped > g.n;
+  return divisionleague(shapeof(g), g.n);
+}
+
+bool divisionleague(const leagueshape &shape, int n) {
+  return 2 * shape.grouped > n;
 }
 
 } // namespace search

@@ -22,6 +22,19 @@ struct leagueshape {
   int grouped = 0; // teams in cliques of four or more
 };
 
+// The greedy cover of a league by cliques: every team in the order the
+// cliques took them, whether its clique has four teams or more, and the
+// shape. Worked out once per league part and shared by the plan, the
+// root's bound and the walks' choice (greedycover(g)).
+struct greedycover {
+  std::vector<int> teams;
+  std::vector<char> big;
+  leagueshape shape;
+};
+
+// The greedy cover of g.
+greedycover coverof(const graph &g);
+
 // The order of the exact search and whether it tries the tight cover's
 // rules, counting and while it proves a size without counting.
 struct searchplan {
@@ -34,7 +47,9 @@ struct searchplan {
 // The plan for g: for `how` byshape, by the shape with a set of `known`
 // teams of g (0: none known, a greedy set is found); else in that order,
 // with the tight rules where most teams are in cliques of four or more.
-searchplan planfor(const graph &g, ordering how, int known);
+// `cover`: g's greedy cover when known (else it is worked out).
+searchplan planfor(const graph &g, ordering how, int known,
+                   const greedycover *cover = nullptr);
 
 // The shape of g: its greedy cover's cliques.
 leagueshape shapeof(const graph &g);
@@ -51,6 +66,9 @@ std::vector<int> coverorder(const graph &g,
 // more: a league of divisions, where the search is cheap once every
 // division must give a team.
 bool divisionleague(const graph &g);
+
+// The same from g's shape, g having n teams.
+bool divisionleague(const leagueshape &shape, int n);
 
 } // namespace search
 
