@@ -12,12 +12,14 @@
 
 #include "league/league.h"
 #include "search/control.h"
+#include "search/largestrequest.h"
 #include "search/stop.h"
 
 // How a search runs and what it writes.
 struct searchoptions {
-  std::size_t limit = 20; // sets shown; --limit's default, which the command
-                          // table takes from here
+  // Sets shown: by default the sets a largest-set search keeps, which is
+  // also --limit's default in the command table.
+  std::size_t limit = search::largestrequest{}.limit;
   bool countonly = false; // just the one line of two numbers
   bool one = false;       // best: the size proven and one set, no count
   double seconds = -1;    // stop the search after this long (< 0: never)

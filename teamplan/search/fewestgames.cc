@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-#include "largest.h"
+#include "searchthreads.h"
 
 #include "search/inner/fewestparts.h"
 #include "search/inner/fewestpool.h"

@@ -5,11 +5,8 @@
 #include "largest.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <thread>
 
 #include "search/inner/closedform.h"
-#include "search/inner/cpus.h"
 #include "search/inner/exact.h"
 #include "search/inner/local.h"
 #include "search/inner/order.h"
@@ -232,24 +229,6 @@ largestresult findlargest(const graph &g, const largestrequest &request) {
   if (!out.proven) shown = std::max<std::size_t>(request.limit, 1);
   out.sets = firstunions(lists, shown);
   return out;
-}
-
-int searchthreads() {
-  int cores = static_cast<int>(std::thread::hardware_concurrency());
-  if (cores < 1) cores = 1;
-  // The CPUs this process may use (taskset, a container's limit), which
-  // may be far fewer than the machine's: more workers than that only take
-  // turns.
-  int n = allowedcpus();
-  if (n < 1 || n > cores) n = cores;
-  // The environment's number wins, up to one per core.
-  if (const char *e = std::getenv("TEAMPLAN_THREADS")) {
-    char *end = nullptr;
-    long v = std::strtol(e, &end, 10);
-    if (end != e && *end == 0 && v >= 1)
-      n = v < cores ? static_cast<int>(v) : cores;
-  }
-  return n;
 }
 
 } // namespace search

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fewestgames.h"
-#include "listlargest.h"
+#include "listresult.h"
 
 namespace search {
 

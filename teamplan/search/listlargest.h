@@ -11,6 +11,7 @@
 
 #include "control.h"
 #include "graph.h"
+#include "listresult.h"
 
 namespace search {
 
@@ -23,12 +24,6 @@ struct listrequest {
   std::size_t limit = 0;            // at most this many
   std::size_t batch = 1000;         // the most sets held at once
   searchcontrol *control = nullptr; // checked at a low rate (none: never)
-};
-
-// How the listing ended.
-struct listresult {
-  std::size_t listed = 0; // sets given to `each`
-  bool stopped = false;   // the control stopped it before the limit or end
 };
 
 // Gives `each` the sets of request.size mutually non-meeting teams of g

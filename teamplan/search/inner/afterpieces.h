@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "search/control.h"
-#include "search/listlargest.h"
+#include "search/listresult.h"
 
 namespace search {
 

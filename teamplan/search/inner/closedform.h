@@ -4,7 +4,8 @@
 
 #include <cstddef>
 
-#include "search/largest.h"
+#include "search/graph.h"
+#include "search/largestresult.h"
 
 namespace search {
 

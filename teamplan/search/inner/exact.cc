@@ -9,6 +9,7 @@
 #include "order.h"
 #include "pool.h"
 #include "search/control.h"
+#include "search/searchthreads.h"
 
 namespace search {
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "order.h"
-#include "search/largest.h"
+#include "search/largestrequest.h"
+#include "search/largestresult.h"
 #include "searchstate.h"
 
 namespace search {

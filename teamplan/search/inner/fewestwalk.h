@@ -11,7 +11,7 @@
 #include "fewestproblem.h"
 #include "groupbound.h"
 #include "search/bigcount.h"
-#include "search/fewestgames.h"
+#include "search/fewestcontrol.h"
 #include "walkwatch.h"
 
 namespace search {
