@@ -1,28 +1,32 @@
 #!/bin/bash
 # Figures for the fewest-games search: per league and K, the fewest games,
-# how many sets play them, `teamplan fewest K --count` on one thread
-# (TEAMPLAN_THREADS=1) and on all workers (CPU seconds of the whole process,
-# and wall seconds on all workers), and, where the fewest is 0, the plain
-# bitset counter bench/plaincount (it closes the last two picks) on the
-# same count, with its count beside teamplan's. Leagues: those of the
-# fewest notes (random with 12, n/2 and 0.9n opponents, an all-meet round
-# robin, "-w14" with 1 to 4 games a pair; seed 1), the example season and
-# the real seasons in tests/realdata. The machine's load
-# shows in the wall times; the CPU times move less.
+# how many sets play them, the search's nodes on one worker (with those of
+# its counts in bulk; bench/fewestnodes), `teamplan fewest K --count` on
+# one thread (TEAMPLAN_THREADS=1) and on all workers (CPU seconds of the
+# whole process, and wall seconds on all workers), and, where the fewest
+# is 0, the plain bitset counter bench/plaincount (it closes the last two
+# picks) on the same count, with its count beside teamplan's. Leagues:
+# those of the fewest notes (random with 12, n/2 and 0.9n opponents, an
+# all-meet round robin, "-w14" with 1 to 4 games a pair; seed 1), the
+# example season and the real seasons in tests/realdata. The machine's
+# load shows in the wall times; the CPU times and nodes move less.
 # Usage: bench/fewest.sh [BUILD_DIR] [LEAGUE...]  (default build; all)
-# CAP=seconds caps each run (default 60); KS="6 8" overrides the K values.
+# CAP=seconds caps each run (default 60); KS="6 8" overrides the K values;
+# SHARED_DIR (default ../shared) holds bench/gen_season.py.
 set -u
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
 shift || true
-gen=${GEN_SEASON:-$here/../shared/bench/gen_season.py}
+shared=${SHARED_DIR:-$here/../shared}
+gen=${GEN_SEASON:-$shared/bench/gen_season.py}
 real=${REALDATA:-$here/tests/realdata}
 cap=${CAP:-60}
 tp=$build/teamplan
 plain=$build/plaincount
+nodes=$build/fewestnodes
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for f in "$tp" "$plain"; do
+for f in "$tp" "$plain" "$nodes"; do
   if [ ! -x "$f" ]; then
     echo "fewest.sh: no $f; build it first" >&2
     exit 1
@@ -63,8 +67,10 @@ measure() {
   fi
 }
 row() { # league name, folder
-  local name=$1 dir=$2 k games count one all allwall plainfig
+  local name=$1 dir=$2 k games count one all allwall plainfig searched
   for k in $ks; do
+    measure "$nodes" "$dir" "$k"
+    searched=$(awk '{ print $3 }' <<<"$out")
     TEAMPLAN_THREADS=1 measure "$tp" fewest "$k" "$dir" --count
     one=$cpu
     read -r games count <<<"$out"
@@ -84,12 +90,13 @@ row() { # league name, folder
           echo "DIFFERS: $pcount"))"
       fi
     fi
-    printf '%-12s %3s %6s %24s %9s %9s %8s  %s\n' "$name" "$k" "${games:--}" \
-      "${count:--}" "$one" "$all" "$allwall" "$plainfig"
+    printf '%-12s %3s %6s %24s %12s %9s %9s %8s  %s\n' "$name" "$k" \
+      "${games:--}" "${count:--}" "${searched:--}" "$one" "$all" "$allwall" \
+      "$plainfig"
   done
 }
-printf '%-12s %3s %6s %24s %9s %9s %8s  %s\n' league K games sets \
-  one_cpu all_cpu all_wall "plain counter cpu (its count)"
+printf '%-12s %3s %6s %24s %12s %9s %9s %8s  %s\n' league K games sets \
+  nodes one_cpu all_cpu all_wall "plain counter cpu (its count)"
 for l in $leagues; do
   IFS=: read -r name model flag value n weights <<<"$l"
   if [ $# -gt 0 ] && ! printf '%s\n' "$@" | grep -qx "$name"; then continue; fi

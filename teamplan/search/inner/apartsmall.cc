@@ -180,18 +180,18 @@ bool apartcounter::smallclosed(uint64_t core, int m, uint64_t e, int most,
         static_cast<uint64_t>(smalldegree[static_cast<std::size_t>(v)]);
     paths += dv * (dv - 1) / 2;
     stars += dv * (dv - 1) * (dv - 2) / 6;
-    uint64_t at = 0; // pairs at v whose ends meet: twice its triangles
-    for (uint64_t c = rv; c != 0; c &= c - 1) {
+    for (uint64_t c = rv & abovebit(v); c != 0; c &= c - 1) {
       int u = lowbit(c);
       uint64_t both = rv & small[static_cast<std::size_t>(u)];
       uint64_t shared = static_cast<uint64_t>(bitcount(both));
-      at += shared;
-      if (u < v) continue;
       uint64_t du =
           static_cast<uint64_t>(smalldegree[static_cast<std::size_t>(u)]);
       corners += shared;
       diamonds += shared * (shared - 1) / 2;
       longpaths += (dv - 1) * (du - 1);
+      // Each triangle at v has dv - 2 tails there: from the pair's side,
+      // half of each end's (a triangle has two pairs at each team).
+      tails += shared * (dv + du - 4);
       if (r < 4) continue;
       // K4s: v < u < y < z, all meeting.
       for (uint64_t y = both & abovebit(u); y != 0; y &= y - 1)
@@ -200,7 +200,6 @@ bool apartcounter::smallclosed(uint64_t core, int m, uint64_t e, int most,
                      abovebit(lowbit(y))));
     }
     if (r < 4) continue;
-    tails += at / 2 * (dv - 2);
     // 4-cycles through v and a team y above it, across from each other:
     // two of their common opponents each, every cycle from both diagonals.
     uint64_t reached = 0;
@@ -213,6 +212,7 @@ bool apartcounter::smallclosed(uint64_t core, int m, uint64_t e, int most,
     }
   }
   cycles /= 2;
+  tails /= 2;
   uint64_t triangles = corners / 3, mm = static_cast<uint64_t>(m);
   out[3] = smallchoose(m, 3) - (e * (mm - 2) - paths + triangles);
   if (r < 4) return true;
