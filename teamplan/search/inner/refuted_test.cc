@@ -4,7 +4,9 @@
 // where different sets so far leave the same candidates, the size and a
 // set agree with brute force on one thread and on workers, and the proof
 // of the pairs of 12 players takes far fewer nodes than searching each
-// repeat.
+// repeat; and a subtree is noted only when it ran to its end, proving,
+// at the size it started with, and found only with the same candidates
+// and teams needed.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -14,6 +16,7 @@
 
 #include "exact.h"
 #include "local.h"
+#include "refuted.h"
 #include "tests/support/bruteforce.h"
 
 using namespace search;
@@ -125,4 +128,55 @@ TEST(Refuted, RepeatsAreSearchedOnce) {
   EXPECT_TRUE(got.proven);
   EXPECT_EQ(got.size, 8);
   EXPECT_LE(got.nodes, 10000u);
+}
+
+TEST(Refuted, NotesOnlyFinishedProofsAtTheirSize) {
+  searchstate s;
+  s.n = 8;
+  s.w = 1;
+  s.refuted.on = true;
+  s.refuted.w = 1;
+  s.counting = false;
+  s.target = 3;
+  s.chosen = {0};
+  const bitword p[1] = {0x0e}, q[1] = {0x70}, r[1] = {0xe0};
+  proofnote t;
+  // Not met before; once ended, found again with the same teams needed
+  // only.
+  EXPECT_FALSE(refutedbefore(s, p, t));
+  EXPECT_TRUE(t.noted);
+  EXPECT_EQ(t.needed, 2);
+  refutedend(s, p, t);
+  EXPECT_TRUE(refutedbefore(s, p, t));
+  s.chosen = {0, 4};
+  EXPECT_FALSE(refutedbefore(s, p, t)) << "one team fewer needed";
+  s.chosen = {0};
+  s.target = 4;
+  EXPECT_FALSE(refutedbefore(s, p, t)) << "one team more needed";
+  s.target = 3;
+  EXPECT_FALSE(refutedbefore(s, q, t)) << "other candidates";
+  // A larger set found within: not noted.
+  ASSERT_FALSE(refutedbefore(s, q, t));
+  s.target = 4;
+  refutedend(s, q, t);
+  s.target = 3;
+  EXPECT_FALSE(refutedbefore(s, q, t)) << "noted though the size grew";
+  // Stopped part way: not noted.
+  ASSERT_FALSE(refutedbefore(s, r, t));
+  s.stop = true;
+  refutedend(s, r, t);
+  s.stop = false;
+  EXPECT_FALSE(refutedbefore(s, r, t)) << "noted though stopped";
+  // Counting, or gathering subtrees for the workers: neither looked up
+  // nor noted.
+  s.counting = true;
+  EXPECT_FALSE(refutedbefore(s, p, t));
+  EXPECT_FALSE(t.noted);
+  s.counting = false;
+  std::vector<task> tasks;
+  s.tasks = &tasks;
+  EXPECT_FALSE(refutedbefore(s, p, t));
+  EXPECT_FALSE(t.noted);
+  s.tasks = nullptr;
+  EXPECT_TRUE(refutedbefore(s, p, t));
 }
