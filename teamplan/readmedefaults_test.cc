@@ -1,5 +1,4 @@
-// README.md's option defaults, written there by hand, against the command
-// table's, which the program, its helps and the man page use.
+// README.md's hand-written option defaults against the command table's.
 #include <gtest/gtest.h>
 
 #include <map>
