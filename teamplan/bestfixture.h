@@ -1,5 +1,4 @@
-// What the tests of teamplan best share: best run in the program's own
-// process and teamplan run in a folder.
+// What teamplan best's tests share: best in process, teamplan in a folder.
 #ifndef TEAMPLAN_BESTFIXTURE_H
 #define TEAMPLAN_BESTFIXTURE_H
 

@@ -1,5 +1,4 @@
-// teamplan best's sizes and counts against the brute-force oracle, on random
-// leagues and on the real seasons.
+// teamplan best's sizes and counts against the brute-force oracle.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,6 +1,4 @@
-// teamplan best stopped: at once, an inherited ignored Ctrl+C, and best's
-// row of the table of stopped searches and the progress line
-// (stopsearch_test.cc).
+// teamplan best stopped: at once, Ctrl+C ignored, its stopped-search row.
 #include <gtest/gtest.h>
 
 #include <algorithm>

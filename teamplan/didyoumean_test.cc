@@ -1,5 +1,4 @@
-// The command line's answers to misspelt commands and options, and the
-// words it echoes with the characters a terminal acts on escaped.
+// Misspelt commands and options answered, and every echoed word escaped.
 #include <gtest/gtest.h>
 
 #include "tests/support/run.h"

@@ -1,5 +1,4 @@
-// What the tests of teamplan fewest share: a table of whole runs, the hard
-// league no search proves in seconds, and the check of its listed sets.
+// What teamplan fewest's tests share: runs, the hard league, its sets checked.
 #ifndef TEAMPLAN_FEWESTFIXTURE_H
 #define TEAMPLAN_FEWESTFIXTURE_H
 

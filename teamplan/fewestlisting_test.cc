@@ -1,5 +1,4 @@
-// teamplan fewest's listing while the sets are counted: the first line once
-// proven, through a pipe and on a terminal beside the progress line.
+// teamplan fewest's first line once proven, while the sets are counted.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>

@@ -1,7 +1,4 @@
-// teamplan fewest through the real executable: whole outputs on a 6-team
-// league with one-sided and negative entries and on the example season,
-// and the usage errors of K and --with that need a league (the others are
-// in usageerrors_test.cc's table).
+// teamplan fewest's whole outputs and the usage errors that need a league.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,5 +1,4 @@
-// fewest's row of the table of searches stopped by --time and Ctrl+C and of
-// the progress line (stopsearch_test.cc).
+// fewest's row of the table of stopped searches (stopsearch_test.cc).
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,5 +1,4 @@
-// What the tests of check on edits of one clean season share: the season
-// as text, the edits, and the table's case and suite.
+// What the tests of check on edits of the clean season share.
 #ifndef LEAGUE_CHECKEDIT_H
 #define LEAGUE_CHECKEDIT_H
 

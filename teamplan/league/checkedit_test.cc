@@ -1,5 +1,4 @@
-// teamplan check on an edit of the clean season, the case of the tables
-// of checkvalues_test.cc and checknames_test.cc: its whole output.
+// check's whole output on one edit of the clean season (the tables' case).
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,5 +1,4 @@
-// teamplan check on whole folders: the fixture folders where a whole file
-// is the point, a folder given on the command line, and the real seasons.
+// check on whole folders: the fixtures, a folder given, the real seasons.
 #include <gtest/gtest.h>
 
 #include <filesystem>

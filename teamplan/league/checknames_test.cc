@@ -1,5 +1,4 @@
-// teamplan check on edits of the names of the clean season's teams.dat,
-// each with its whole output.
+// check on edits of the names of the clean season's teams.dat.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,5 +1,4 @@
-// teamplan check on edits of the values of the clean season's numbers.dat,
-// each with its whole output.
+// check on edits of the values of the clean season's numbers.dat.
 #include <gtest/gtest.h>
 
 #include <string>

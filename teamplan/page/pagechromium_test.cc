@@ -1,5 +1,4 @@
-// The page in headless Chromium: a screenshot and a print on one sheet, and
-// a 1000-team league that answers within its limit.
+// The page in headless Chromium: a shot, a print, a 1000-team league.
 #include <gtest/gtest.h>
 
 #include <regex>

@@ -1,6 +1,4 @@
-// What the tests of teamplan page share: the league read apart from the
-// readers under test, leagues written for them, the page made and loaded in
-// headless Chromium, and the picker's view checked against teamplan best.
+// What teamplan page's tests share: leagues, the page made, loaded, checked.
 #ifndef PAGE_PAGEFIXTURE_H
 #define PAGE_PAGEFIXTURE_H
 

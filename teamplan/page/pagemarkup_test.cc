@@ -1,6 +1,4 @@
-// teamplan page's markup: a well-formed page that needs nothing outside it,
-// every team and grid cell once, every name escaped, the findings at their
-// teams.
+// The page's markup: well-formed, self-contained, every name escaped.
 #include <gtest/gtest.h>
 
 #include <regex>

@@ -1,5 +1,4 @@
-// Where teamplan page writes (its file or a pipe, never a terminal), and
-// its usage errors.
+// Where teamplan page writes (a file or pipe, no terminal); usage errors.
 #include <gtest/gtest.h>
 
 #include <string>

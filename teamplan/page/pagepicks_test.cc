@@ -1,5 +1,4 @@
-// The page's first picks without scripts, as teamplan best and teamplan
-// fewest say them, and a league where every two teams meet.
+// The page's first picks without scripts, as best and fewest say them.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,6 +1,4 @@
-// What the fewest-games search's tests share: the search asked as they ask
-// it, the brute force over every set of K teams it is checked against, and
-// the random leagues they build.
+// What the fewest-games search's tests share: brute force, random leagues.
 #ifndef SEARCH_FEWESTBRUTE_H
 #define SEARCH_FEWESTBRUTE_H
 

@@ -1,5 +1,4 @@
-// The fewest-games search against a brute force over every set of K teams,
-// on small random leagues and on real seasons.
+// The fewest-games search against brute force over every set of K teams.
 #include <gtest/gtest.h>
 
 #include <algorithm>

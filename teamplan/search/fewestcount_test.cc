@@ -1,5 +1,4 @@
-// The counts of sets: the bulk count of sets that meet nowhere against
-// Pascal's rule, and counts past 64 bits.
+// Counts of sets: the bulk count against Pascal's rule, past 64 bits.
 #include <gtest/gtest.h>
 
 #include <random>

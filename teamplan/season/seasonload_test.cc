@@ -1,7 +1,4 @@
-// A reader's load on a disk in memory: every call of it (the folder, the
-// lock, each open, read and seek of either data file) failing in turn, once
-// or from then on; each run either reads the whole league or says which
-// file or folder it cannot read, never a part.
+// A reader's load with each call failing in turn: all read, or which not.
 #include <gtest/gtest.h>
 
 #include <cctype>

@@ -1,5 +1,4 @@
-// An output file written through a disk in memory: whole or not written,
-// and never one of the files the command reads.
+// An output through a disk in memory: whole or not, never a file read.
 #include <gtest/gtest.h>
 
 #include <cerrno>

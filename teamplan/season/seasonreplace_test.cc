@@ -1,5 +1,4 @@
-// An import killed at every call of its replace of the pair, on a disk in
-// memory, and the next import's start that sets the pair right.
+// An import killed at every call of its replace, and the pair set right.
 #include <gtest/gtest.h>
 
 #include <cerrno>

@@ -1,5 +1,4 @@
-// The disk in memory that the season tests start from: the clean 30-team
-// pair of the check fixtures in one folder.
+// The disk in memory the season tests start from: the clean pair.
 #ifndef TEAMPLAN_SEEDEDDISK_H
 #define TEAMPLAN_SEEDEDDISK_H
 

@@ -214,6 +214,34 @@ TEST(CountApart, ChainsAndPartsAgainstTheSets) {
   }
 }
 
+// Trees (each team below the first meets one team before it, at random or
+// as a star, a spider or a caterpillar), alone and beside a ring: counted
+// from their leaves up, whole or as parts; up to exactly 64 teams.
+TEST(CountApart, TreesAgainstTheSets) {
+  std::mt19937 random(43);
+  for (int round = 0; round < 40; round++) {
+    int n = round % 10 == 9 ? 64 : 4 + static_cast<int>(random() % 26);
+    apartleague l;
+    l.name = "tree round " + std::to_string(round);
+    l.n = n;
+    for (int v = 1; v < n; v++) {
+      int kind = round % 4, parent = 0; // kind 1: a star
+      if (kind == 0)                    // at random
+        parent = static_cast<int>(random() % static_cast<unsigned>(v));
+      if (kind == 2) parent = v <= 3 ? 0 : v - 3;         // a spider
+      if (kind == 3) parent = v % 2 == 1 ? v - 1 : v - 2; // a caterpillar
+      l.pairs.emplace_back(parent, v);
+    }
+    apartleague ring = l;
+    ring.name += " and a ring";
+    for (int i = 0; i < 5; i++) ring.pairs.emplace_back(n + i, n + (i + 1) % 5);
+    ring.n = n + 5;
+    int r = n == 64 ? 4 : 8;
+    check(l, r);
+    check(ring, r);
+  }
+}
+
 // Random leagues of one word (up to exactly 64 teams, every one meeting
 // some other) and of two, at densities from lone pairs to crowded.
 TEST(CountApart, RandomLeaguesAgainstTheSets) {

@@ -234,6 +234,7 @@ void makecounter(apartcounter &counter, const uint64_t *meets, int words, int r,
   // A small count's depth: each step takes a team out.
   counter.smallpolys.assign(66 * 3 * width, 0);
   counter.smallout.assign(width, 0);
+  counter.treepolys.assign(64 * 2 * width, 0);
 }
 
 apartcount countapart(const uint64_t *meets, int words, const uint64_t *among,

@@ -65,6 +65,10 @@ struct apartcounter {
   std::vector<uint64_t> smallbinomial; // n choose j, n up to 64
   std::vector<uint64_t> smallpolys;    // per depth: core, left, right
   std::vector<uint64_t> smallout;
+  // A tree's order, each team's parent, its two polynomials and their
+  // length.
+  int treeorder[64] = {}, treeparent[64] = {}, treelength[64] = {};
+  std::vector<uint64_t> treepolys;
   static constexpr widecount past = ~widecount{0};
 
   const uint64_t *row(int v) const {
@@ -169,6 +173,13 @@ struct apartcounter {
                   std::size_t d);
   bool smallparts(uint64_t core, int r, uint64_t *inner, std::size_t d);
   bool smallchains(uint64_t core, int r, uint64_t *inner);
+  // A connected part that is a path, a ring or a tree (smalldegree holds
+  // its teams' opponents): its coefficients 0..upto into got; false
+  // otherwise.
+  bool smallshape(uint64_t part, int upto, uint64_t *got);
+  // A tree's coefficients 0..upto into got, from its leaves up; false when
+  // the part is not connected.
+  bool smalltree(uint64_t part, int upto, uint64_t *got);
   bool smallclosed(uint64_t core, int m, uint64_t e, int most, int r,
                    uint64_t *out);
   // inner times got (coefficients 0..upto), up to r, in place.

@@ -42,7 +42,7 @@ void apartcounter::makesmall(const uint64_t *core) {
 
 void apartcounter::smallpoly(uint64_t set, int r, uint64_t *out,
                              std::size_t d) {
-  tick();
+  if (d > 0) tick(); // the root is poly's node, handed over
   for (int j = 0; j <= r; j++) out[j] = 0;
   out[0] = 1;
   if (r == 0 || overflow) return;
@@ -125,16 +125,95 @@ bool apartcounter::smallparts(uint64_t core, int r, uint64_t *inner,
                               std::size_t d) {
   uint64_t rest = core;
   uint64_t part = smallreach(rest);
-  if (rest == 0) return false; // connected
+  if (rest == 0) // connected: a tree is counted at once
+    return smallshape(core, std::min(r, bitcount(core)), inner);
   std::size_t width = static_cast<std::size_t>(picks + 1);
   uint64_t *got = inner + width;
   for (;;) {
     int upto = std::min(r, bitcount(part));
-    smallpoly(part, upto, got, d + 1);
+    if (!smallshape(part, upto, got)) smallpoly(part, upto, got, d + 1);
     smallmultiply(inner, got, upto, r);
     if (rest == 0) return true;
     part = smallreach(rest);
   }
+}
+
+bool apartcounter::smallshape(uint64_t part, int upto, uint64_t *got) {
+  int k = bitcount(part), ends = 0, most = 0, twice = 0;
+  for (uint64_t b = part; b != 0; b &= b - 1) {
+    int opponents = smalldegree[static_cast<std::size_t>(lowbit(b))];
+    most = std::max(most, opponents);
+    twice += opponents;
+    ends += opponents == 1;
+  }
+  if (most > 2) return twice == 2 * (k - 1) && smalltree(part, upto, got);
+  // A path of k teams: the j-sets that skip a team between any two,
+  // k - j + 1 choose j; a ring: those without its first team, and those
+  // with it (and neither of its neighbours).
+  got[0] = 1;
+  for (int j = 1; j <= upto; j++)
+    got[j] = ends > 0 ? smallchoose(k - j + 1, j)
+                      : smallchoose(k - j, j) + smallchoose(k - j - 1, j - 1);
+  return true;
+}
+
+bool apartcounter::smalltree(uint64_t part, int upto, uint64_t *got) {
+  // The teams in the order they are reached from the lowest, each after
+  // the one it was reached from.
+  int reached = 0;
+  uint64_t seen = part & (~part + 1), frontier = seen;
+  treeorder[reached++] = lowbit(seen);
+  while (frontier != 0) {
+    uint64_t next = 0;
+    for (uint64_t b = frontier; b != 0; b &= b - 1) {
+      int v = lowbit(b);
+      uint64_t below = small[static_cast<std::size_t>(v)] & part & ~seen;
+      seen |= below;
+      next |= below;
+      for (uint64_t c = below; c != 0; c &= c - 1) {
+        treeparent[static_cast<std::size_t>(lowbit(c))] = v;
+        treeorder[reached++] = lowbit(c);
+      }
+    }
+    frontier = next;
+  }
+  if (seen != part) return false;
+  // Each team's sets below it without it (out) and with it (in), up to
+  // `length` picks: leaves first, each team's into its parent's as
+  // out(p) * (out(v) + in(v)) and in(p) * out(v).
+  std::size_t width = static_cast<std::size_t>(picks + 1);
+  for (int i = 0; i < reached; i++) {
+    std::size_t v = static_cast<std::size_t>(treeorder[i]);
+    uint64_t *out = treepolys.data() + 2 * v * width, *in = out + width;
+    for (int j = 0; j <= upto; j++) out[j] = in[j] = 0;
+    out[0] = 1;
+    if (upto > 0) in[1] = 1;
+    treelength[v] = 1;
+  }
+  for (int i = reached - 1; i > 0; i--) {
+    std::size_t v = static_cast<std::size_t>(treeorder[i]);
+    std::size_t p = static_cast<std::size_t>(treeparent[v]);
+    const uint64_t *outv = treepolys.data() + 2 * v * width,
+                   *inv = outv + width;
+    uint64_t *outp = treepolys.data() + 2 * p * width, *inp = outp + width;
+    int lv = treelength[v], lp = treelength[p];
+    int length = std::min(upto, lv + lp);
+    // From the top down, each coefficient reads only those below it.
+    for (int j = length; j >= 0; j--) {
+      uint64_t o = 0, n = 0;
+      for (int a = std::max(0, j - lv); a <= j && a <= lp; a++) {
+        o += outp[a] * (outv[j - a] + inv[j - a]);
+        n += inp[a] * outv[j - a];
+      }
+      outp[j] = o;
+      inp[j] = n;
+    }
+    treelength[p] = length;
+  }
+  std::size_t root = static_cast<std::size_t>(treeorder[0]);
+  const uint64_t *out = treepolys.data() + 2 * root * width, *in = out + width;
+  for (int j = 0; j <= upto; j++) got[j] = out[j] + in[j];
+  return true;
 }
 
 bool apartcounter::smallchains(uint64_t core, int r, uint64_t *inner) {
@@ -143,17 +222,8 @@ bool apartcounter::smallchains(uint64_t core, int r, uint64_t *inner) {
   uint64_t rest = core;
   while (rest != 0) {
     uint64_t part = smallreach(rest);
-    int k = bitcount(part), ends = 0;
-    for (uint64_t b = part; b != 0; b &= b - 1)
-      ends += smalldegree[static_cast<std::size_t>(lowbit(b))] == 1;
-    // A path of k teams: the j-sets that skip a team between any two,
-    // k - j + 1 choose j; a ring: those without its first team, and those
-    // with it (and neither of its neighbours).
-    int upto = std::min(r, k);
-    got[0] = 1;
-    for (int j = 1; j <= upto; j++)
-      got[j] = ends > 0 ? smallchoose(k - j + 1, j)
-                        : smallchoose(k - j, j) + smallchoose(k - j - 1, j - 1);
+    int upto = std::min(r, bitcount(part));
+    smallshape(part, upto, got);
     smallmultiply(inner, got, upto, r);
   }
   return true;

@@ -6,6 +6,7 @@
 #include "branch.h"
 
 #include "bound.h"
+#include "refuted.h"
 #include "results.h"
 #include "search/control.h"
 #include "tight.h"
@@ -260,6 +261,8 @@ void expand(searchstate &s, int depth, const bitword *pin) {
   catchup(s);
   subtree counting;
   if (countedbefore(s, pin, counting)) return;
+  proofnote proving;
+  if (refutedbefore(s, pin, proving)) return;
   std::vector<bitword> &m = s.candidates[toindex(depth)];
   if (m.size() < 2 * toindex(w)) m.resize(2 * toindex(w));
   bitword *p = m.data();
@@ -279,6 +282,7 @@ void expand(searchstate &s, int depth, const bitword *pin) {
   }
   s.chosen.resize(base);
   subtreeend(s, pin, counting);
+  refutedend(s, pin, proving);
 }
 
 } // namespace search

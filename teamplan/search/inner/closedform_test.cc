@@ -1,5 +1,4 @@
-// The closed forms (cliques, stars, complete multipartite leagues, paths,
-// cycles) and their near misses against brute force.
+// The closed forms and their near misses against brute force.
 #include <gtest/gtest.h>
 
 #include <random>

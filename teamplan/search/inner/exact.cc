@@ -158,6 +158,8 @@ static bool exactrun(const graph &g, const exactparams &params,
   // With no sets to keep, a count met again is taken from the table.
   s.counted.on = counting && limit == 0;
   s.counted.w = s.w;
+  s.refuted.on = true;
+  s.refuted.w = s.w;
   const int known = static_cast<int>(params.start.size());
   const int withsize = static_cast<int>(params.with.size());
   const int upper = std::min(params.upper, g.n);

@@ -1,5 +1,4 @@
-// The counting rules inside the search: cliques left counted as a product,
-// and dense leagues, against brute force.
+// The counting rules inside the search against brute force.
 #include <gtest/gtest.h>
 
 #include <random>

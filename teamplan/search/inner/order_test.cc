@@ -113,19 +113,21 @@ TEST(Order, ShapeSwitchesTheOrder) {
     ordering right, wrong;
     bool tightrules, tightproof;
     largestmode mode;
+    unsigned long long factor; // the wrong way takes this many times more
   } leagues[] = {
       // Like the p_hat graphs (41 cover cliques, largest set 18): 792
       // nodes by shape, 3,701 in the cliques-first order.
       {"uneven degrees", unevenleague(250, 0.1, 0.9, 7), ordering::degree,
-       ordering::cliquesfirst, false, false, largestmode::oneset},
+       ordering::cliquesfirst, false, false, largestmode::oneset, 3},
       // 26 divisions of 5: 40 nodes by shape, 17,906 in the degree order.
       {"divisions", divisionleague(130, 5, 12, 7), ordering::cliquesfirst,
-       ordering::degree, true, true, largestmode::count},
+       ordering::degree, true, true, largestmode::count, 3},
       // Pairs of 12 players, proven without counting: the cliques-first
-      // order, whose tight rules (kept when the order is given) take
-      // 1,535 nodes against 226 without them.
+      // order, whose tight rules (kept when the order is given) take 444
+      // nodes against 163 without them (1,535 against 226 when repeated
+      // candidates are searched again).
       {"pairs", pairsleague(12), ordering::cliquesfirst, ordering::cliquesfirst,
-       true, false, largestmode::oneset},
+       true, false, largestmode::oneset, 2},
   };
   for (const league &l : leagues) {
     const int known = static_cast<int>(localbest(l.g, 10L * l.g.n).size());
@@ -145,7 +147,7 @@ TEST(Order, ShapeSwitchesTheOrder) {
       EXPECT_EQ(static_cast<int>(set.size()), shaped.size) << l.what;
       EXPECT_TRUE(independent(l.g, set)) << l.what;
     }
-    EXPECT_GE(wrong.nodes, 3 * shaped.nodes)
+    EXPECT_GE(wrong.nodes, l.factor * shaped.nodes)
         << l.what << ": " << shaped.nodes << " nodes by shape, " << wrong.nodes
         << " the other way";
   }

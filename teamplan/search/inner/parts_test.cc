@@ -1,5 +1,4 @@
-// Parts no game joins: split apart, counted as a product of their counts
-// and listed, against brute force and in full past 64 bits.
+// Parts no game joins: split, counted as a product, listed.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -54,6 +54,9 @@ struct searchstate {
   cover bound;       // the bound's scratch
   tightcover tight;  // a tight cover's scratch
   subcounts counted; // counting: finished subtrees by their candidates
+  // Proving a size: subtrees that ran to their end with no set of it, by
+  // their candidates and teams needed (count 0).
+  subcounts refuted;
   // The tight cover's rules are tried: the league's teams fall into large
   // groups that all meet (divisions), else they seldom apply.
   bool tightrules = true;

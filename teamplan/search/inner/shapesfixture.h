@@ -1,6 +1,4 @@
-// What the counting tests share: leagues of known shape built to hit a
-// shortcut, the check of every way to search one against brute force, and
-// 2^k in decimal.
+// What the counting tests share: leagues of known shape, checked every way.
 #ifndef SEARCH_SHAPESFIXTURE_H
 #define SEARCH_SHAPESFIXTURE_H
 

@@ -73,17 +73,22 @@ bool survives(searchstate &s, const bitword *p, int k, int v) {
   return true;
 }
 
-// Counts a step of the closed count and, every 1024 steps, looks at the
-// node budget and adds them to the work before the stop is asked, as a
-// node does: one count may take seconds. False when the search stops.
-bool step(searchstate &s) {
-  if (s.stop) return false;
-  if (++s.closedsteps % 1024 != 0) return true;
+// Every 1024 steps of the closed count: the node budget, then the steps
+// added to the work before the stop is asked, as a node does: one count
+// may take seconds. Kept out of step, so that step stays inline.
+__attribute__((noinline)) bool looked(searchstate &s) {
   if (s.work() > s.budget) {
     s.stop = true;
     return false;
   }
   return !s.halt(1024);
+}
+
+// Counts a step of the closed count (see looked). False when the search
+// stops.
+inline bool step(searchstate &s) {
+  if (s.stop) return false;
+  return ++s.closedsteps % 1024 != 0 || looked(s);
 }
 
 // The recursion of countcompletions over the groups not yet given (the
