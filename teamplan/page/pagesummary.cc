@@ -116,9 +116,10 @@ void writesummary(const pageinput &in, std::ostream &out) {
   else
     out << "at least " << grow->value << " teams, at most " << grow->bound;
   int k = firsttarget(in);
-  out << "</span></span> <span class=\"part wide\">Fewest games for <span "
-         "id=\"sumk\" class=\"count\">"
-      << k << "</span> teams: <span id=\"sumfewest\">";
+  out << "</span></span> <span class=\"part wide\"><span "
+         "class=\"lead\">Fewest games for <span id=\"sumk\" "
+         "class=\"count\">"
+      << k << "</span> teams:</span> <span id=\"sumfewest\">";
   const pageresult *f = fewestfor(in, k);
   if (static_cast<int>(in.with.size()) == k)
     out << gamesamong(in) << " (the picks)";

@@ -104,6 +104,11 @@ test('A phone shows it without sideways scrolling, the picker first, with 44 px 
     await s.settled(page);
     assert.equal(await page.evaluate(() => location.hash), '#pick=3');
     assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= 390);
+    // What each team is for the pick wraps whole in its cell, never cut.
+    const cut = await page.evaluate(() => Array.from(document.querySelectorAll('#teams td.why'))
+      .filter((e) => e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight)
+      .map((e) => e.id + ': ' + e.textContent));
+    assert.deepEqual(cut, [], 'texts cut on a phone');
     await page.close();
   }
 });

@@ -59,7 +59,10 @@ template <bool trying>
 // Rules out, in the open groups, the teams that taken[t] meets: for an
 // escape team, itself in its other groups. Returns a group left with none,
 // or -1; groups left with one team join units.
-template <bool trying> int ruleout(searchstate &s, size_t t) {
+// When `fresh` (the first team of a round), no team is ruled out yet and
+// every group is open: the checks are left out.
+template <bool trying, bool fresh = false>
+int ruleout(searchstate &s, size_t t) {
   cover &c = s.bound;
   const int v = c.taken[t];
   if (v >= s.n) {
@@ -75,10 +78,10 @@ template <bool trying> int ruleout(searchstate &s, size_t t) {
   for (int i = 0; i < s.w; i++)
     for (bitword m = rt[i] & c.ingroups[toindex(i)]; m; m &= m - 1) {
       int x = i * 64 + __builtin_ctzll(m);
-      if (c.teamround[toindex(x)] == c.round) continue;
+      if (!fresh && c.teamround[toindex(x)] == c.round) continue;
       int k = c.groupof[toindex(x)];
       opengroup(c, k);
-      if (c.state[toindex(k)] != groupstate::open) continue;
+      if (!fresh && c.state[toindex(k)] != groupstate::open) continue;
       if (ruleoutin<trying>(c, x, k, t)) return k;
     }
   return -1;
@@ -321,7 +324,7 @@ bool absorb(searchstate &s, int v, bool deep) {
   c.taken.push_back(v);
   c.takenfrom.clear();
   c.takenfrom.push_back(-1);
-  int fit = ruleout<false>(s, 0);
+  int fit = ruleout<false, true>(s, 0);
   if (fit >= 0) {
     join(c, v, fit);
     addbit(c.ingroups.data(), v);
