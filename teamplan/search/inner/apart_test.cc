@@ -242,6 +242,34 @@ TEST(CountApart, TreesAgainstTheSets) {
   }
 }
 
+// A forest of a tree, a star, a path and a ring beside lone teams is
+// closed where it stands: one node (the count's root), whatever the picks.
+TEST(CountApart, TreesPathsAndRingsAreClosedInOneNode) {
+  apartleague l;
+  l.name = "forest";
+  std::mt19937 random(47);
+  for (int v = 1; v < 20; v++) // a tree of 20 teams
+    l.pairs.emplace_back(static_cast<int>(random() % static_cast<unsigned>(v)),
+                         v);
+  for (int v = 21; v < 27; v++) l.pairs.emplace_back(20, v);    // a star
+  for (int v = 27; v < 35; v++) l.pairs.emplace_back(v, v + 1); // a path
+  for (int i = 0; i < 6; i++) l.pairs.emplace_back(36 + i, 36 + (i + 1) % 6);
+  l.n = 45; // and three lone teams
+  std::vector<uint64_t> rows = rowsof(l), all(1, (uint64_t{1} << 45) - 1);
+  std::vector<int> teams;
+  for (int v = 0; v < l.n; v++) teams.push_back(v);
+  for (int r = 5; r <= 8; r++) {
+    bigcount ways;
+    unsigned long long nodes = 0;
+    ASSERT_EQ(apartcount::counted,
+              countapart(rows.data(), 1, all.data(), r, ways, nodes));
+    EXPECT_EQ(ways.text(), std::to_string(enumerate(
+                               l, teams, r)[static_cast<std::size_t>(r)]))
+        << "r " << r;
+    EXPECT_EQ(nodes, 1u) << "r " << r;
+  }
+}
+
 // Random leagues of one word (up to exactly 64 teams, every one meeting
 // some other) and of two, at densities from lone pairs to crowded.
 TEST(CountApart, RandomLeaguesAgainstTheSets) {

@@ -221,10 +221,13 @@ void makecounter(apartcounter &counter, const uint64_t *meets, int words, int r,
   counter.shared2.assign(teams, 0);
   counter.spread.assign(2 * static_cast<std::size_t>(words), 0);
   counter.makebinomials(m);
+  // The one-word counts' tables and scratch, for cores of up to `small`
+  // teams: many counts are of a few teams.
   std::size_t width = static_cast<std::size_t>(r) + 1;
+  std::size_t small = static_cast<std::size_t>(std::min(std::max(m, 0), 64));
   counter.local.assign(teams, 0);
-  counter.smallbinomial.assign(65 * width, 0);
-  for (std::size_t n = 0; n <= 64; n++) {
+  counter.smallbinomial.assign((small + 1) * width, 0);
+  for (std::size_t n = 0; n <= small; n++) {
     counter.smallbinomial[n * width] = 1;
     for (std::size_t j = 1; j < width && j <= n; j++)
       counter.smallbinomial[n * width + j] =
@@ -232,9 +235,9 @@ void makecounter(apartcounter &counter, const uint64_t *meets, int words, int r,
           counter.smallbinomial[(n - 1) * width + j - 1];
   }
   // A small count's depth: each step takes a team out.
-  counter.smallpolys.assign(66 * 3 * width, 0);
+  counter.smallpolys.assign((small + 2) * 3 * width, 0);
   counter.smallout.assign(width, 0);
-  counter.treepolys.assign(64 * 2 * width, 0);
+  counter.treepolys.assign(small * 2 * width, 0);
 }
 
 apartcount countapart(const uint64_t *meets, int words, const uint64_t *among,

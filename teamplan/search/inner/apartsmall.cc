@@ -2,7 +2,10 @@
 // a set is one word and a row one word: no loop over words, no scattered
 // rows, and 64-bit coefficients (no graph on 64 teams has more than 64
 // choose 32 < 2^63 sets of one size) without overflow checks. The rules are
-// those of poly: lone teams out, closed forms, parts, and the pivot.
+// those of poly (lone teams out, closed forms, parts, the pivot), and two
+// more on parts: a path or a ring is closed without a node of its own, and
+// a tree is counted from its leaves up.
+#include <algorithm>
 #include <cstddef>
 
 #include "apartcounter.h"
