@@ -62,7 +62,9 @@ static pageresult fewestanswer(const search::gamestable &t, int k,
   r.done = true;
   r.k = k;
   r.picks = picks;
-  r.proven = found.proven;
+  // A bound that has reached the games found proves them, though the
+  // count may be unfinished.
+  r.proven = found.proven || found.lower >= found.games;
   r.counted = found.proven && !found.stopped;
   r.value = static_cast<long long>(found.games);
   r.bound = static_cast<long long>(found.lower);

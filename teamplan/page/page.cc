@@ -40,11 +40,15 @@ static void writeresult(const league &lg, const pageresult &r,
         << (r.value == 1 ? " team" : " teams");
     if (r.proven)
       out << ", " << r.count << (r.count == "1" ? " set" : " sets");
-    else
+    else if (boundsays(lg, r))
       out << " (not proven: no set has more than " << r.bound << " teams)";
+    else
+      out << " (not proven: no bound proven yet)";
   } else {
     out << r.value << (r.value == 1 ? " game" : " games");
-    if (!r.proven)
+    if (!r.proven && !boundsays(lg, r))
+      out << " (not proven: no bound proven yet)";
+    else if (!r.proven)
       out << " (not proven: no set plays fewer than " << r.bound << " games)";
     else if (!r.counted)
       out << " (stopped before every such set was counted)";

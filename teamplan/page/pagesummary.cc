@@ -113,8 +113,10 @@ void writesummary(const pageinput &in, std::ostream &out) {
     out << "no such set holds the picks";
   else if (grow->proven)
     out << "up to " << grow->value << " teams (" << sets(grow->count) << ")";
-  else
+  else if (boundsays(lg, *grow))
     out << "at least " << grow->value << " teams, at most " << grow->bound;
+  else
+    out << "at least " << grow->value << " teams, no bound proven yet";
   int k = firsttarget(in);
   out << "</span></span> <span class=\"part wide\"><span "
          "class=\"lead\">Fewest games for <span id=\"sumk\" "
@@ -125,8 +127,10 @@ void writesummary(const pageinput &in, std::ostream &out) {
     out << gamesamong(in) << " (the picks)";
   else if (!f)
     out << "not searched";
-  else if (!f->proven)
+  else if (!f->proven && boundsays(lg, *f))
     out << "at least " << f->bound << ", " << f->value << " found";
+  else if (!f->proven)
+    out << f->value << " found, no bound proven yet";
   else if (!f->counted)
     out << f->value << " (not every set counted)";
   else
@@ -158,9 +162,12 @@ static void writegrow(const pageinput &in, std::ostream &out) {
   if (r->proven)
     out << " (<span id=\"largestcount\">" << r->count << "</span>"
         << (r->count == "1" ? " such set" : " such sets") << "); one of them:";
-  else
+  else if (boundsays(*in.lg, *r))
     out << "; no set has more than <span id=\"largestupper\">" << r->bound
         << "</span> (stopped after " << in.seconds
+        << " s, not proven); the largest found:";
+  else
+    out << "; no bound proven yet (stopped after " << in.seconds
         << " s, not proven); the largest found:";
   out << "</p>\n<ol id=\"completion\" class=\"sets box\" tabindex=\"0\" "
          "aria-label=\"One such set\">";
@@ -184,10 +191,13 @@ static void writefewest(const pageinput &in, std::ostream &out) {
   } else if (!f) {
     out << "not searched when the page was written.";
   } else if (!f->proven) {
-    out << "at least <span id=\"fewestlower\">" << games(f->bound)
-        << "</span>; the fewest found: <strong id=\"fewestgames\">"
-        << games(f->value) << "</strong> (stopped after " << in.seconds
-        << " s, not proven):";
+    if (boundsays(*in.lg, *f))
+      out << "at least <span id=\"fewestlower\">" << games(f->bound)
+          << "</span>";
+    else
+      out << "no bound proven yet";
+    out << "; the fewest found: <strong id=\"fewestgames\">" << games(f->value)
+        << "</strong> (stopped after " << in.seconds << " s, not proven):";
   } else if (!f->counted) {
     out << "<strong id=\"fewestgames\">" << games(f->value)
         << "</strong> (stopped before every such set was counted); one of "

@@ -32,6 +32,20 @@ teamstate stateof(const league &lg, int t, const std::vector<int> &picks) {
   return s;
 }
 
+bool boundsays(const league &lg, const pageresult &r) {
+  if (r.k == 0) {
+    long long open = 0;
+    for (int t = 0; t < lg.n; t++)
+      open += stateof(lg, t, r.picks).reasons.empty();
+    return r.bound < open;
+  }
+  long long among = 0;
+  for (std::size_t i = 0; i < r.picks.size(); i++)
+    for (std::size_t j = i + 1; j < r.picks.size(); j++)
+      among += pairgames(lg, r.picks[i], r.picks[j]);
+  return r.bound > among;
+}
+
 std::string statewords(const teamstate &s, bool anypicks) {
   std::string plays;
   for (const std::string &r : s.reasons)

@@ -17,6 +17,11 @@ struct teamstate {
 };
 teamstate stateof(const league &lg, int t, const std::vector<int> &picks);
 
+// Whether a stopped search's bound proves anything: best's is below the
+// teams that can be in a set with the picks (the picks too), fewest's
+// above the games among the picks; one past them is "no bound proven yet".
+bool boundsays(const league &lg, const pageresult &r);
+
 // The team's state in words, as the script writes it too: "✓ picked",
 // "✗ +3 games: plays Dunfell_Foxes twice, Ashvale_Otters once" (what
 // picking it costs), "○ meets none of the picks" or "can be picked" when

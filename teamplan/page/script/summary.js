@@ -20,12 +20,17 @@
         grow.count === '1' ? ' such set); one of them:' : ' such sets); one of them:']);
       teamlist(byid('completion'), grow.set);
       sumgrow = 'up to ' + grow.value + ' teams (' + plural(grow.count, 'set', 'sets') + ')';
-    } else {
+    } else if (grow.bound < openteams(sorted)) {
       write(byid('grow'), ['The picks can grow to at least ', ['strong', 'largest', String(grow.value)],
         ' teams; no set has more than ', ['span', 'largestupper', String(grow.bound)],
         ' (not proven: the search stopped); the largest found:']);
       teamlist(byid('completion'), grow.set);
       sumgrow = 'at least ' + grow.value + ' teams, at most ' + grow.bound;
+    } else {
+      write(byid('grow'), ['The picks can grow to at least ', ['strong', 'largest', String(grow.value)],
+        ' teams; no bound proven yet (not proven: the search stopped); the largest found:']);
+      teamlist(byid('completion'), grow.set);
+      sumgrow = 'at least ' + grow.value + ' teams, no bound proven yet';
     }
     if (state.growing) sumgrow += ' (searching)';
     /* The fewest games of a set of k teams holding the picks. */
@@ -47,11 +52,13 @@
       set = few.set;
       sumfewest = few.value + ' (the picks)';
     } else if (!few.proven) {
-      write(byid('fewest'), head.concat(['at least ', ['span', 'fewestlower', plural(few.bound, 'game', 'games')],
-        '; the fewest found: ', ['strong', 'fewestgames', plural(few.value, 'game', 'games')],
+      /* Every set plays the games among the picks: a bound no higher proves nothing. */
+      var says = few.bound > total;
+      write(byid('fewest'), head.concat(says ? ['at least ', ['span', 'fewestlower', plural(few.bound, 'game', 'games')]]
+        : ['no bound proven yet'], ['; the fewest found: ', ['strong', 'fewestgames', plural(few.value, 'game', 'games')],
         ' (not proven: the search stopped):']));
       set = few.set;
-      sumfewest = 'at least ' + few.bound + ', ' + few.value + ' found';
+      sumfewest = says ? 'at least ' + few.bound + ', ' + few.value + ' found' : few.value + ' found, no bound proven yet';
     } else if (!few.counted) {
       write(byid('fewest'), head.concat([['strong', 'fewestgames', plural(few.value, 'game', 'games')],
         ' (stopped before every such set was counted); one of them:']));
@@ -74,4 +81,12 @@
     text(byid('working'), state.growing || state.finding ? 'Searching\u2026' : '');
   }
   var takeset = [];
+  /* The teams that can be in a set with the picks, the picks too: a bound
+     on the largest sets no smaller proves nothing. */
+  function openteams(sorted) {
+    var open = 0;
+    for (var t = 0; t < n; t++)
+      if (!sorted.some(function (p) { return p !== t && meets(t, p); })) open++;
+    return open;
+  }
 
