@@ -97,6 +97,10 @@ static std::string sizetext(const search::largestresult &found, int open) {
          std::to_string(found.upper) + " teams)";
 }
 
+// What a stop after the size is proven leaves uncounted.
+static const std::string uncounted =
+    "stopped before every such set was counted";
+
 // Writes the kept sets up to the limit (one for --one); how many were
 // written. The stop is asked at a low rate while they are written, too:
 // cut says it came.
@@ -132,22 +136,33 @@ exitstatus runbest(const league &lg, const std::vector<int> &with,
   control.stop = &stop;
   search::largestresult found = runsearch(g, picks, o, control, err);
   std::string size = sizetext(found, openteams(lg, picks));
+  // A stopped search whose set reaches its own bound has proven the size;
+  // only the count (and the sets past those kept) may be unfinished.
+  const bool sizeknown =
+      found.proven || (found.upper > 0 && found.size >= found.upper);
+  if (sizeknown) size = std::to_string(found.size);
   if (o.countonly) {
     if (!found.proven) {
-      err << "teamplan: largest size found: " << size << '\n';
+      err << "teamplan: largest size" << (sizeknown ? "" : " found") << ": "
+          << size << (sizeknown ? " (" + uncounted + ")" : "") << '\n';
       return exitstopped;
     }
     out << found.size << ' ' << found.count << '\n';
     return exitfine;
   }
   out << "largest size";
-  if (!found.proven) out << " found";
+  if (!sizeknown) out << " found";
   if (!picks.empty()) out << " with teams " << teamnumbers(picks);
   out << ": " << size << '\n';
   bool cut = false;
   std::size_t written = writekept(lg, found, o, control, cut, out);
-  if (!found.proven) return exitstopped;
+  if (!sizeknown) return exitstopped;
   if (o.one) return exitfine;
+  if (!found.proven) {
+    out << "showing " << written << (written == 1 ? " set" : " sets") << ", "
+        << uncounted << '\n';
+    return exitstopped;
+  }
   search::listresult rest;
   if (!cut) rest = listrest(g, lg, picks, found, o, control, out);
   const std::size_t shown = written + rest.listed;

@@ -132,7 +132,9 @@ const char bestabout[] =
     "of opponents, the ratio bound n(-l)/(k-l), l the least eigenvalue of\n"
     "the league's matrix. Stopped before it bounds the size below the\n"
     "teams that could be in a set, it says \"(not proven: no bound proven\n"
-    "yet)\" instead.\n"
+    "yet)\" instead. A set found that reaches U proves the size: stopped\n"
+    "then, it writes \"largest size: S\" (with --one, and status 0), and a\n"
+    "count or list ends \"stopped before every such set was counted\".\n"
     "\n";
 
 const char bestnotes[] =
