@@ -36,6 +36,10 @@ TEST(GridSvg, EscapesNamesForXml) {
        "Byte",
        "Bad\xef\xbf\xbd\xef\xbf\xbd"
        "Byte"},
+      {"Del\x7f"
+       "ete",
+       "Del\xef\xbf\xbd"
+       "ete"},                    // DEL, a control byte too
       {"\xc3(", "\xef\xbf\xbd("}, // a lead byte alone
       {"\xe0\x80\xaf", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"}, // overlong
       {"\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"}, // surrogate

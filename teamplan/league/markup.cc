@@ -10,10 +10,13 @@
 // The length of the UTF-8 character at s[i] that XML can hold, or 0: a
 // whole character by utf8length that is also no overlong form, surrogate,
 // code above U+10FFFF or U+FFFE/U+FFFF, and no control character but tab,
-// line feed and carriage return.
+// line feed and carriage return (DEL, which XML would hold, is a control
+// byte that a page is never sent raw).
 static std::size_t xmlcharacter(const std::string &s, std::size_t i) {
   unsigned char c = static_cast<unsigned char>(s[i]);
-  if (c < 0x80) return c >= 0x20 || c == '\t' || c == '\n' || c == '\r' ? 1 : 0;
+  if (c < 0x80)
+    return (c >= 0x20 && c != 0x7f) || c == '\t' || c == '\n' || c == '\r' ? 1
+                                                                           : 0;
   std::size_t len = utf8length(s.data(), s.size(), i);
   if (len == 0) return 0;
   unsigned long code = c & (len == 2 ? 0x1fu : len == 3 ? 0x0fu : 0x07u);

@@ -8,7 +8,7 @@
 #include "teamdata/teamword.h"
 
 // s as XML character data or attribute text: & < > " ' escaped, bytes that
-// are not UTF-8 and characters XML cannot hold written as U+FFFD, and the
+// are not UTF-8, characters XML cannot hold and DEL written as U+FFFD, and the
 // characters that turn or act on the text around them (bidirectional and
 // C1 controls, line and paragraph separators) written as the terminal
 // writes them, \u202e, so that no name

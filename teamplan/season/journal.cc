@@ -113,7 +113,9 @@ std::string journalnote(disk &d, const std::string &dir,
       j.backup.empty() ? "there was no numbers.dat before"
       : there(d, joinpath(dir, j.backup))
           ? "the old numbers.dat is kept as " + terminalpath(in + j.backup)
-          : "numbers.dat is the old one";
+      // Past both renames the copy is removed before the journal.
+      : teamsin ? "the old numbers.dat is removed"
+                : "numbers.dat is the old one";
   std::string record = " (" + terminalpath(in + journalname) + "); ";
   if (mixed)
     return terminalpath(in) + "numbers.dat and " + terminalpath(in) +

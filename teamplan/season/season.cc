@@ -130,7 +130,8 @@ static bool readseason(disk &d, const seasonfolder &f, bool forcheck, season &s,
       err << cantread(f.shown, {name, error});
       return false;
     }
-  if (!readstopped(d, f, s, err)) return false;
+  // A data file that cannot be opened is said before the journal, which
+  // cannot be read then either in a folder that may not be searched.
   if (!forcheck)
     for (const openeddata *o : {&files.numbers, &files.teams})
       if (o->error) {
@@ -139,6 +140,7 @@ static bool readseason(disk &d, const seasonfolder &f, bool forcheck, season &s,
             {o == &files.numbers ? "numbers.dat" : "teams.dat", o->error});
         return false;
       }
+  if (!readstopped(d, f, s, err)) return false;
   int n = leaguesizefor(f, forcheck, files, s, err);
   if (n == 0) return false;
   readleague(files, f.shown, n, s.lg, s.found);

@@ -32,7 +32,7 @@ struct season {
   readfiles reads;     // the files read, to keep outputs off them
 };
 
-// 0 when f.dir is a folder; else writes "teamplan: cannot read DIR:
+// True when dir is a folder; else writes "teamplan: cannot read DIR:
 // REASON" to err and returns false.
 bool findfolder(disk &d, const std::string &dir, std::ostream &err);
 

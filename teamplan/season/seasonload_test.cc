@@ -112,6 +112,14 @@ TEST(Season, EveryCallOfALoadFailingInTurn) {
                 r.err ==
                     messagefor(cleandisk.log[static_cast<std::size_t>(j - 1)]);
           EXPECT_TRUE(known) << r.err;
+          // A data file that no reader but check goes on without is named
+          // first, before any file it never asked for (as in a folder it
+          // may not search, where every open fails).
+          bool opendata = call.compare(0, 5, "open ") == 0 &&
+                          call.compare(call.size() - 4, 4, ".dat") == 0;
+          if (opendata && !l.forcheck) {
+            EXPECT_EQ(r.err, messagefor(call));
+          }
         }
       }
   }

@@ -98,6 +98,11 @@ TEST(Season, AnImportKilledAtEveryCallIsSetRight) {
                                          : "there was no numbers.dat before";
         EXPECT_NE(s.stopped.find(copy), std::string::npos) << s.stopped;
       }
+      // A note that numbers.dat is still the old one is true (past both
+      // renames it is the new one, whether or not the copy is left).
+      if (s.stopped.find("numbers.dat is the old one") != std::string::npos) {
+        EXPECT_TRUE(d.files.count(pnum) && *d.files[pnum] == oldn) << s.stopped;
+      }
       // Any file besides the pair is the journal's or named by it.
       // The next import's start sets it right: the pair whole, alone.
       std::ostringstream serr;

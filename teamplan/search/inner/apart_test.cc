@@ -270,6 +270,39 @@ TEST(CountApart, TreesPathsAndRingsAreClosedInOneNode) {
   }
 }
 
+// A counter kept from one count to the next (as a walk keeps one for
+// each number of picks) gives every count and node count a new one gives:
+// fewer teams, more teams than its tables served, one word or two.
+TEST(CountApart, AKeptCounterCountsAsANewOne) {
+  std::mt19937 random(53);
+  apartcounter kept;
+  for (int round = 0; round < 30; round++) {
+    // More teams each round on one word, then on two.
+    int n = round < 18 ? 10 + 3 * round : 40 + 4 * round;
+    int words = wordsof(n);
+    apartleague l;
+    l.n = n;
+    for (int a = 0; a < n; a++)
+      for (int b = a + 1; b < n; b++)
+        if (random() % static_cast<unsigned>(n) < 3) l.pairs.emplace_back(a, b);
+    std::vector<uint64_t> rows = rowsof(l);
+    std::vector<uint64_t> among(static_cast<std::size_t>(words), 0);
+    for (int v = 0; v < n; v++)
+      if (random() % 3 != 0)
+        among[static_cast<std::size_t>(v / 64)] |= uint64_t{1} << (v % 64);
+    int r = 6;
+    bigcount fresh, again;
+    unsigned long long freshnodes = 0, keptnodes = 0;
+    ASSERT_EQ(apartcount::counted, countapart(rows.data(), words, among.data(),
+                                              r, fresh, freshnodes));
+    ASSERT_EQ(apartcount::counted,
+              countapart(rows.data(), words, among.data(), r, again, keptnodes,
+                         nullptr, 1, &kept));
+    EXPECT_EQ(again.text(), fresh.text()) << "round " << round;
+    EXPECT_EQ(keptnodes, freshnodes) << "round " << round;
+  }
+}
+
 // Random leagues of one word (up to exactly 64 teams, every one meeting
 // some other) and of two, at densities from lone pairs to crowded.
 TEST(CountApart, RandomLeaguesAgainstTheSets) {

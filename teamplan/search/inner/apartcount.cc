@@ -212,9 +212,20 @@ int apartcounter::reach(uint64_t *rest, uint64_t *part) {
 void makecounter(apartcounter &counter, const uint64_t *meets, int words, int r,
                  int m, searchcontrol *control) {
   counter.meets = meets;
+  counter.stops = walkwatch(control);
+  counter.nodes = 0;
+  counter.overflow = counter.stopped = false;
+  // The tables and scratch depend on the picks, the words and the teams
+  // alone: a counter kept from a count of as many picks and words, and at
+  // least as many teams, keeps them (a walk counts many times).
+  if (counter.picks == r && counter.words == static_cast<std::size_t>(words) &&
+      counter.tableteams >= m && !counter.local.empty())
+    return;
   counter.words = static_cast<std::size_t>(words);
   counter.picks = r;
-  counter.stops = walkwatch(control);
+  counter.tableteams = m;
+  counter.sets.clear();
+  counter.polys.clear();
   std::size_t teams = static_cast<std::size_t>(words) * 64;
   counter.degree.assign(teams, 0);
   counter.cornersat.assign(teams, 0);
@@ -242,7 +253,7 @@ void makecounter(apartcounter &counter, const uint64_t *meets, int words, int r,
 
 apartcount countapart(const uint64_t *meets, int words, const uint64_t *among,
                       int r, bigcount &ways, unsigned long long &nodes,
-                      searchcontrol *control, int threads) {
+                      searchcontrol *control, int threads, apartcounter *kept) {
   int m = countteams(among, words);
   bool alone = true; // no two of them meet
   eachbit(among, words, [&](int v) {
@@ -266,7 +277,8 @@ apartcount countapart(const uint64_t *meets, int words, const uint64_t *among,
     fits = sharedcount(meets, words, among, r, m, threads, control, out, nodes,
                        stopped);
   } else {
-    apartcounter counter;
+    apartcounter own;
+    apartcounter &counter = kept ? *kept : own;
     makecounter(counter, meets, words, r, m, control);
     out.assign(static_cast<std::size_t>(r) + 1, 0);
     counter.poly(among, r, out.data(), 0);

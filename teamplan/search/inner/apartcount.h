@@ -10,6 +10,8 @@
 
 namespace search {
 
+struct apartcounter;
+
 // How a count apart ended.
 enum class apartcount {
   counted, // ways holds the count
@@ -25,10 +27,12 @@ enum class apartcount {
 // the teams do meet; stops when `control` (none: never) says time is up,
 // looked at every 1024 nodes, which it adds to the control's. On more
 // than one of `threads` workers, beyond four picks, the count is cut into
-// pieces the workers take in turn.
+// pieces the workers take in turn. On one worker, `kept` (none: a new one)
+// is the counter, whose tables an earlier count may have left.
 apartcount countapart(const uint64_t *meets, int words, const uint64_t *among,
                       int r, bigcount &ways, unsigned long long &nodes,
-                      searchcontrol *control = nullptr, int threads = 1);
+                      searchcontrol *control = nullptr, int threads = 1,
+                      apartcounter *kept = nullptr);
 
 } // namespace search
 

@@ -41,6 +41,7 @@ struct apartcounter {
   const uint64_t *meets = nullptr;
   std::size_t words = 0;
   int picks = 0;
+  int tableteams = 0;    // the most teams the tables serve
   bool overflow = false; // a count passed the tables, or time was up
   bool stopped = false;  // time was up
   unsigned long long nodes = 0;
@@ -188,7 +189,8 @@ struct apartcounter {
   uint64_t smallreach(uint64_t &rest);
 };
 
-// A counter for r picks among m teams at most.
+// A counter for r picks among m teams at most; one that served as many
+// picks and words and at least m teams keeps its tables.
 void makecounter(apartcounter &counter, const uint64_t *meets, int words, int r,
                  int m, searchcontrol *control);
 

@@ -75,9 +75,11 @@ bool fewestwalk::zeroways(int q, int r, bigcount &ways) {
   for (int v = q; v < p.n; v++)
     if (add[static_cast<std::size_t>(v)] == 0)
       zero[static_cast<std::size_t>(v) / 64] |= uint64_t{1} << v % 64;
-  apartcount how =
-      countapart(p.meets.data(), p.words, zero.data(), r, ways, countnodes,
-                 control ? &control->stop : nullptr, countthreads);
+  std::size_t at = static_cast<std::size_t>(r);
+  if (counters.size() <= at) counters.resize(at + 1);
+  apartcount how = countapart(p.meets.data(), p.words, zero.data(), r, ways,
+                              countnodes, control ? &control->stop : nullptr,
+                              countthreads, &counters[at]);
   if (how == apartcount::stopped) cut = stopped = true;
   return how != apartcount::toobig;
 }

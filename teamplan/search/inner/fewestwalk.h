@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "apartcounter.h"
 #include "fewestproblem.h"
 #include "groupbound.h"
 #include "search/bigcount.h"
@@ -41,8 +42,11 @@ struct fewestwalk {
   // is the stronger at the root (none: not taken), and its scratch.
   const groupbound *groups = nullptr;
   std::vector<uint64_t> groupkeys, groupown;
-  std::vector<uint64_t> zero;   // scratch bitset: candidates adding no game
-  unsigned long long nodes = 0; // nodes visited
+  std::vector<uint64_t> zero; // scratch bitset: candidates adding no game
+  // The counters of the counts in bulk, one for each number of picks, kept
+  // with their tables from one count to the next.
+  std::vector<apartcounter> counters;
+  unsigned long long nodes = 0;      // nodes visited
   unsigned long long countnodes = 0; // nodes of the counts in bulk
   bool stopped = false;              // the listing has all it needs, or cut
   fewestcontrol *control;            // none: never stopped from outside

@@ -23,6 +23,7 @@ struct state {
   const graph *g = nullptr;
   std::vector<std::vector<int>> adj; // opponents of each team, ascending
   std::vector<char> in, queued;
+  std::vector<bitword> inbits;  // the set as a bitset
   std::vector<int> tight;       // per team: members it meets
   std::vector<int> freeq;       // teams that may meet no member
   std::vector<int> check;       // members that may allow a 1-for-2 swap
@@ -50,18 +51,23 @@ void tocheck(state &s, int x) {
   s.check.push_back(x);
 }
 
-// The member that team u meets, when it meets just one.
+// The member that team u meets, when it meets just one. Found in the
+// bitsets (on dense leagues a row's words are far fewer than its
+// opponents) but counted as a walk over the opponents, so that the walk's
+// budget and so its answer stay those of the plain walk.
 void owner(state &s, int u) {
   s.work += s.adj[toindex(u)].size();
-  for (int x : s.adj[toindex(u)])
-    if (s.in[toindex(x)]) {
-      tocheck(s, x);
+  const bitword *ru = graphrow(*s.g, u);
+  for (int i = 0; i < s.g->words; i++)
+    if (bitword m = ru[i] & s.inbits[toindex(i)]) {
+      tocheck(s, i * 64 + __builtin_ctzll(m));
       return;
     }
 }
 
 void add(state &s, int v) {
   s.in[toindex(v)] = 1;
+  addbit(s.inbits.data(), v);
   s.size++;
   tocheck(s, v);
   s.work += s.adj[toindex(v)].size();
@@ -71,6 +77,7 @@ void add(state &s, int v) {
 
 void drop(state &s, int v) {
   s.in[toindex(v)] = 0;
+  dropbit(s.inbits.data(), v);
   s.size--;
   s.work += s.adj[toindex(v)].size();
   for (int u : s.adj[toindex(v)]) {
@@ -148,10 +155,13 @@ void reset(state &s, const std::vector<char> &to) {
 void startgreedy(state &s, const graph &g) {
   size_t n = static_cast<size_t>(g.n);
   s.adj.resize(n);
-  for (int a = 0; a < g.n; a++)
+  for (int a = 0; a < g.n; a++) {
+    s.adj[toindex(a)].reserve(toindex(countteams(graphrow(g, a), g.words)));
     eachbit(graphrow(g, a), g.words,
             [&](int b) { s.adj[toindex(a)].push_back(b); });
+  }
   s.onebits.assign(toindex(g.words), 0);
+  s.inbits.assign(toindex(g.words), 0);
   s.in.assign(n, 0);
   s.queued.assign(n, 0);
   s.tight.assign(n, 0);
