@@ -21,7 +21,7 @@ const unsigned long long visitsperround = 500;
 // The search state: a set, and for every team how many members it meets.
 struct state {
   const graph *g = nullptr;
-  std::vector<std::vector<int>> adj; // opponents of each team, ascending
+  const std::vector<std::vector<int>> *adj = nullptr; // opponentlists(g)
   std::vector<char> in, queued;
   std::vector<bitword> inbits;  // the set as a bitset
   std::vector<int> tight;       // per team: members it meets
@@ -56,7 +56,7 @@ void tocheck(state &s, int x) {
 // opponents) but counted as a walk over the opponents, so that the walk's
 // budget and so its answer stay those of the plain walk.
 void owner(state &s, int u) {
-  s.work += s.adj[toindex(u)].size();
+  s.work += (*s.adj)[toindex(u)].size();
   const bitword *ru = graphrow(*s.g, u);
   for (int i = 0; i < s.g->words; i++)
     if (bitword m = ru[i] & s.inbits[toindex(i)]) {
@@ -70,8 +70,8 @@ void add(state &s, int v) {
   addbit(s.inbits.data(), v);
   s.size++;
   tocheck(s, v);
-  s.work += s.adj[toindex(v)].size();
-  for (int u : s.adj[toindex(v)])
+  s.work += (*s.adj)[toindex(v)].size();
+  for (int u : (*s.adj)[toindex(v)])
     if (++s.tight[toindex(u)] == 1) tocheck(s, v);
 }
 
@@ -79,8 +79,8 @@ void drop(state &s, int v) {
   s.in[toindex(v)] = 0;
   dropbit(s.inbits.data(), v);
   s.size--;
-  s.work += s.adj[toindex(v)].size();
-  for (int u : s.adj[toindex(v)]) {
+  s.work += (*s.adj)[toindex(v)].size();
+  for (int u : (*s.adj)[toindex(v)]) {
     int t = --s.tight[toindex(u)];
     if (t == 0) s.freeq.push_back(u);
     if (t == 1 && !s.in[toindex(u)]) owner(s, u);
@@ -92,8 +92,8 @@ void drop(state &s, int v) {
 bool swappair(state &s, int x, int &a, int &b) {
   const int w = s.g->words;
   s.one.clear();
-  s.work += s.adj[toindex(x)].size();
-  for (int u : s.adj[toindex(x)])
+  s.work += (*s.adj)[toindex(x)].size();
+  for (int u : (*s.adj)[toindex(x)])
     if (s.tight[toindex(u)] == 1) {
       s.one.push_back(u);
       addbit(s.onebits.data(), u);
@@ -154,12 +154,6 @@ void reset(state &s, const std::vector<char> &to) {
 // opponents, settled.
 void startgreedy(state &s, const graph &g) {
   size_t n = static_cast<size_t>(g.n);
-  s.adj.resize(n);
-  for (int a = 0; a < g.n; a++) {
-    s.adj[toindex(a)].reserve(toindex(countteams(graphrow(g, a), g.words)));
-    eachbit(graphrow(g, a), g.words,
-            [&](int b) { s.adj[toindex(a)].push_back(b); });
-  }
   s.onebits.assign(toindex(g.words), 0);
   s.inbits.assign(toindex(g.words), 0);
   s.in.assign(n, 0);
@@ -168,7 +162,7 @@ void startgreedy(state &s, const graph &g) {
   std::vector<int> byfew(n);
   for (size_t v = 0; v < n; v++) byfew[v] = static_cast<int>(v);
   std::stable_sort(byfew.begin(), byfew.end(), [&](int a, int b) {
-    return s.adj[toindex(a)].size() < s.adj[toindex(b)].size();
+    return (*s.adj)[toindex(a)].size() < (*s.adj)[toindex(b)].size();
   });
   for (int v : byfew)
     if (!s.in[toindex(v)] && s.tight[toindex(v)] == 0) add(s, v);
@@ -192,10 +186,10 @@ int outsider(state &s, size_t n) {
 // round before.
 bool forcein(state &s, int v, int last) {
   bool blocked = false;
-  for (int u : s.adj[toindex(v)])
+  for (int u : (*s.adj)[toindex(v)])
     blocked = blocked || (u == last && s.in[toindex(u)]);
   if (blocked && pick(s, 2)) return false;
-  for (int u : s.adj[toindex(v)])
+  for (int u : (*s.adj)[toindex(v)])
     if (s.in[toindex(u)]) drop(s, u);
   add(s, v);
   settle(s);
@@ -204,10 +198,27 @@ bool forcein(state &s, int v, int last) {
 
 } // namespace
 
+std::vector<std::vector<int>> opponentlists(const graph &g) {
+  std::vector<std::vector<int>> adj(toindex(std::max(g.n, 0)));
+  for (int a = 0; a < g.n; a++) {
+    std::vector<int> &row = adj[toindex(a)];
+    row.reserve(toindex(countteams(graphrow(g, a), g.words)));
+    eachbit(graphrow(g, a), g.words, [&](int b) { row.push_back(b); });
+  }
+  return adj;
+}
+
 std::vector<int> localbest(const graph &g, long rounds, uint64_t seed,
-                           const searchcontrol *control, int enough) {
+                           const searchcontrol *control, int enough,
+                           const std::vector<std::vector<int>> *opponents) {
   state s;
   s.g = &g;
+  std::vector<std::vector<int>> own;
+  if (!opponents) {
+    own = opponentlists(g);
+    opponents = &own;
+  }
+  s.adj = opponents;
   s.seed ^= seed * 0xbf58476d1ce4e5b9ULL;
   size_t n = static_cast<size_t>(g.n);
   if (n == 0) return {};

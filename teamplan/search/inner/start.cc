@@ -15,15 +15,16 @@ namespace search {
 // seed: the walks of a worker the system cannot start are run by the
 // others. A walk that fails (out of memory) has its exception thrown again
 // once every worker has ended.
-static void walkbatch(const graph &g, long rounds, int first, int batch,
-                      searchcontrol *control, int enough,
-                      std::vector<std::vector<int>> &found) {
+static void walkbatch(const graph &g,
+                      const std::vector<std::vector<int>> &opponents,
+                      long rounds, int first, int batch, searchcontrol *control,
+                      int enough, std::vector<std::vector<int>> &found) {
   std::atomic<int> next{first};
   const int end = first + batch;
   auto walk = [&](std::size_t) {
     for (int i; (i = next.fetch_add(1)) < end;)
-      found[static_cast<size_t>(i)] =
-          localbest(g, rounds, static_cast<uint64_t>(i), control, enough);
+      found[static_cast<size_t>(i)] = localbest(
+          g, rounds, static_cast<uint64_t>(i), control, enough, &opponents);
   };
   onworkers(static_cast<std::size_t>(batch), walk, [&] { next.store(end); });
 }
@@ -61,6 +62,8 @@ std::vector<int> localstart(const graph &g, int threads, int &agree, int enough,
                                                                 : 300L;
   const long rounds = perteam * g.n;
   std::vector<std::vector<int>> found(seeds);
+  // Read by every walk, built once.
+  const std::vector<std::vector<int>> opponents = opponentlists(g);
   const int step = std::max(1, std::min(threads, seeds));
   // Past 300 teams the proof seldom ends, and the best walk is the answer:
   // all of them run.
@@ -68,7 +71,7 @@ std::vector<int> localstart(const graph &g, int threads, int &agree, int enough,
   int done = 0, prefix = seeds;
   while (done < seeds && prefix == seeds) {
     int batch = std::min(step, seeds - done);
-    walkbatch(g, rounds, done, batch, control, enough, found);
+    walkbatch(g, opponents, rounds, done, batch, control, enough, found);
     done += batch;
     if (control)
       for (int i = 0; i < done; i++)
