@@ -70,7 +70,10 @@ component preparecomponent(const graph &left, const std::vector<int> &members,
   }
   // A quick greedy set, the bound above it, then walks that stop once they
   // reach the bound.
-  int greedy = static_cast<int>(localbest(p.g, 0, 0, control).size());
+  // The opponent lists are built once for the greedy set and the walks.
+  const std::vector<std::vector<int>> opponents = opponentlists(p.g);
+  int greedy = static_cast<int>(
+      localbest(p.g, 0, 0, control, INT_MAX, &opponents).size());
   p.cover = coverof(p.g);
   p.upper = upperbound(p.g, greedy, control, &p.cover);
   // Past 150 teams, quick walks first: the exact search may be over in
@@ -85,7 +88,8 @@ component preparecomponent(const graph &left, const std::vector<int> &members,
   p.start = localstart(p.g, threads, agree, p.upper, control, offset,
                        p.quick    ? walklength::quick
                        : division ? walklength::brief
-                                  : walklength::full);
+                                  : walklength::full,
+                       &opponents);
   if (agree >= 2) p.guess = startguess::likely;
   return p;
 }

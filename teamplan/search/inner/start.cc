@@ -49,9 +49,10 @@ static int agreeingprefix(const std::vector<std::vector<int>> &found, int done,
 // of that size: the same whatever the number of workers.
 std::vector<int> localstart(const graph &g, int threads, int &agree, int enough,
                             searchcontrol *control, int offset,
-                            walklength length) {
+                            walklength length,
+                            const std::vector<std::vector<int>> *opponents) {
   agree = 1;
-  if (g.n <= 64) return localbest(g, g.n, 0, control, enough);
+  if (g.n <= 64) return localbest(g, g.n, 0, control, enough, opponents);
   const int seeds = 16;
   // Past about 150 teams the exact search takes seconds, and longer walks
   // that reach the largest size at the start spare it a second pass.
@@ -63,7 +64,11 @@ std::vector<int> localstart(const graph &g, int threads, int &agree, int enough,
   const long rounds = perteam * g.n;
   std::vector<std::vector<int>> found(seeds);
   // Read by every walk, built once.
-  const std::vector<std::vector<int>> opponents = opponentlists(g);
+  std::vector<std::vector<int>> own;
+  if (!opponents) {
+    own = opponentlists(g);
+    opponents = &own;
+  }
   const int step = std::max(1, std::min(threads, seeds));
   // Past 300 teams the proof seldom ends, and the best walk is the answer:
   // all of them run.
@@ -71,7 +76,7 @@ std::vector<int> localstart(const graph &g, int threads, int &agree, int enough,
   int done = 0, prefix = seeds;
   while (done < seeds && prefix == seeds) {
     int batch = std::min(step, seeds - done);
-    walkbatch(g, opponents, rounds, done, batch, control, enough, found);
+    walkbatch(g, *opponents, rounds, done, batch, control, enough, found);
     done += batch;
     if (control)
       for (int i = 0; i < done; i++)

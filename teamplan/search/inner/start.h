@@ -22,11 +22,12 @@ enum class walklength {
 // local searches from fixed seeds, run on up to `threads` threads, each
 // stopping once it reaches `enough` teams. `agree` gets how many walks
 // reached the size of the result. The sizes found, plus `offset`, are
-// shown to `control`.
-std::vector<int> localstart(const graph &g, int threads, int &agree,
-                            int enough = INT_MAX,
-                            searchcontrol *control = nullptr, int offset = 0,
-                            walklength length = walklength::full);
+// shown to `control`. `opponents`, when given, is opponentlists(g).
+std::vector<int>
+localstart(const graph &g, int threads, int &agree, int enough = INT_MAX,
+           searchcontrol *control = nullptr, int offset = 0,
+           walklength length = walklength::full,
+           const std::vector<std::vector<int>> *opponents = nullptr);
 
 } // namespace search
 
