@@ -8,6 +8,7 @@
 // as many cliques or more, and its order only gets in the way.
 #include "order.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #include "bits.h"
@@ -73,12 +74,14 @@ std::vector<int> bydegree(const graph &g, const std::vector<int> &rest) {
   for (int u : rest)
     degree[toindex(u)] = countcommon(graphrow(g, u), inrest.data(), w);
   std::vector<int> tail(rest.size());
+  // The teams not taken yet, in rest's order: each pick scans only them.
+  std::vector<int> alive = rest;
   for (size_t pos = rest.size(); pos-- > 0;) {
-    int pick = -1;
-    for (int v : rest)
-      if (hasbit(inrest.data(), v) &&
-          (pick < 0 || degree[toindex(v)] > degree[toindex(pick)]))
-        pick = v;
+    size_t at = 0;
+    for (size_t i = 1; i < alive.size(); i++)
+      if (degree[toindex(alive[i])] > degree[toindex(alive[at])]) at = i;
+    const int pick = alive[at];
+    alive.erase(alive.begin() + static_cast<std::ptrdiff_t>(at));
     dropbit(inrest.data(), pick);
     tail[pos] = pick;
     eachcommon(graphrow(g, pick), inrest.data(), w,
