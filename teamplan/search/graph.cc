@@ -13,15 +13,6 @@ graph makegraph(int n) {
   return g;
 }
 
-void addedge(graph &g, int a, int b) {
-  if (a == b) return;
-  size_t w = static_cast<size_t>(g.words);
-  g.bits[static_cast<size_t>(a) * w + static_cast<size_t>(b / 64)] |=
-      uint64_t{1} << (b % 64);
-  g.bits[static_cast<size_t>(b) * w + static_cast<size_t>(a / 64)] |=
-      uint64_t{1} << (a % 64);
-}
-
 bool meets(const graph &g, int a, int b) {
   size_t i = static_cast<size_t>(a) * static_cast<size_t>(g.words) +
              static_cast<size_t>(b / 64);

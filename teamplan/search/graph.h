@@ -2,6 +2,7 @@
 #ifndef TEAMPLAN_SEARCH_GRAPH_H
 #define TEAMPLAN_SEARCH_GRAPH_H
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,8 +19,15 @@ struct graph {
 // An empty graph of n teams.
 graph makegraph(int n);
 
-// Records that a and b meet (both rows); a == b is ignored.
-void addedge(graph &g, int a, int b);
+// Records that a and b meet (both rows); a == b is ignored. Inline: a
+// league's graph is built by one call per meeting pair.
+inline void addedge(graph &g, int a, int b) {
+  if (a == b) return;
+  const auto w = static_cast<std::size_t>(g.words);
+  const auto ua = static_cast<std::size_t>(a), ub = static_cast<std::size_t>(b);
+  g.bits[ua * w + ub / 64] |= uint64_t{1} << (ub % 64);
+  g.bits[ub * w + ua / 64] |= uint64_t{1} << (ua % 64);
+}
 
 // True when a and b meet.
 bool meets(const graph &g, int a, int b);
