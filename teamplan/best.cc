@@ -150,8 +150,10 @@ exitstatus runbest(const league &lg, const std::vector<int> &with,
   if (o.one) return exitfine;
   search::listresult rest;
   if (!cut) rest = listrest(g, lg, picks, found, o, control, out);
-  rest.stopped = rest.stopped || cut;
-  out << "showing " << written + rest.listed << " of " << found.count
+  const std::size_t shown = written + rest.listed;
+  rest.stopped =
+      (rest.stopped || cut) && !listedall(shown, o.limit, found.count);
+  out << "showing " << shown << " of " << found.count
       << (found.count == 1 ? " set" : " sets");
   if (rest.stopped) {
     out << ", stopped before the rest were listed\n";

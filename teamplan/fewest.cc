@@ -191,9 +191,11 @@ exitstatus runfewest(const league &lg, int k, const std::vector<int> &with,
   search::listresult rest;
   if (!cut && !found.stopped)
     rest = listrest(lg, t, k, picks, found, o, control, out);
-  out << "showing " << written + rest.listed << " of " << count
+  const std::size_t shown = written + rest.listed;
+  out << "showing " << shown << " of " << count
       << (count == "1" ? " set" : " sets");
-  if (cut || rest.stopped || found.stopped) {
+  if ((cut || rest.stopped || found.stopped) &&
+      !listedall(shown, o.limit, found.count)) {
     out << ", stopped before the rest were listed\n";
     return exitstopped;
   }

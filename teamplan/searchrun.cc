@@ -60,6 +60,11 @@ std::string setline(const league &lg, const std::vector<int> &set) {
   return line;
 }
 
+bool listedall(std::size_t shown, std::size_t limit,
+               const search::bigcount &count) {
+  return shown >= limit || count == search::bigcount(shown);
+}
+
 std::size_t
 writesets(const std::vector<std::vector<int>> &sets, std::size_t shown,
           const search::searchcontrol &control,

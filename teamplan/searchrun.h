@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "league/league.h"
+#include "search/bigcount.h"
 #include "search/control.h"
 #include "search/largestrequest.h"
 #include "search/stop.h"
@@ -51,6 +52,11 @@ std::string teamnumbers(const std::vector<int> &teams);
 // to the width of lg's largest, two spaces, the names ("-" for an empty
 // one) separated by spaces.
 std::string setline(const league &lg, const std::vector<int> &set);
+
+// True when `shown` sets are all a listing of at most `limit` of `count`
+// sets could show: a stop that came after them cut nothing off.
+bool listedall(std::size_t shown, std::size_t limit,
+               const search::bigcount &count);
 
 // Writes the first `shown` of sets to out, each as `line` makes it, asking
 // control's stop while they are written (as search::givewatch does): cut
