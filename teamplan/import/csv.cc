@@ -27,8 +27,8 @@ static int inputbyte(csvreader &r) {
   int c = r.in->sgetc();
   if (c != 0) return c;
   stopat(r, r.line, r.column,
-         "byte 0x00: the file is not text (a list of games holds no zero "
-         "bytes)");
+         std::string("byte 0x00: the file is not text (") + r.kind +
+             " holds no zero bytes)");
   return EOF;
 }
 

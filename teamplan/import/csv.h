@@ -155,10 +155,11 @@ struct csverror {
 
 // A reader's place in its input between calls to readrecord.
 struct csvreader {
-  std::streambuf *in = nullptr;        // the text, read once, start to end
-  std::size_t maxrecord = 1024 * 1024; // longest record accepted, in bytes
-  char separator = ',';                // between fields: , ; tab or |
-  int line = 1;                        // where the next character is
+  std::streambuf *in = nullptr;         // the text, read once, start to end
+  std::size_t maxrecord = 1024 * 1024;  // longest record accepted, in bytes
+  char separator = ',';                 // between fields: , ; tab or |
+  const char *kind = "a list of games"; // what the text is, for messages
+  int line = 1;                         // where the next character is
   int column = 1;
   bool started = false; // the byte-order mark check of this record is done
   int back[3] = {0, 0, 0};

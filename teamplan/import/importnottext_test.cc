@@ -107,3 +107,19 @@ TEST(ImportNotText, RepeatedErrorsAreCapped) {
   EXPECT_EQ(r.err, want);
   EXPECT_FALSE(fs::exists(fs::path(dir.path) / "out"));
 }
+
+// A --names file that is not text says it is a list of names, not games.
+TEST(ImportNotText, ANamesFileSaysWhatItIs) {
+  scratchfolder dir;
+  ASSERT_TRUE(
+      writewhole(fs::path(dir.path) / "g.csv", "home,away\nA,B\nC,D\n"));
+  ASSERT_TRUE(
+      writewhole(fs::path(dir.path) / "names.csv", "A,Ash\nC\0,Cedar\n"s));
+  runresult r =
+      runimport(dir.path, {"g.csv", "-o", "out", "--names", "names.csv"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "names.csv:2:2: byte 0x00: the file is not text (a list "
+                   "of names holds no zero bytes); reading stops here\n"
+                   "teamplan: 1 error; nothing written\n");
+  EXPECT_FALSE(fs::exists(fs::path(dir.path) / "out"));
+}

@@ -127,6 +127,7 @@ exitstatus readnamemap(disk &files, const std::string &path,
   csvreader r;
   r.in = &again;
   r.separator = findseparator(sample, ended);
+  r.kind = "a list of names";
   // Each name this file renames, with its line and new name, so that
   // one given two names is caught while --rename's own stay first.
   seennames seen;
