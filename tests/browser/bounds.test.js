@@ -51,10 +51,10 @@ const held = () => {
 };
 
 test('The answers written with the page say "no bound proven yet" for a bound that proves nothing', async () => {
-  const file = s.makepage(dir, ['--time', '0.001']);
+  const file = s.makepage(dir, ['--time', '0']);
   const html = fs.readFileSync(file, 'utf8');
   const answers = JSON.parse(/<script type="application\/json" id="data">([^]*?)<\/script>/.exec(html)[1]).answers;
-  // The searches stopped before any bound (what this league is for).
+  // Stopped at once, before any bound (what this league is for).
   const best = answers.find((a) => a.k === 0), four = answers.find((a) => a.k === 4);
   assert.ok(!best.proven && best.bound >= open([]), JSON.stringify(best));
   assert.ok(!four.proven && four.bound <= 0, JSON.stringify(four));
@@ -116,7 +116,7 @@ test('The page\'s own search stopped at its time says "no bound proven yet", or 
 test('A stopped search whose bound has reached the games found says they are the fewest, only not all counted', async () => {
   // 1000 teams, 3 in 10 pairs meeting: five teams playing no game are found
   // at once, their count is not.
-  const file = s.makepage(s.generated(1000, 0.3, 1, 2), ['--time', '0.001']);
+  const file = s.makepage(s.generated(1000, 0.3, 1, 2), ['--time', '0']);
   const html = fs.readFileSync(file, 'utf8');
   const five = JSON.parse(/<script type="application\/json" id="data">([^]*?)<\/script>/.exec(html)[1]).answers
     .find((a) => a.k === 5);
