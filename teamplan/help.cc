@@ -142,7 +142,8 @@ const char bestnotes[] =
     "When teampick reads the files differently from how they look, a\n"
     "warning goes to the error output (see teamplan check). A long search\n"
     "is shared among one thread per CPU teamplan may use (its affinity and\n"
-    "cgroup CPU quota); TEAMPLAN_THREADS=N sets N, up to one per core.\n"
+    "cgroup CPU quota); TEAMPLAN_THREADS=N sets N, up to one per core (a\n"
+    "value that is not a whole number from 1 up is ignored).\n"
     "Exit status: 0 when found, 1 when teams given with --with meet, 2 for a\n"
     "usage error or unreadable files, 3 when stopped before the proof.\n";
 
@@ -186,7 +187,7 @@ const char fewestnotes[] =
     "to 6; larger K on large leagues can take very long (see --time). The\n"
     "search is shared among one thread per CPU teamplan may use (its\n"
     "affinity and cgroup CPU quota); TEAMPLAN_THREADS=N sets N, up to one\n"
-    "per core.\n"
+    "per core (a value that is not a whole number from 1 up is ignored).\n"
     "Exit status: 0 when found, 2 for a usage error or unreadable files, 3\n"
     "when stopped before the proof or before all the sets asked for were\n"
     "listed.\n";
