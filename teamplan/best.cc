@@ -87,11 +87,17 @@ static int openteams(const league &lg, const std::vector<int> &picks) {
   return teams;
 }
 
+// Whether the size is proven: by the search, or by a stopped search whose
+// set reaches its own bound (then only the count may be unfinished).
+static bool sizeproven(const search::largestresult &found) {
+  return found.proven || (found.upper > 0 && found.size >= found.upper);
+}
+
 // The size found, with the bound when it is not proven (none when the
 // search was stopped before it could bound more than the open teams).
 static std::string sizetext(const search::largestresult &found, int open) {
   std::string size = std::to_string(found.size);
-  if (found.proven) return size;
+  if (sizeproven(found)) return size;
   if (found.upper >= open) return size + " (not proven: no bound proven yet)";
   return size + " (not proven: no set has more than " +
          std::to_string(found.upper) + " teams)";
@@ -136,11 +142,7 @@ exitstatus runbest(const league &lg, const std::vector<int> &with,
   control.stop = &stop;
   search::largestresult found = runsearch(g, picks, o, control, err);
   std::string size = sizetext(found, openteams(lg, picks));
-  // A stopped search whose set reaches its own bound has proven the size;
-  // only the count (and the sets past those kept) may be unfinished.
-  const bool sizeknown =
-      found.proven || (found.upper > 0 && found.size >= found.upper);
-  if (sizeknown) size = std::to_string(found.size);
+  const bool sizeknown = sizeproven(found);
   if (o.countonly) {
     if (!found.proven) {
       err << "teamplan: largest size" << (sizeknown ? "" : " found") << ": "

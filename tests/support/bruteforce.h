@@ -6,7 +6,9 @@
 #define SUPPORT_BRUTEFORCE_H
 
 #include <fstream>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,6 +32,41 @@ inline search::largestresult brute(const search::graph &g,
   out.count = found.count;
   out.sets = std::move(found.sets);
   return out;
+}
+
+// The league of a team per pair of players, two teams meeting when their
+// pairs share a player: its largest sets are the largest matchings, and
+// many sets so far leave the same candidates.
+inline search::graph
+pairsleague(const std::vector<std::pair<int, int>> &pairs) {
+  const int n = static_cast<int>(pairs.size());
+  search::graph g = search::makegraph(n);
+  for (int u = 0; u < n; u++)
+    for (int v = u + 1; v < n; v++) {
+      auto [a, b] = pairs[static_cast<size_t>(u)];
+      auto [c, d] = pairs[static_cast<size_t>(v)];
+      if (a == c || a == d || b == c || b == d) search::addedge(g, u, v);
+    }
+  return g;
+}
+
+// Every pair of `players` players.
+inline std::vector<std::pair<int, int>> allpairs(int players) {
+  std::vector<std::pair<int, int>> pairs;
+  for (int a = 0; a < players; a++)
+    for (int b = a + 1; b < players; b++) pairs.emplace_back(a, b);
+  return pairs;
+}
+
+// Each pair of `players` players, kept with the given percent.
+inline std::vector<std::pair<int, int>> somepairs(int players, int percent,
+                                                  unsigned seed) {
+  std::mt19937 rng(seed);
+  std::vector<std::pair<int, int>> pairs;
+  for (int a = 0; a < players; a++)
+    for (int b = a + 1; b < players; b++)
+      if (static_cast<int>(rng() % 100) < percent) pairs.emplace_back(a, b);
+  return pairs;
 }
 
 // True when no two teams of set meet in g.

@@ -71,26 +71,6 @@ graph divisionleague(int n, int size, int rounds, unsigned seed) {
   return g;
 }
 
-// The league of the pairs of m players in which two pairs meet when they
-// share a player (the complement of the johnson graphs J(m, 2)): its
-// largest sets are the perfect matchings, and each player's pairs are a
-// clique, so the cover is loose (about 1.75 cliques per team of a set)
-// though nearly every team is in a clique of four or more.
-graph pairsleague(int m) {
-  std::vector<std::pair<int, int>> pairs;
-  for (int a = 0; a < m; a++)
-    for (int b = a + 1; b < m; b++) pairs.emplace_back(a, b);
-  const int n = static_cast<int>(pairs.size());
-  graph g = makegraph(n);
-  for (int u = 0; u < n; u++)
-    for (int v = u + 1; v < n; v++) {
-      auto [a, b] = pairs[static_cast<size_t>(u)];
-      auto [c, d] = pairs[static_cast<size_t>(v)];
-      if (a == c || a == d || b == c || b == d) addedge(g, u, v);
-    }
-  return g;
-}
-
 // The exact search of g in an order, from a start of local search as the
 // entry point finds one, on one thread.
 largestresult searchin(const graph &g, ordering order, largestmode mode) {
@@ -126,8 +106,13 @@ TEST(Order, ShapeSwitchesTheOrder) {
       // order, whose tight rules (kept when the order is given) take 444
       // nodes against 163 without them (1,535 against 226 when repeated
       // candidates are searched again).
-      {"pairs", pairsleague(12), ordering::cliquesfirst, ordering::cliquesfirst,
-       true, false, largestmode::oneset, 2},
+      // The pairs of 12 players meeting when they share a player (the
+      // complement of the johnson graph J(12, 2)): its largest sets are the
+      // perfect matchings, and each player's pairs are a clique, so the cover
+      // is loose (about 1.75 cliques per team of a set) though nearly every
+      // team is in a clique of four or more.
+      {"pairs", pairsleague(allpairs(12)), ordering::cliquesfirst,
+       ordering::cliquesfirst, true, false, largestmode::oneset, 2},
   };
   for (const league &l : leagues) {
     const int known = static_cast<int>(localbest(l.g, 10L * l.g.n).size());

@@ -9,7 +9,6 @@
 // and teams needed.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,42 +20,6 @@
 
 using namespace search;
 
-namespace {
-
-// The league of the given pairs of players: two pairs meet when they
-// share a player. Its sets are the matchings of the pairs.
-graph pairsof(const std::vector<std::pair<int, int>> &pairs) {
-  const int n = static_cast<int>(pairs.size());
-  graph g = makegraph(n);
-  for (int u = 0; u < n; u++)
-    for (int v = u + 1; v < n; v++) {
-      auto [a, b] = pairs[static_cast<size_t>(u)];
-      auto [c, d] = pairs[static_cast<size_t>(v)];
-      if (a == c || a == d || b == c || b == d) addedge(g, u, v);
-    }
-  return g;
-}
-
-// Every pair of m players.
-std::vector<std::pair<int, int>> allpairs(int m) {
-  std::vector<std::pair<int, int>> pairs;
-  for (int a = 0; a < m; a++)
-    for (int b = a + 1; b < m; b++) pairs.emplace_back(a, b);
-  return pairs;
-}
-
-// Each pair of m players with the given percent.
-std::vector<std::pair<int, int>> somepairs(int m, int percent, unsigned seed) {
-  std::mt19937 rng(seed);
-  std::vector<std::pair<int, int>> pairs;
-  for (int a = 0; a < m; a++)
-    for (int b = a + 1; b < m; b++)
-      if (static_cast<int>(rng() % 100) < percent) pairs.emplace_back(a, b);
-  return pairs;
-}
-
-} // namespace
-
 TEST(Refuted, PairsLeaguesMatchBruteForce) {
   int cases = 0;
   for (unsigned seed = 1; seed <= 24; seed++) {
@@ -65,7 +28,7 @@ TEST(Refuted, PairsLeaguesMatchBruteForce) {
         seed % 4 == 0
             ? allpairs(m)
             : somepairs(m, 35 + static_cast<int>(seed * 7 % 50), seed);
-    graph g = pairsof(pairs);
+    graph g = pairsleague(pairs);
     if (g.n < 2) continue;
     largestresult want = brute(g, {});
     const std::string what =
@@ -114,7 +77,7 @@ TEST(Refuted, PairsLeaguesMatchBruteForce) {
 // nodes, against 31,277 when each repeat of the candidates is searched.
 TEST(Refuted, RepeatsAreSearchedOnce) {
   const std::vector<std::pair<int, int>> pairs = allpairs(16);
-  graph g = pairsof(pairs);
+  graph g = pairsleague(pairs);
   exactparams params;
   for (int v = 0; v < g.n; v++) {
     params.label.push_back(v);

@@ -6,7 +6,6 @@
 // largest matchings).
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,31 +18,6 @@
 using namespace search;
 
 namespace {
-
-// The league of the pairs of players `pairs` (players 0 to 15): two teams
-// meet when their pairs share a player.
-graph pairleague(const std::vector<std::pair<int, int>> &pairs) {
-  const int n = static_cast<int>(pairs.size());
-  graph g = makegraph(n);
-  for (int a = 0; a < n; a++)
-    for (int b = a + 1; b < n; b++) {
-      auto [p, q] = pairs[static_cast<size_t>(a)];
-      auto [u, v] = pairs[static_cast<size_t>(b)];
-      if (p == u || p == v || q == u || q == v) addedge(g, a, b);
-    }
-  return g;
-}
-
-// Every pair of `players` players, each kept with the given percent.
-std::vector<std::pair<int, int>> somepairs(int players, int percent,
-                                           unsigned seed) {
-  std::mt19937 rng(seed);
-  std::vector<std::pair<int, int>> pairs;
-  for (int a = 0; a < players; a++)
-    for (int b = a + 1; b < players; b++)
-      if (static_cast<int>(rng() % 100) < percent) pairs.emplace_back(a, b);
-  return pairs;
-}
 
 // The size of the largest matchings of `pairs` and their number, by
 // counting the matchings of each size over every set of players (the
@@ -171,7 +145,7 @@ TEST(Subcounts, MatchingsMatchBruteForce) {
     for (int percent : {100, 80, 60})
       for (unsigned seed = 1; seed <= (percent == 100 ? 1u : 3u); seed++) {
         const auto pairs = somepairs(players, percent, seed);
-        const graph g = pairleague(pairs);
+        const graph g = pairsleague(pairs);
         const largestresult want = brute(g, {});
         const std::string what = std::to_string(players) + " players, " +
                                  std::to_string(percent) + " %, seed " +
@@ -193,7 +167,7 @@ TEST(Subcounts, SixteenPlayers) {
   for (int percent : {100, 90, 70})
     for (unsigned seed = 1; seed <= (percent == 100 ? 1u : 2u); seed++) {
       const auto pairs = somepairs(16, percent, seed);
-      const graph g = pairleague(pairs);
+      const graph g = pairsleague(pairs);
       const auto want = largestmatchings(pairs, 16);
       const std::string what =
           std::to_string(percent) + " %, seed " + std::to_string(seed);
